@@ -1,0 +1,31 @@
+// One of the nine cards: its number, orientation, stored fit count and the
+// four edges lying on its sides (0 left, 1 top, 2 right, 3 bottom).
+#pragma once
+
+#include "mKante.h"
+
+#include <array>
+#include <cstdint>
+
+class TKarte {
+public:
+    explicit TKarte(int32_t nummer);
+    TKarte(const TKarte&) = delete;  // cards are never copied
+    TKarte& operator=(const TKarte&) = delete;
+
+    int32_t Passzahl = 0;  // as last computed by the field, 0..4
+    int32_t Drehung = 0;   // the edge created for the left side now lies on this side
+    const int32_t Nummer;
+    std::array<TKante*, 4> Kanten;  // the edge on each side; points into Eigene
+
+    int32_t getPasszahl() const { return Passzahl; }
+    void setPasszahl(int32_t p) { Passzahl = p; }
+    int32_t getDrehung() const { return Drehung; }
+    void setDrehung(int32_t d) { Drehung = d; }
+    int32_t getNummer() const { return Nummer; }
+    TKante* getKante(int seite) const { return Kanten[seite]; }
+    void setKante(int seite, TKante* kante) { Kanten[seite] = kante; }
+
+private:
+    std::array<TKante, 4> Eigene;  // the card owns its edges; turning only moves pointers
+};

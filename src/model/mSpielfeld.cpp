@@ -1,0 +1,154 @@
+// The playing field's model side: cards by position, neighbours, fit counts
+// and the operations that turn, orient, swap and shuffle cards.
+#include "mSpielfeld.h"
+
+#include "mNachrichten.h"
+#include "mZufall.h"
+
+#include <QLabel>
+#include <QListWidget>
+
+TSpielfeld::TSpielfeld(QWidget* owner, QLabel* tablepointsLabel, QListWidget* log)
+    : QWidget(owner), Log(log), TablepointsLabel(tablepointsLabel),
+      Bild(Bildgroesse, Bildgroesse, QImage::Format_RGB32)
+{
+    logge(QStringLiteral("Herzlich Willkommen"));
+    logge(QStringLiteral("zum Oplin Game Solver V1.0"));
+    // Placeholder: not computed yet.
+    for (TPartnerarray& p : Partner)
+        p.assign(3, TPartner{-1, -1});
+    setGeometry(5, 32, Bildgroesse, Bildgroesse);
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    Bild.fill(Qt::white);
+    reset();
+    drawfield();
+}
+
+TSpielfeld::~TSpielfeld() = default;
+
+void TSpielfeld::logge(const QString& zeile)
+{
+    if (!Log)
+        return;
+    Log->addItem(zeile);
+    Log->scrollToBottom();
+}
+
+void TSpielfeld::ersetzeKarte(int32_t pos, int32_t nummer)
+{
+    if (nachrichtenTiefe() == 0)
+        Abgelegt.clear();
+    if (Karten[pos])
+        Abgelegt.push_back(std::move(Karten[pos]));
+    Karten[pos] = std::make_unique<TKarte>(nummer);
+}
+
+void TSpielfeld::reset()
+{
+    for (int32_t pos = 0; pos < 9; ++pos)
+        ersetzeKarte(pos, pos);
+    for (int32_t pos = 0; pos < 9; ++pos)
+        refreshPasszahl(pos);
+}
+
+void TSpielfeld::setKarte(int32_t pos, int32_t nummer) { ersetzeKarte(pos, nummer); }
+
+const TPartnerarray& TSpielfeld::getPartner(int32_t pos)
+{
+    TPartnerarray& liste = Partner[pos];
+    if (liste.front().Seite != -1)
+        return liste;
+    liste.clear();
+    if (pos % 3 != 0) liste.push_back({0, pos - 1});
+    if (pos >= 3)     liste.push_back({1, pos - 3});
+    if (pos % 3 != 2) liste.push_back({2, pos + 1});
+    if (pos <= 5)     liste.push_back({3, pos + 3});
+    return liste;
+}
+
+void TSpielfeld::refreshPasszahl(int32_t pos)
+{
+    TKarte& karte = *Karten[pos];
+    for (TKante* k : karte.Kanten)
+        k->Passt = true;
+    int32_t zahl = 4;
+    for (const TPartner& p : getPartner(pos)) {
+        TKante* hier = karte.Kanten[p.Seite];
+        const TKante* dort = Karten[p.Nachbar]->Kanten[(p.Seite + 2) % 4];
+        if (hier->Figur != dort->Figur || hier->Haelfte == dort->Haelfte) {
+            hier->Passt = false;
+            --zahl;
+        }
+    }
+    karte.Passzahl = zahl;
+}
+
+int32_t TSpielfeld::tablepoints()
+{
+    int32_t summe = 0;
+    for (const auto& karte : Karten)
+        summe += karte->Passzahl;
+    // The searches call this millions of times; only a changed sum costs text.
+    if (summe != AngezeigteSumme && TablepointsLabel) {
+        TablepointsLabel->setText(QString::number(summe));
+        AngezeigteSumme = summe;
+    }
+    return summe;
+}
+
+void TSpielfeld::drehen(int32_t pos)
+{
+    TKarte& karte = *Karten[pos];
+    TKante* unten = karte.Kanten[3];
+    karte.Kanten[3] = karte.Kanten[2];
+    karte.Kanten[2] = karte.Kanten[1];
+    karte.Kanten[1] = karte.Kanten[0];
+    karte.Kanten[0] = unten;
+    karte.Drehung = (karte.Drehung + 1) % 4;
+    refreshPasszahl(pos);
+    if (Aktualisieren)
+        drawkarte(pos);
+}
+
+void TSpielfeld::orientieren(int32_t pos, int32_t a)
+{
+    TKarte& karte = *Karten[pos];
+    const int32_t o = karte.Drehung;
+    std::array<TKante*, 4> erstellt;  // the edges in creation order
+    for (int i = 0; i < 4; ++i)
+        erstellt[i] = karte.Kanten[(i + o) % 4];
+    for (int i = 0; i < 4; ++i)
+        karte.Kanten[i] = erstellt[(i - a + 4) % 4];
+    karte.Drehung = a;
+    refreshPasszahl(pos);
+    if (Aktualisieren)
+        drawkarte(pos);
+}
+
+void TSpielfeld::tauschen(int32_t a, int32_t b)
+{
+    if (a < 0 || a > 8 || b < 0 || b > 8) {
+        logge(QStringLiteral("Illegaler Aufruf der tauschen-Funktion. karte1: %1 karte2: %2").arg(a).arg(b));
+        return;
+    }
+    if (a == b)
+        logge(QStringLiteral("Das Tauschen mit sich selber ist nicht nötig."));
+    else
+        std::swap(Karten[a], Karten[b]);
+    refreshPasszahl(a);
+    refreshPasszahl(b);
+}
+
+void TSpielfeld::mischen()
+{
+    for (int n = 0; n < 9; ++n) {
+        int32_t a, b;
+        do {
+            a = Zufall::Random(9);
+            b = Zufall::Random(9);
+        } while (a == b);
+        tauschen(a, b);
+        orientieren(a, Zufall::Random(4));
+        orientieren(b, Zufall::Random(4));
+    }
+}

@@ -1,0 +1,331 @@
+// The main window: layout, menus, start-up, and the handlers of the
+// algorithm choice, the target slider, the log panel and the two pictures.
+#include "mOplin.h"
+
+#include "mFarbe.h"
+#include "mSchrift.h"
+#include "mZufall.h"
+
+#include <QCloseEvent>
+#include <QDir>
+#include <QLayout>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QScreen>
+
+namespace {
+
+const QString Strich = QString(29, QLatin1Char('_'));
+
+// Stated place and size; a label that sizes itself to its text grows where
+// the fallback font is wider than the original one, instead of clipping.
+template <typename W>
+W* platziere(W* w, int links, int oben, int breite, int hoehe, bool passtSichAn = false)
+{
+    w->setGeometry(links, oben, breite, hoehe);
+    if (passtSichAn) {
+        const QSize noetig = w->sizeHint();
+        w->resize(std::max(breite, noetig.width()), std::max(hoehe, noetig.height()));
+    }
+    return w;
+}
+
+QLabel* beschriftung(QWidget* eltern, const QString& text, const QFont& font, int links, int oben, int breite, int hoehe)
+{
+    auto* l = new QLabel(text, eltern);
+    l->setFont(font);
+    return platziere(l, links, oben, breite, hoehe, true);
+}
+
+TBild* bild(QWidget* eltern, const QString& datei, int links, int oben, int breite, int hoehe)
+{
+    auto* b = new TBild(eltern);
+    b->setPixmap(QPixmap(datei));
+    b->setScaledContents(true);
+    b->setAttribute(Qt::WA_TranslucentBackground);
+    b->setCursor(Qt::PointingHandCursor);
+    return platziere(b, links, oben, breite, hoehe);
+}
+
+QLineEdit* anzeigefeld(QWidget* eltern, int links, int oben, int breite, int hoehe)
+{
+    auto* e = new QLineEdit(eltern);
+    e->setReadOnly(true);
+    e->setFocusPolicy(Qt::ClickFocus);  // no tab stop
+    e->setFont(verdana(11));
+    return platziere(e, links, oben, breite, hoehe);
+}
+
+QPushButton* knopf(QWidget* eltern, const QString& text, int links, int oben, int breite, int hoehe)
+{
+    auto* k = new QPushButton(text, eltern);
+    k->setFont(verdana(11));
+    return platziere(k, links, oben, breite, hoehe);
+}
+
+QAction* eintrag(QMenu* menue, const QString& text, bool haken)
+{
+    QAction* a = menue->addAction(text);
+    a->setCheckable(true);
+    a->setChecked(haken);
+    return a;
+}
+
+}  // namespace
+
+TOplin::TOplin(QWidget* parent) : QMainWindow(parent)
+{
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
+                   | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
+    setFont(schrift(QStringLiteral("MS Sans Serif"), 11));
+    setWindowIcon(QIcon(QStringLiteral(":/bilder/icon.png")));
+
+    Client = new QWidget(this);
+    Client->setFixedSize(BreiteEingeklappt, Hoehe);
+    Client->setAutoFillBackground(true);
+    QPalette palette = Client->palette();
+    palette.setColor(QPalette::Window, bgrFarbe(0xA4A0A0));  // clMedGray
+    Client->setPalette(palette);
+    setCentralWidget(Client);
+    layout()->setSizeConstraint(QLayout::SetFixedSize);  // the window follows the client width
+
+    menueAufbauen();
+    layoutAufbauen();
+    FormCreate();
+    verbinden();
+
+    adjustSize();
+    if (const QScreen* bildschirm = screen())
+        move(bildschirm->availableGeometry().center() - rect().center());
+}
+
+TOplin::~TOplin() = default;
+
+void TOplin::menueAufbauen()
+{
+    miAnsicht = menuBar()->addMenu(QStringLiteral("Ansicht"));
+    miNummer = eintrag(miAnsicht, QStringLiteral("Nummer"), true);
+    miPasszahl = eintrag(miAnsicht, QStringLiteral("Passzahl"), true);
+    miSeiten = eintrag(miAnsicht, QStringLiteral("passende Seiten"), true);
+    N1 = miAnsicht->addAction(QString(14, QLatin1Char('_')));
+    N1->setEnabled(false);
+    miEntwickler = eintrag(miAnsicht, QStringLiteral("Entwicklermodus"), false);
+
+    miOptionen = menuBar()->addMenu(QStringLiteral("Optionen"));
+    miDoublebuffered = eintrag(miOptionen, QStringLiteral("Doublebuffered"), false);
+    miProcess = eintrag(miOptionen, QStringLiteral("application.processmessages"), false);
+    miProcess->setToolTip(QStringLiteral("test"));  // a hint that no part of the window shows
+
+    miInfo = menuBar()->addMenu(QStringLiteral("Info"));
+    miUeberprogramm = miInfo->addAction(QStringLiteral("Über dieses Programm"));
+    miAutor = miInfo->addAction(QStringLiteral("Über den Autor"));
+}
+
+void TOplin::layoutAufbauen()
+{
+    QWidget* c = Client;
+    const QFont v8 = verdana(11);
+    const QFont v8fett = verdana(11, true);
+    const QFont v12 = verdana(16);
+    const QFont fensterschrift = font();
+
+    laAlgorithmus = beschriftung(c, QStringLiteral("Algorithmus:"), v8fett, 512, 32, 83, 13);
+    laZeit = beschriftung(c, QStringLiteral("Zeit:"), v8fett, 512, 266, 29, 13);
+    laStrich = beschriftung(c, Strich, fensterschrift, 512, 240, 174, 13);
+    imPfeil = bild(c, QStringLiteral(":/bilder/liste.png"), 672, 504, 38, 28);
+    laErklaerung = new QLabel(c);
+    laErklaerung->setFont(v8);
+    laErklaerung->setWordWrap(true);
+    laErklaerung->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    platziere(laErklaerung, 512, 72, 177, 57);
+    laLogdoppelpunkt = beschriftung(c, QStringLiteral("Log:"), fensterschrift, 715, 15, 21, 13);
+    imRandomize = bild(c, QStringLiteral(":/bilder/randomize.png"), 32, 8, 17, 17);
+    imReset = bild(c, QStringLiteral(":/bilder/reset.png"), 8, 8, 16, 16);
+    laStrich2 = beschriftung(c, Strich, fensterschrift, 507, 448, 174, 13);
+    laStrich3 = beschriftung(c, Strich, fensterschrift, 512, 280, 174, 13);
+    laTablepoints = beschriftung(c, QStringLiteral("16"), v8, 512, 512, 14, 13);
+    laTablepontstitel = beschriftung(c, QStringLiteral("Tabelpoints"), v8fett, 512, 496, 76, 13);
+    laEinheit1 = beschriftung(c, QStringLiteral("s"), v12, 664, 131, 9, 18);
+    laEinheit2 = beschriftung(c, QStringLiteral("s"), v12, 624, 262, 9, 18);
+    laMintbp = beschriftung(c, QStringLiteral("Minimale tablepoints: 36"), v8, 512, 172, 139, 13);
+    laMintbp->setAutoFillBackground(true);
+    QPalette mintbp = laMintbp->palette();
+    mintbp.setColor(QPalette::Window, bgrFarbe(0x808080));  // clGray
+    mintbp.setColor(QPalette::WindowText, bgrFarbe(0x035CD6));
+    laMintbp->setPalette(mintbp);
+    laMintbp->hide();
+    laFortschritt = beschriftung(c, QStringLiteral("Permutationen: "), v12, 512, 160, 133, 18);
+    laFortschritt->hide();
+
+    cbAlgorithmus = new QComboBox(c);
+    cbAlgorithmus->setFont(v8);
+    cbAlgorithmus->addItems({QStringLiteral("Bruteforce"), QStringLiteral("rekursives Backtracking"),
+                             QStringLiteral("randomswitchsolve"), QStringLiteral("randomsolve")});
+    cbAlgorithmus->setCurrentIndex(0);
+    platziere(cbAlgorithmus, 512, 48, 177, 21);
+
+    cbAnzeigen = new QCheckBox(QStringLiteral("Anzeige aktualisieren"), c);
+    cbAnzeigen->setFont(v8);
+    platziere(cbAnzeigen, 512, 472, 177, 17);
+
+    edZeit = anzeigefeld(c, 544, 261, 73, 21);
+    btStarten = knopf(c, QStringLiteral("Starten"), 512, 216, 177, 25);
+    btZeitschaetzen = knopf(c, QStringLiteral("Zeit Schätzen"), 512, 128, 89, 25);
+    btZeitschaetzen->setFocusPolicy(Qt::ClickFocus);  // no tab stop
+    edGeschaetzte = anzeigefeld(c, 616, 130, 41, 21);
+
+    tbGenauigkeit = new QSlider(Qt::Horizontal, c);
+    tbGenauigkeit->setRange(1, 12);
+    tbGenauigkeit->setPageStep(1);
+    tbGenauigkeit->setValue(12);
+    tbGenauigkeit->setTickPosition(QSlider::TicksBelow);
+    tbGenauigkeit->setTickInterval(1);
+    platziere(tbGenauigkeit, 512, 184, 177, 33);
+    tbGenauigkeit->hide();
+
+    lbLog = new QListWidget(c);
+    lbLog->setFont(v8);
+    lbLog->setUniformItemSizes(true);
+    platziere(lbLog, 715, 32, 230, 500);
+
+    rgDrehalgorithmus = new TRadioGroup(QStringLiteral("Drehalgorithmus"),
+                                        {QStringLiteral("Bruteturn"), QStringLiteral("Autoturn")}, c);
+    rgDrehalgorithmus->setFont(v8);
+    rgDrehalgorithmus->setItemIndex(0);
+    platziere(rgDrehalgorithmus, 512, 124, 177, 49);
+    rgDrehalgorithmus->hide();
+
+    gbEntwickler = new QGroupBox(QStringLiteral("Entwickler"), c);
+    platziere(gbEntwickler, 512, 304, 177, 153);
+    bt_dev_orientieren = knopf(gbEntwickler, QStringLiteral("orientieren(pos,0)"), 8, 16, 161, 25);
+    bt_dev_refreshPasszahl = knopf(gbEntwickler, QStringLiteral("refreshPasszahl(pos)"), 8, 48, 161, 25);
+    bt_dev_autoturn = knopf(gbEntwickler, QStringLiteral("autoturn()"), 8, 80, 73, 25);
+    bt_dev_Tablepoints = knopf(gbEntwickler, QStringLiteral("tablepoints()"), 80, 80, 89, 25);
+    bt_dev_drehen = knopf(gbEntwickler, QStringLiteral("drehen(pos)"), 8, 112, 89, 25);
+    bt_dev_drawfield = knopf(gbEntwickler, QStringLiteral("drawfield()"), 96, 112, 73, 25);
+    bt_dev_drawfield->setFocusPolicy(Qt::ClickFocus);  // no tab stop
+    gbEntwickler->hide();
+
+    cbAlgorithmusChange();
+
+    // Tab order of the windowed controls; hidden ones are skipped by Qt.
+    const QWidget* reihe[] = {cbAnzeigen, cbAlgorithmus, btZeitschaetzen, edZeit, btStarten,
+                              edGeschaetzte, tbGenauigkeit, lbLog, rgDrehalgorithmus->knopf(0),
+                              rgDrehalgorithmus->knopf(1), bt_dev_drawfield, bt_dev_refreshPasszahl,
+                              bt_dev_Tablepoints, bt_dev_drehen, bt_dev_orientieren, bt_dev_autoturn};
+    for (std::size_t i = 0; i + 1 < std::size(reihe); ++i)
+        setTabOrder(const_cast<QWidget*>(reihe[i]), const_cast<QWidget*>(reihe[i + 1]));
+}
+
+void TOplin::FormCreate()
+{
+    Spielfeld = new TSpielfeld(Client, laTablepoints, lbLog);
+    Spielfeld->rahmenZeichnen();
+    Zufall::Randomize();
+    Stopp = false;
+}
+
+void TOplin::verbinden()
+{
+    connect(cbAlgorithmus, &QComboBox::currentIndexChanged, this, &TOplin::cbAlgorithmusChange);
+    connect(tbGenauigkeit, &QSlider::valueChanged, this, &TOplin::tbGenauigkeitChange);
+    connect(imPfeil, &TBild::geklickt, this, &TOplin::imPfeilClick);
+    connect(imReset, &TBild::geklickt, this, &TOplin::imResetClick);
+    connect(imRandomize, &TBild::geklickt, this, &TOplin::imRandomizeClick);
+    connect(btStarten, &QPushButton::clicked, this, &TOplin::btStartenClick);
+    connect(btZeitschaetzen, &QPushButton::clicked, this, &TOplin::btZeitschaetzenClick);
+    connect(cbAnzeigen, &QCheckBox::toggled, this, &TOplin::cbAnzeigenClick);
+    connect(miNummer, &QAction::triggered, this, &TOplin::miNummerClick);
+    connect(miPasszahl, &QAction::triggered, this, &TOplin::miPasszahlClick);
+    connect(miSeiten, &QAction::triggered, this, &TOplin::miSeitenClick);
+    connect(miEntwickler, &QAction::triggered, this, &TOplin::miEntwicklerClick);
+    connect(miDoublebuffered, &QAction::triggered, this, &TOplin::miDoublebufferedClick);
+    connect(miProcess, &QAction::triggered, this, &TOplin::miProcessClick);
+    connect(miUeberprogramm, &QAction::triggered, this, &TOplin::miUeberprogrammClick);
+    connect(miAutor, &QAction::triggered, this, &TOplin::miAutorClick);
+    connect(bt_dev_orientieren, &QPushButton::clicked, this, &TOplin::bt_dev_orientierenClick);
+    connect(bt_dev_refreshPasszahl, &QPushButton::clicked, this, &TOplin::bt_dev_refreshPasszahlClick);
+    connect(bt_dev_autoturn, &QPushButton::clicked, this, &TOplin::bt_dev_autoturnClick);
+    connect(bt_dev_Tablepoints, &QPushButton::clicked, this, &TOplin::bt_dev_TablepointsClick);
+    connect(bt_dev_drehen, &QPushButton::clicked, this, &TOplin::bt_dev_drehenClick);
+    connect(bt_dev_drawfield, &QPushButton::clicked, this, &TOplin::bt_dev_drawfieldClick);
+}
+
+void TOplin::logge(const QString& zeile) { Spielfeld->logge(zeile); }
+
+void TOplin::cbAlgorithmusChange()
+{
+    edGeschaetzte->clear();
+    edZeit->clear();
+    struct Sichtbar {
+        const char* erklaerung;
+        bool schaetzen, ziel, drehalgorithmus;
+    };
+    static constexpr Sichtbar Tabelle[4] = {
+        {"Der Bruteforce Algorithmus probiert systematisch alle Möglichkeiten durch.", true, false, false},
+        {"Der rekursive Backtracking Algorithmus geht alle erfolgreichen Wege bis zum Ende.", false, false, false},
+        {"Der randomswitchsolve Algorithmus tauscht (optimiert) zufällig, aber dreht mit einer gewählten Methode.",
+         false, true, true},
+        {"Der randomsolve Algorithmus tauscht und dreht zufällig, bis die Lösung gefunden wird.", true, true, false},
+    };
+    const int i = cbAlgorithmus->currentIndex();
+    if (i < 0 || i > 3)
+        return;
+    const Sichtbar& s = Tabelle[i];
+    laErklaerung->setText(QString::fromUtf8(s.erklaerung));
+    edGeschaetzte->setVisible(s.schaetzen);
+    btZeitschaetzen->setVisible(s.schaetzen);
+    laEinheit1->setVisible(s.schaetzen);
+    laMintbp->setVisible(s.ziel);
+    tbGenauigkeit->setVisible(s.ziel);
+    rgDrehalgorithmus->setVisible(s.drehalgorithmus);
+}
+
+void TOplin::tbGenauigkeitChange()
+{
+    const int p = tbGenauigkeit->value();
+    laMintbp->setText(QStringLiteral("Minimale tablepoints: %1").arg(p * 2 + 12));
+    QPalette palette = laMintbp->palette();
+    palette.setColor(QPalette::WindowText, bgrFarbe(20000 + 15 * p));  // redder as the target rises
+    laMintbp->setPalette(palette);
+}
+
+void TOplin::imPfeilClick()
+{
+    const bool ausgeklappt = Client->width() > BreiteEingeklappt;
+    Client->setFixedWidth(ausgeklappt ? BreiteEingeklappt : BreiteAusgeklappt);
+    const QString datei = ausgeklappt ? QStringLiteral("LogOut.bmp") : QStringLiteral("LogIn.bmp");
+    QPixmap neu;
+    if (neu.load(datei)) {
+        imPfeil->setPixmap(neu);
+        return;
+    }
+    // The picture stays; the user learns which file is missing. The box does
+    // not block, so a search running underneath is not held up by it.
+    auto* meldung = new QMessageBox(QMessageBox::Critical, QStringLiteral("Oplin Puzzle"),
+                                    QStringLiteral("Das Bild „%1“ konnte nicht geladen werden (gesucht in %2).")
+                                        .arg(datei, QDir::currentPath()),
+                                    QMessageBox::Ok, this);
+    meldung->setAttribute(Qt::WA_DeleteOnClose);
+    meldung->open();
+}
+
+void TOplin::imResetClick()
+{
+    Spielfeld->reset();
+    Spielfeld->drawfield();
+}
+
+void TOplin::imRandomizeClick()
+{
+    Spielfeld->mischen();
+    Spielfeld->drawfield();
+}
+
+void TOplin::closeEvent(QCloseEvent* e)
+{
+    // A search running underneath stops at its next check; the program then ends.
+    Stopp = true;
+    Beenden = true;
+    QMainWindow::closeEvent(e);
+}

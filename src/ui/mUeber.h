@@ -1,0 +1,25 @@
+// The about window: the program's title and version, or a word on its
+// makers. At most one exists; closing it releases it.
+#pragma once
+
+#include <QLabel>
+#include <QPointer>
+#include <QWidget>
+
+class TUeber : public QWidget {
+    Q_OBJECT
+public:
+    explicit TUeber(QWidget* owner);
+
+    QLabel* laTitle = nullptr;
+    QLabel* laField1 = nullptr;
+    QLabel* laField2 = nullptr;
+    QLabel* laField3 = nullptr;
+    QLabel* imPortrait = nullptr;
+
+    void zeigeProgramm();
+    void zeigeAutor();
+};
+
+// The one about window, empty while none exists.
+inline QPointer<TUeber> Ueber;

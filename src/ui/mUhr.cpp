@@ -1,0 +1,37 @@
+#include "mUhr.h"
+
+#include <chrono>
+
+namespace Uhr {
+namespace {
+std::function<int64_t()> Testuhr;
+}
+
+int64_t jetzt()
+{
+    if (Testuhr)
+        return Testuhr();
+    using namespace std::chrono;
+    return duration_cast<milliseconds>(steady_clock::now().time_since_epoch() + microseconds(500)).count();
+}
+
+void setzeTestuhr(std::function<int64_t()> uhr) { Testuhr = std::move(uhr); }
+
+TZeitspanne zerlege(int64_t ms)
+{
+    return {ms / 3600000, static_cast<int32_t>(ms / 60000 % 60), static_cast<int32_t>(ms / 1000 % 60),
+            static_cast<int32_t>(ms % 1000)};
+}
+
+QString zeitText(int64_t millisekunden)
+{
+    const TZeitspanne z = zerlege(millisekunden);
+    QString text = QString::number(z.Stunden * 3600 + z.Minuten * 60 + z.Sekunden) + QLatin1Char(',');
+    if (z.Millisekunden < 10)
+        text += QLatin1String("00");
+    else if (z.Millisekunden < 100)
+        text += QLatin1Char('0');
+    return text + QString::number(z.Millisekunden);
+}
+
+}  // namespace Uhr

@@ -1,0 +1,41 @@
+// Small helpers shared by the tests.
+#pragma once
+
+#include "mSpielfeld.h"
+
+#include <QLabel>
+#include <QListWidget>
+
+#include <array>
+#include <utility>
+
+// A field with its own label and log, outside any main window.
+struct FeldFixture {
+    QLabel label;
+    QListWidget log;
+    TSpielfeld feld{nullptr, &label, &log};
+
+    // (card number, orientation) at each position
+    std::array<std::pair<int, int>, 9> belegung() const
+    {
+        std::array<std::pair<int, int>, 9> b;
+        for (int p = 0; p < 9; ++p)
+            b[p] = {feld.getKarte(p)->getNummer(), feld.getKarte(p)->getDrehung()};
+        return b;
+    }
+    void lege(const std::array<std::pair<int, int>, 9>& b)
+    {
+        for (int p = 0; p < 9; ++p)
+            feld.setKarte(p, b[p].first);
+        for (int p = 0; p < 9; ++p)
+            feld.orientieren(p, b[p].second);
+    }
+    // Recomputes all nine counts (as a full redraw does) and returns the total.
+    int exakteSumme()
+    {
+        for (int p = 0; p < 9; ++p)
+            feld.refreshPasszahl(p);
+        return feld.tablepoints();
+    }
+    QString letzteLogzeile() const { return log.count() ? log.item(log.count() - 1)->text() : QString(); }
+};
