@@ -1,9 +1,16 @@
 // The one way the program lets the event loop handle pending messages in the
-// middle of its own work. It counts how deeply such calls nest, so that the
-// field knows when a handler may be running on top of an outer operation.
+// middle of its own work. It numbers each such call, so that the field knows
+// whether a handler may be running on top of an outer operation that still
+// holds one of its cards.
 #pragma once
+
+#include <cstdint>
 
 void nachrichtenVerarbeiten();
 
 // 0 while no nachrichtenVerarbeiten call is under way.
 int nachrichtenTiefe();
+
+// Identifies the innermost nachrichtenVerarbeiten call under way (0: none).
+// Every call gets a new number, so a value seen once never comes back.
+uint64_t nachrichtenEbene();

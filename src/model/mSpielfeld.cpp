@@ -38,9 +38,14 @@ void TSpielfeld::ersetzeKarte(int32_t pos, int32_t nummer)
 {
     if (nachrichtenTiefe() == 0)
         Abgelegt.clear();
-    if (Karten[pos])
-        Abgelegt.push_back(std::move(Karten[pos]));
+    std::unique_ptr<TKarte> alt = std::move(Karten[pos]);
     Karten[pos] = std::make_unique<TKarte>(nummer);
+    Karten[pos]->Ebene = nachrichtenEbene();
+    // A card made in the message processing that is running now cannot be
+    // held by a call suspended beneath it, so it may go at once; that keeps
+    // a search started from a nested handler from piling up old cards.
+    if (alt && nachrichtenTiefe() > 0 && alt->Ebene != nachrichtenEbene())
+        Abgelegt.push_back(std::move(alt));
 }
 
 void TSpielfeld::reset()

@@ -85,6 +85,8 @@ public:
     void SpielfeldMouseUp(int32_t x, int32_t y);
 
     const QImage& bild() const { return Bild; }
+    // Replaced cards kept alive for calls suspended beneath a nested handler.
+    std::size_t abgelegteKarten() const { return Abgelegt.size(); }
 
 protected:
     void paintEvent(QPaintEvent*) override;

@@ -88,7 +88,8 @@ void TSpielfeld::drawkarte(int32_t pos)
         schreibe(p, o + QPoint(76, 88), QString::number(karte.Passzahl));
     if (ZeigeNummer)
         schreibe(p, o + QPoint(5, 0), QString::number(karte.Nummer));
-    update(QRect(o, QSize(Z + 2, Z + 2)));
+    // The 3-pixel outline reaches one pixel beyond the cell on every side.
+    update(QRect(o - QPoint(1, 1), QSize(Z + 3, Z + 3)));
 }
 
 void TSpielfeld::drawfield()
@@ -106,7 +107,10 @@ void TSpielfeld::rahmenZeichnen()
     p.setRenderHint(QPainter::Antialiasing, false);
     p.setPen(QPen(Qt::black, 3, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
     p.setBrush(Qt::NoBrush);
-    p.drawRect(QRect(0, 0, Bildgroesse, Bildgroesse));
+    // Qt strokes the right and bottom sides on x = width and y = height;
+    // one pixel further in, the 3-pixel pen covers the last two pixel
+    // columns and rows, which belong to no cell.
+    p.drawRect(QRect(0, 0, Bildgroesse - 1, Bildgroesse - 1));
     update();
 }
 
