@@ -75,6 +75,8 @@ QAction* eintrag(QMenu* menue, const QString& text, bool haken)
 
 TOplin::TOplin(QWidget* parent) : QMainWindow(parent)
 {
+    // The pictures are linked in with the core library; make sure they are registered.
+    Q_INIT_RESOURCE(resources);
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
                    | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
     setFont(schrift(QStringLiteral("MS Sans Serif"), 11));
