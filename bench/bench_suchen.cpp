@@ -1,0 +1,45 @@
+// Benchmarks of the searches' hot paths: one bruteturn, one random step with its total, one field total.
+#include "mOplin.h"
+#include "mZufall.h"
+#include "mZufallsschritt.h"
+
+#include <benchmark/benchmark.h>
+
+namespace {
+
+void BM_bruteturn(benchmark::State& state)
+{
+    TOplin o;
+    for (auto _ : state) {
+        state.PauseTiming();
+        o.Spielfeld->reset();
+        o.Verlauf.clear();
+        state.ResumeTiming();
+        benchmark::DoNotOptimize(o.bruteturn());
+    }
+    state.counters["Drehungen/s"] = benchmark::Counter(349524.0 * static_cast<double>(state.iterations()),
+                                                       benchmark::Counter::kIsRate);
+}
+BENCHMARK(BM_bruteturn)->Unit(benchmark::kMillisecond);
+
+// One step of randomsolve: a swap, two orientations, and the total it tests.
+void BM_randomsolveSchritt(benchmark::State& state)
+{
+    TOplin o;
+    Zufall::setSeed(1);
+    for (auto _ : state) {
+        zufallsschritt(*o.Spielfeld);
+        benchmark::DoNotOptimize(o.Spielfeld->tablepoints());
+    }
+}
+BENCHMARK(BM_randomsolveSchritt);
+
+void BM_tablepoints(benchmark::State& state)
+{
+    TOplin o;
+    for (auto _ : state)
+        benchmark::DoNotOptimize(o.Spielfeld->tablepoints());
+}
+BENCHMARK(BM_tablepoints);
+
+}  // namespace

@@ -1,0 +1,120 @@
+// The orientation history and the two turning strategies, bruteturn and autoturn.
+#include "mOplin.h"
+
+#include "mNachrichten.h"
+
+void TOplin::merken(int32_t wert)
+{
+    // A brute-force search adds several rows per arrangement; start with room
+    // for a good many so that the first calls do not reallocate again and again.
+    if (Verlauf.capacity() == 0)
+        Verlauf.reserve(256);
+    std::array<int32_t, 10> zeile;
+    for (int32_t p = 0; p < 9; ++p)
+        zeile[p] = Spielfeld->getKarte(p)->getDrehung();
+    zeile[9] = wert;
+    Verlauf.push_back(zeile);
+}
+
+void TOplin::wiederherstellen(int32_t index)
+{
+    const auto anzahl = static_cast<int64_t>(Verlauf.size());
+    const int64_t i = index < 0 ? anzahl + index : index;
+    if (i < 0 || i >= anzahl)
+        return;
+    // A copy: with the live display on, orientieren lets other handlers run,
+    // and one of them may add rows to the history or empty it.
+    const std::array<int32_t, 10> zeile = Verlauf[static_cast<std::size_t>(i)];
+    for (int32_t p = 0; p < 9; ++p)
+        Spielfeld->orientieren(p, zeile[p]);
+}
+
+int32_t TOplin::bruteturn()
+{
+    if (processOption())
+        nachrichtenVerarbeiten();
+    TSpielfeld& feld = *Spielfeld;
+    for (int32_t p = 0; p < 9; ++p)
+        feld.orientieren(p, 0);
+
+    // An odometer over the nine orientations, position 0 the fastest digit.
+    // The totals compared are the stored ones: a neighbour's count becomes
+    // exact only when it or one of its own neighbours is turned.
+    int32_t i = 0;
+    int32_t best = feld.tablepoints();
+    for (;;) {
+        const int32_t summe = feld.tablepoints();
+        if (summe > best) {
+            best = summe;
+            merken(best);
+        }
+        feld.drehen(i);
+        for (const TPartner& n : feld.getPartner(i))
+            feld.refreshPasszahl(n.Nachbar);
+        i = feld.getKarte(i)->getDrehung() == 0 ? i + 1 : 0;
+        if (i == 9)
+            break;
+    }
+    wiederherstellen(-1);
+    return best;
+}
+
+namespace {
+
+// Fit counts of one card in orientations 0..3, measured until the first 4.
+struct TMessung {
+    std::array<int32_t, 4> zahl;
+    int32_t gemessen = 0;
+
+    // The highest count; on ties the lowest orientation.
+    int32_t besteDrehung() const
+    {
+        int32_t beste = 0;
+        for (int32_t j = 1; j < gemessen; ++j)
+            if (zahl[j] > zahl[beste])
+                beste = j;
+        return beste;
+    }
+};
+
+}  // namespace
+
+void TOplin::autoturn()
+{
+    TSpielfeld& feld = *Spielfeld;
+    const int32_t start = feld.tablepoints();
+    int32_t durchgang = 0;
+    merken(feld.tablepoints());  // so that the end always finds a row to put back
+
+    do {
+        ++durchgang;
+        int32_t best = feld.tablepoints();
+        for (int32_t k = 0; k < 9; ++k) {
+            // The neighbours stand still meanwhile, so all four settlings of
+            // a card measure the same counts; each still turns the card.
+            for (int32_t setzung = 0; setzung < 4; ++setzung) {
+                const int32_t alt = feld.getKarte(k)->getDrehung();
+                feld.orientieren(k, 0);
+                TMessung m;
+                do {
+                    m.zahl[m.gemessen++] = feld.getKarte(k)->getPasszahl();
+                    feld.drehen(k);
+                } while (m.zahl[m.gemessen - 1] != 4 && m.gemessen < 4);
+                const int32_t gewaehlt = m.besteDrehung();
+                feld.orientieren(k, gewaehlt);
+                if (gewaehlt != alt)
+                    for (const TPartner& n : feld.getPartner(k))
+                        feld.refreshPasszahl(n.Nachbar);
+                const int32_t summe = feld.tablepoints();
+                if (summe > best) {
+                    best = summe;
+                    merken(summe);
+                }
+            }
+        }
+        // Only stale neighbour counts can make the total fall below the start.
+    } while (feld.tablepoints() < start && durchgang <= 3);
+
+    wiederherstellen(-1);
+    Verlauf.clear();
+}

@@ -1,0 +1,9 @@
+// The random step of the purely random search, shared with the time estimate.
+#pragma once
+
+class TSpielfeld;
+
+// Swaps two randomly drawn, different positions and gives both cards a random
+// orientation. Draw order: first position, second position (again in pairs
+// while they are equal), orientation of the first, orientation of the second.
+void zufallsschritt(TSpielfeld& feld);
