@@ -1,0 +1,46 @@
+// Fixed-point formatting of the estimate, on decimal digits rather than on
+// the binary value, so that 5.675 rounds up like the 5.675 the user reads.
+#include "mFormat.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+
+QString festkomma(double wert, const QLocale& locale)
+{
+    // Fifteen significant decimal digits, as many as a double holds reliably:
+    // binary noise below them cannot decide a rounding.
+    char text[32];
+    std::snprintf(text, sizeof text, "%.14e", std::fabs(wert));
+    const QString ziffern = QString::fromLatin1(text, 1) + QString::fromLatin1(text + 2, 14);
+    const int exponent = std::atoi(text + 17);  // power of ten of the first digit
+
+    // The last kept digit stands at 10^letzte: three significant digits, but
+    // never beyond the hundredths.
+    const int letzte = std::max(exponent - 2, -2);
+    const int behalten = exponent - letzte + 1;  // 0 or less: only the rounding is left
+    int zahl = behalten > 0 ? ziffern.left(behalten).toInt() : 0;
+    if (behalten >= 0 && ziffern[behalten] >= QLatin1Char('5'))
+        ++zahl;  // now zahl * 10^letzte is the rounded value, zahl <= 1000
+
+    const QString vorzeichen = wert < 0 && zahl != 0 ? QStringLiteral("-") : QString();
+    const QString komma = locale.decimalPoint();
+    if (letzte <= 0) {
+        const int hundertstel = zahl * (letzte == -2 ? 1 : letzte == -1 ? 10 : 100);
+        if (hundertstel < 100000)  // at most three integer digits
+            return vorzeichen + QString::number(hundertstel / 100) + komma
+                   + QStringLiteral("%1").arg(hundertstel % 100, 2, 10, QLatin1Char('0'));
+    }
+
+    // Scientific form: first digit, the further significant ones after the
+    // separator, then the exponent with at least two digits.
+    QString mantisse = QString::number(zahl);
+    const int zehnerpotenz = letzte + static_cast<int>(mantisse.size()) - 1;
+    while (mantisse.endsWith(QLatin1Char('0')))
+        mantisse.chop(1);
+    QString ergebnis = vorzeichen + mantisse.left(1);
+    if (mantisse.size() > 1)
+        ergebnis += komma + mantisse.mid(1);
+    return ergebnis + QStringLiteral("E%1").arg(zehnerpotenz, 2, 10, QLatin1Char('0'));
+}

@@ -1,0 +1,112 @@
+// The handlers of the menus "Ansicht", "Optionen" and "Info", of the live
+// display box and of the developer panel.
+#include "mOplin.h"
+
+#include "mUeber.h"
+
+// Qt turns a checkable item's check mark over before it reports the click,
+// so in these handlers the check mark already holds the new state.
+
+namespace {
+
+// The about window, brought to the front if it is open, else a new one
+// owned by the main window.
+TUeber* ueberFenster(QWidget* besitzer)
+{
+    if (Ueber) {
+        Ueber->activateWindow();
+        Ueber->raise();
+    } else {
+        Ueber = new TUeber(besitzer);
+    }
+    return Ueber;
+}
+
+bool imFeld(int32_t pos) { return pos >= 0 && pos <= 8; }
+
+}  // namespace
+
+void TOplin::miUeberprogrammClick() { ueberFenster(this)->zeigeProgramm(); }
+
+void TOplin::miAutorClick() { ueberFenster(this)->zeigeAutor(); }
+
+void TOplin::miNummerClick()
+{
+    Spielfeld->setZeigeNummer(miNummer->isChecked());
+    Spielfeld->drawfield();
+}
+
+void TOplin::miPasszahlClick()
+{
+    Spielfeld->setZeigePasszahl(miPasszahl->isChecked());
+    Spielfeld->drawfield();
+}
+
+void TOplin::miSeitenClick()
+{
+    Spielfeld->setZeigeSeiten(miSeiten->isChecked());
+    Spielfeld->drawfield();
+}
+
+void TOplin::miEntwicklerClick() { gbEntwickler->setVisible(miEntwickler->isChecked()); }
+
+// Qt paints every window through its backing store, so a window is always
+// double-buffered; the flag records the setting and changes no painting.
+void TOplin::miDoublebufferedClick()
+{
+    DoubleBuffered = miDoublebuffered->isChecked();
+    logge(DoubleBuffered ? QStringLiteral("Aktiviere Doublebuffered.") : QStringLiteral("Deaktiviere Doublebuffered."));
+}
+
+// Besides switching the message-processing option, this item sets the
+// double buffering to its own state too; whichever item was used last decides.
+void TOplin::miProcessClick()
+{
+    DoubleBuffered = miProcess->isChecked();
+    logge(DoubleBuffered ? QStringLiteral("Aktiviere application.processmessages.")
+                         : QStringLiteral("Deaktiviere application.processmessages."));
+}
+
+// The live display forces the message processing on and locks the item;
+// its own check mark comes back afterwards. The check mark is set directly,
+// so neither a log line nor a change of double buffering follows.
+void TOplin::cbAnzeigenClick()
+{
+    if (cbAnzeigen->isChecked()) {
+        Spielfeld->setAktualisieren(true);
+        ProcessGemerkt = miProcess->isChecked();
+        miProcess->setChecked(true);
+        miProcess->setEnabled(false);
+    } else {
+        Spielfeld->setAktualisieren(false);
+        miProcess->setChecked(ProcessGemerkt);
+        miProcess->setEnabled(true);
+    }
+}
+
+// The developer buttons: one field operation each, on the selected card
+// where they need one, and no redraw except from "drawfield()".
+
+void TOplin::bt_dev_orientierenClick()
+{
+    if (const int32_t pos = Spielfeld->getAuswahl(); imFeld(pos))
+        Spielfeld->orientieren(pos, 0);
+}
+
+void TOplin::bt_dev_refreshPasszahlClick()
+{
+    if (const int32_t pos = Spielfeld->getAuswahl(); imFeld(pos))
+        Spielfeld->refreshPasszahl(pos);
+}
+
+void TOplin::bt_dev_autoturnClick() { autoturn(); }
+
+void TOplin::bt_dev_TablepointsClick() { Spielfeld->tablepoints(); }
+
+void TOplin::bt_dev_drehenClick()
+{
+    if (const int32_t pos = Spielfeld->getAuswahl(); imFeld(pos))
+        Spielfeld->drehen(pos);
+}
+
+void TOplin::bt_dev_drawfieldClick() { Spielfeld->drawfield(); }

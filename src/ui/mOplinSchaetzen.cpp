@@ -1,0 +1,50 @@
+// The time estimate: times one bruteturn or 500000 random steps on the real
+// field and scales the time up to a whole brute-force or random search.
+#include "mOplin.h"
+
+#include "mFormat.h"
+#include "mSchaetzung.h"
+#include "mUhr.h"
+#include "mZufallsschritt.h"
+
+double hochrechnen(double gemessen, TSchaetzart art)
+{
+    // 9! = 362880 arrangements of the cards, 4^9 = 8 x 32768 orientations of each.
+    if (art == TSchaetzart::Bruteforce)
+        return gemessen * 362880 / 8;
+    return gemessen * 362880 * 32768 / 500000;
+}
+
+TSchaetzung inEinheit(double sekunden)
+{
+    TSchaetzung e{sekunden / 60, QStringLiteral("min")};
+    if (e.Wert >= 60) {
+        e = {e.Wert / 60, QStringLiteral("h")};
+        if (e.Wert >= 48)
+            e = {e.Wert / 24, QStringLiteral("d")};
+    }
+    return e;
+}
+
+void TOplin::btZeitschaetzenClick()
+{
+    logge(QStringLiteral("Schätze Zeit..."));
+    const TSchaetzart art = cbAlgorithmus->currentIndex() == 0 ? TSchaetzart::Bruteforce : TSchaetzart::Randomsolve;
+    const int64_t start = Uhr::jetzt();
+    if (art == TSchaetzart::Bruteforce) {
+        Stopp = false;
+        bruteturn();
+    } else {
+        // The sample leaves the field shuffled; nothing redraws it here.
+        for (int i = 0; i < 500000; ++i)
+            zufallsschritt(*Spielfeld);
+    }
+    const Uhr::TZeitspanne z = Uhr::zerlege(Uhr::jetzt() - start);
+    const double gemessen = static_cast<double>(z.Stunden * 3600 + z.Minuten * 60 + z.Sekunden)
+                            + z.Millisekunden / 1000.0;
+
+    const TSchaetzung e = inEinheit(hochrechnen(gemessen, art));
+    laEinheit1->setText(e.Einheit);
+    edGeschaetzte->setText(festkomma(e.Wert));
+    logge(QStringLiteral("Die Geschätze Zeit beträgt: ") + edGeschaetzte->text() + laEinheit1->text());
+}

@@ -1,0 +1,86 @@
+// The estimate's number format, its scaling and its choice of unit.
+#include "mFormat.h"
+#include "mSchaetzung.h"
+
+#include <gtest/gtest.h>
+
+#include <ostream>
+#include <utility>
+
+// Readable failure messages.
+void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
+
+namespace {
+
+const QLocale Deutsch(QLocale::German, QLocale::Germany);
+
+struct Formatfall {
+    double wert;
+    const char* text;
+};
+
+TEST(Festkomma, RundetAufDreiStellenMitZweiNachkommastellen)
+{
+    const Formatfall faelle[] = {
+        {0, "0,00"},       {0.004, "0,00"},      {0.005, "0,01"},     {0.756, "0,76"},
+        {5.678, "5,68"},   {5.675, "5,68"},      {9.995, "10,00"},    {12.6, "12,60"},
+        {12.345, "12,30"}, {33.03, "33,00"},     {99.95, "100,00"},   {183.75, "184,00"},
+        {999.4, "999,00"}, {999.5, "1E03"},      {1000, "1E03"},      {1050, "1,05E03"},
+        {1101, "1,1E03"},  {12345, "1,23E04"},   {1.5e6, "1,5E06"},   {2.5e123, "2,5E123"},
+    };
+    for (const Formatfall& f : faelle)
+        EXPECT_EQ(festkomma(f.wert, Deutsch), QString::fromUtf8(f.text)) << f.wert;
+}
+
+TEST(Festkomma, NimmtDasDezimalzeichenDesGebietsschemas)
+{
+    EXPECT_EQ(festkomma(12.6, QLocale::c()), QStringLiteral("12.60"));
+    EXPECT_EQ(festkomma(1050, QLocale(QLocale::English)), QStringLiteral("1.05E03"));
+    EXPECT_EQ(festkomma(12.6, Deutsch), QStringLiteral("12,60"));
+}
+
+// The shown text and unit of an estimate.
+std::pair<QString, QString> anzeige(const TSchaetzung& e) { return {festkomma(e.Wert, Deutsch), e.Einheit}; }
+
+std::pair<QString, QString> anzeige(const char* text, const char* einheit)
+{
+    return {QString::fromUtf8(text), QString::fromUtf8(einheit)};
+}
+
+TEST(Schaetzung, RechnetHochUndWaehltDieEinheit)
+{
+    struct {
+        TSchaetzart art;
+        double gemessen;
+        const char* text;
+        const char* einheit;
+    } const faelle[] = {
+        {TSchaetzart::Bruteforce, 0, "0,00", "min"},
+        {TSchaetzart::Bruteforce, 0.05, "37,80", "min"},
+        {TSchaetzart::Bruteforce, 1, "12,60", "h"},
+        {TSchaetzart::Bruteforce, 10, "5,25", "d"},
+        {TSchaetzart::Bruteforce, 2000, "1,05E03", "d"},
+        {TSchaetzart::Randomsolve, 5, "33,00", "h"},
+        {TSchaetzart::Randomsolve, 10, "2,75", "d"},
+    };
+    for (const auto& f : faelle)
+        EXPECT_EQ(anzeige(inEinheit(hochrechnen(f.gemessen, f.art))), anzeige(f.text, f.einheit)) << f.gemessen;
+}
+
+TEST(Schaetzung, WaehltDieEinheitVorDemRunden)
+{
+    struct {
+        double sekunden;  // of the whole search
+        const char* text;
+        const char* einheit;
+    } const faelle[] = {
+        {59.996 * 60, "60,00", "min"},
+        {60 * 60, "1,00", "h"},
+        {47.996 * 3600, "48,00", "h"},
+        {48 * 3600, "2,00", "d"},
+    };
+    for (const auto& f : faelle)
+        EXPECT_EQ(anzeige(inEinheit(f.sekunden)), anzeige(f.text, f.einheit)) << f.sekunden;
+}
+
+}  // namespace
