@@ -1,0 +1,29 @@
+# shellcheck shell=bash
+# Installs the Debian packages that building, running and testing need, but
+# only those that are missing, so a second call costs one dpkg query.
+# Sourced by scripts/run and scripts/test.
+
+OPLIN_PAKETE=(
+    cmake g++ make qt6-base-dev libgtest-dev libbenchmark-dev
+    fonts-dejavu-core              # stands in for Verdana
+    xvfb xauth                     # a virtual display: the end-to-end test, xvfb-run
+    xdotool imagemagick            # mouse and screenshots of the end-to-end test
+)
+
+pakete_installieren() {
+    local installiert paket fehlend=()
+    installiert=$(dpkg-query -W -f='${Package} ${db:Status-Status}\n' "${OPLIN_PAKETE[@]}" 2>/dev/null || true)
+    for paket in "${OPLIN_PAKETE[@]}"; do
+        grep -qFx "$paket installed" <<<"$installiert" || fehlend+=("$paket")
+    done
+    ((${#fehlend[@]})) || return 0
+
+    echo "Installing missing packages: ${fehlend[*]}"
+    local als_root=()
+    if ((EUID != 0)); then
+        command -v sudo >/dev/null || { echo "Missing packages: ${fehlend[*]}; run as root or install sudo." >&2; return 1; }
+        als_root=(sudo)
+    fi
+    "${als_root[@]}" apt-get update
+    "${als_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y --no-install-recommends "${fehlend[@]}"
+}
