@@ -7,9 +7,12 @@
 
 namespace {
 
+// With the window shown, every changed total also repaints the label.
 void BM_bruteturn(benchmark::State& state)
 {
     TOplin o;
+    if (state.range(0))
+        o.show();
     for (auto _ : state) {
         state.PauseTiming();
         o.Spielfeld->reset();
@@ -20,7 +23,7 @@ void BM_bruteturn(benchmark::State& state)
     state.counters["Drehungen/s"] = benchmark::Counter(349524.0 * static_cast<double>(state.iterations()),
                                                        benchmark::Counter::kIsRate);
 }
-BENCHMARK(BM_bruteturn)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_bruteturn)->ArgName("sichtbar")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 // One step of randomsolve: a swap, two orientations, and the total it tests.
 void BM_randomsolveSchritt(benchmark::State& state)

@@ -93,9 +93,16 @@ int32_t TSpielfeld::tablepoints()
     int32_t summe = 0;
     for (const auto& karte : Karten)
         summe += karte->Passzahl;
-    // The searches call this millions of times; only a changed sum costs text.
+    // The searches call this millions of times: an unchanged sum writes
+    // nothing, a changed one takes a ready-made text (nine counts of 0..4).
     if (summe != AngezeigteSumme && TablepointsLabel) {
-        TablepointsLabel->setText(QString::number(summe));
+        static const auto Texte = [] {
+            std::array<QString, 37> t;
+            for (int i = 0; i < 37; ++i)
+                t[i] = QString::number(i);
+            return t;
+        }();
+        TablepointsLabel->setText(summe >= 0 && summe <= 36 ? Texte[summe] : QString::number(summe));
         AngezeigteSumme = summe;
     }
     return summe;

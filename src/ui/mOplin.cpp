@@ -146,6 +146,12 @@ void TOplin::layoutAufbauen()
     laStrich2 = beschriftung(c, Strich, fensterschrift, 507, 448, 174, 13);
     laStrich3 = beschriftung(c, Strich, fensterschrift, 512, 280, 174, 13);
     laTablepoints = beschriftung(c, QStringLiteral("16"), v8, 512, 512, 14, 13);
+    // The searches rewrite the total on almost every turn. Plain text of a
+    // fixed size with a name of its own only repaints: no look for markup, no
+    // new layout of the parent, no renaming for accessibility tools each time.
+    laTablepoints->setFixedSize(laTablepoints->size());
+    laTablepoints->setTextFormat(Qt::PlainText);
+    laTablepoints->setAccessibleName(QStringLiteral("Tabelpoints"));
     laTablepontstitel = beschriftung(c, QStringLiteral("Tabelpoints"), v8fett, 512, 496, 76, 13);
     laEinheit1 = beschriftung(c, QStringLiteral("s"), v12, 664, 131, 9, 18);
     laEinheit2 = beschriftung(c, QStringLiteral("s"), v12, 624, 262, 9, 18);
