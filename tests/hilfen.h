@@ -9,6 +9,14 @@
 #include <array>
 #include <utility>
 
+// Recomputes all nine counts, as a full redraw does, and returns the total.
+inline int exakteSumme(TSpielfeld& feld)
+{
+    for (int p = 0; p < 9; ++p)
+        feld.refreshPasszahl(p);
+    return feld.tablepoints();
+}
+
 // A field with its own label and log, outside any main window.
 struct FeldFixture {
     QLabel label;
@@ -30,12 +38,6 @@ struct FeldFixture {
         for (int p = 0; p < 9; ++p)
             feld.orientieren(p, b[p].second);
     }
-    // Recomputes all nine counts (as a full redraw does) and returns the total.
-    int exakteSumme()
-    {
-        for (int p = 0; p < 9; ++p)
-            feld.refreshPasszahl(p);
-        return feld.tablepoints();
-    }
+    int exakteSumme() { return ::exakteSumme(feld); }
     QString letzteLogzeile() const { return log.count() ? log.item(log.count() - 1)->text() : QString(); }
 };

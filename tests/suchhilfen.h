@@ -2,6 +2,7 @@
 // that run nested inside a search's message processing.
 #pragma once
 
+#include "hilfen.h"
 #include "mOplin.h"
 
 #include <QCoreApplication>
@@ -44,14 +45,6 @@ inline void lege(TSpielfeld& feld, const Neun& nummern)
         feld.setKarte(p, nummern[p]);
     for (int p = 0; p < 9; ++p)
         feld.refreshPasszahl(p);
-}
-
-// Recomputes all nine counts, as a full redraw does, and returns the total.
-inline int exakteSumme(TSpielfeld& feld)
-{
-    for (int p = 0; p < 9; ++p)
-        feld.refreshPasszahl(p);
-    return feld.tablepoints();
 }
 
 // Runs schritt in every message processing from now on, once per processing,
