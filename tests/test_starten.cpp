@@ -5,6 +5,9 @@
 
 #include "mUhr.h"
 
+#include <QApplication>
+#include <QTimer>
+
 #include <algorithm>
 #include <vector>
 
@@ -149,6 +152,31 @@ TEST_F(StartenTest, SchliessenBeendetDieSuche)
         EXPECT_EQ(o.lbLog->count(), zeilen + 2);
         o.Beenden = false;  // the next case closes it again
     }
+}
+
+// The real event loop: a window closed while a random search processes
+// messages ends the search, and the loop then ends the program.
+TEST(Programmende, SchliessenWaehrendDerSucheBeendetDieEreignisschleife)
+{
+    TOplin o;
+    o.show();
+    o.cbAlgorithmus->setCurrentIndex(3);
+    o.tbGenauigkeit->setValue(12);
+    o.miProcess->setChecked(true);
+    QTimer::singleShot(0, o.btStarten, &QPushButton::click);
+    QTimer::singleShot(200, &o, &QWidget::close);
+    // Should the loop not end, fail instead of hanging.
+    QTimer notbremse;
+    notbremse.setSingleShot(true);
+    QObject::connect(&notbremse, &QTimer::timeout, [&o] {
+        o.Stopp = true;
+        QCoreApplication::exit(1);
+    });
+    notbremse.start(30000);
+    EXPECT_EQ(QApplication::exec(), 0);
+    EXPECT_FALSE(o.isVisible());
+    EXPECT_EQ(o.btStarten->text(), QStringLiteral("Starten"));
+    EXPECT_TRUE(o.lbLog->item(o.lbLog->count() - 1)->text().startsWith(QStringLiteral("...Fertig.")));
 }
 
 }  // namespace
