@@ -3,6 +3,7 @@
 #include "mSpielfeld.h"
 
 #include "mNachrichten.h"
+#include "mZufallsschritt.h"
 #include "mZufall.h"
 
 #include <QLabel>
@@ -153,14 +154,18 @@ void TSpielfeld::tauschen(int32_t a, int32_t b)
 
 void TSpielfeld::mischen()
 {
-    for (int n = 0; n < 9; ++n) {
-        int32_t a, b;
-        do {
-            a = Zufall::Random(9);
-            b = Zufall::Random(9);
-        } while (a == b);
-        tauschen(a, b);
-        orientieren(a, Zufall::Random(4));
-        orientieren(b, Zufall::Random(4));
-    }
+    for (int n = 0; n < 9; ++n)
+        zufallsschritt(*this);
+}
+
+void zufallsschritt(TSpielfeld& feld)
+{
+    int32_t c, b;
+    do {
+        c = Zufall::Random(9);
+        b = Zufall::Random(9);
+    } while (c == b);
+    feld.tauschen(c, b);
+    feld.orientieren(c, Zufall::Random(4));
+    feld.orientieren(b, Zufall::Random(4));
 }

@@ -1,21 +1,9 @@
-// The two random searches, randomsolve and randomswitchsolve, and their shared random step.
+// The two random searches, randomsolve and randomswitchsolve.
 #include "mOplin.h"
 #include "mZufallsschritt.h"
 
 #include "mNachrichten.h"
 #include "mZufall.h"
-
-void zufallsschritt(TSpielfeld& feld)
-{
-    int32_t c, b;
-    do {
-        c = Zufall::Random(9);
-        b = Zufall::Random(9);
-    } while (c == b);
-    feld.tauschen(c, b);
-    feld.orientieren(c, Zufall::Random(4));
-    feld.orientieren(b, Zufall::Random(4));
-}
 
 namespace {
 

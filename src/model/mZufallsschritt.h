@@ -1,4 +1,5 @@
-// The random step of the purely random search, shared with the time estimate.
+// The random step: the unit of the shuffle, of the purely random search and
+// of its time estimate.
 #pragma once
 
 class TSpielfeld;
