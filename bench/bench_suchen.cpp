@@ -18,12 +18,12 @@ void BM_bruteturn(benchmark::State& state)
         o.Spielfeld->reset();
         o.Verlauf.clear();
         state.ResumeTiming();
-        benchmark::DoNotOptimize(o.bruteturn());
+        benchmark::DoNotOptimize(state.range(1) ? o.bruteturnSchnell() : o.bruteturnSchrittweise());
     }
     state.counters["Drehungen/s"] = benchmark::Counter(349524.0 * static_cast<double>(state.iterations()),
                                                        benchmark::Counter::kIsRate);
 }
-BENCHMARK(BM_bruteturn)->ArgName("sichtbar")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_bruteturn)->ArgNames({"sichtbar","schnell"})->Args({0,0})->Args({0,1})->Args({1,0})->Unit(benchmark::kMillisecond);
 
 // One step of randomsolve: a swap, two orientations, and the total it tests.
 void BM_randomsolveSchritt(benchmark::State& state)

@@ -74,12 +74,9 @@ TEST(Bruteforce, GeschlossenesFensterHaeltDieSucheAn)
     EXPECT_EQ(o.laFortschritt->text(), QStringLiteral("Permutationen: 1"));
 }
 
-// Runs the search to its end: about 161 000 bruteturn calls, far too slow
-// for every build. OPLIN_LANGE_TESTS=1 switches it on.
+// Runs the search to its end: about 161 000 arrangements, each with its bruteturn.
 TEST(Bruteforce, FindetDieLoesendeAufstellung)
 {
-    if (qEnvironmentVariableIntValue("OPLIN_LANGE_TESTS") != 1)
-        GTEST_SKIP() << "lange Suche; OPLIN_LANGE_TESTS=1 schaltet sie ein";
     TOplin o;
     o.bruteforce();
     constexpr int zaehler = 4 * 40320 + 3 * 24 + 2 * 6 + 1;

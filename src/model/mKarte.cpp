@@ -25,14 +25,31 @@ constexpr Seite Kartentabelle[9][4] = {
 
 }  // namespace
 
-TKarte::TKarte(int32_t nummer) : Nummer(nummer)
+TKarte::TKarte(int32_t nummer) { neu(nummer); }
+
+void TKarte::neu(int32_t nummer)
 {
+    Nummer = nummer;
+    Passzahl = 0;
+    Drehung = 0;
     for (int s = 0; s < 4; ++s) {
         Kanten[s] = &Eigene[s];
         // Numbers outside the set keep blank edges: figure 0, foot.
-        if (nummer >= 0 && nummer <= 8) {
+        const bool bekannt = nummer >= 0 && nummer <= 8;
+        Eigene[s] = TKante{};
+        if (bekannt) {
             Eigene[s].Figur = Kartentabelle[nummer][s].figur;
             Eigene[s].Haelfte = Kartentabelle[nummer][s].haelfte;
         }
     }
+}
+
+void TKarte::ausrichten(int32_t a)
+{
+    std::array<TKante*, 4> erstellt;  // the edges in creation order
+    for (int i = 0; i < 4; ++i)
+        erstellt[i] = Kanten[(i + Drehung) % 4];
+    for (int i = 0; i < 4; ++i)
+        Kanten[i] = erstellt[(i - a + 4) % 4];
+    Drehung = a;
 }

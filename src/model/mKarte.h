@@ -13,9 +13,16 @@ public:
     TKarte(const TKarte&) = delete;  // cards are never copied
     TKarte& operator=(const TKarte&) = delete;
 
+    // Makes this object a new card of that number, as the constructor does:
+    // the field reuses replaced cards instead of allocating new ones.
+    void neu(int32_t nummer);
+    // Puts the edges into orientation a whatever the orientation was; the
+    // fit count and the fits flags stay as they are.
+    void ausrichten(int32_t a);
+
     int32_t Passzahl = 0;  // as last computed by the field, 0..4
     int32_t Drehung = 0;   // the edge created for the left side now lies on this side
-    const int32_t Nummer;
+    int32_t Nummer;
     std::array<TKante*, 4> Kanten;  // the edge on each side; points into Eigene
     uint64_t Ebene = 0;  // message processing the field made the card in (see TSpielfeld::ersetzeKarte)
 

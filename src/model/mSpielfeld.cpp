@@ -2,6 +2,7 @@
 // and the operations that turn, orient, swap and shuffle cards.
 #include "mSpielfeld.h"
 
+#include "mFeldabbild.h"
 #include "mNachrichten.h"
 #include "mZufallsschritt.h"
 #include "mZufall.h"
@@ -38,15 +39,36 @@ void TSpielfeld::logge(const QString& zeile)
 void TSpielfeld::ersetzeKarte(int32_t pos, int32_t nummer)
 {
     if (nachrichtenTiefe() == 0)
-        Abgelegt.clear();
+        while (!Abgelegt.empty()) {
+            zuruecklegen(std::move(Abgelegt.back()));
+            Abgelegt.pop_back();
+        }
     std::unique_ptr<TKarte> alt = std::move(Karten[pos]);
-    Karten[pos] = std::make_unique<TKarte>(nummer);
+    if (Vorrat.empty()) {
+        Karten[pos] = std::make_unique<TKarte>(nummer);
+    } else {
+        Karten[pos] = std::move(Vorrat.back());
+        Vorrat.pop_back();
+        Karten[pos]->neu(nummer);
+    }
     Karten[pos]->Ebene = nachrichtenEbene();
+    if (!alt)
+        return;
     // A card made in the message processing that is running now cannot be
-    // held by a call suspended beneath it, so it may go at once; that keeps
-    // a search started from a nested handler from piling up old cards.
-    if (alt && nachrichtenTiefe() > 0 && alt->Ebene != nachrichtenEbene())
+    // held by a call suspended beneath it, so it may be reused at once; that
+    // keeps a search started from a nested handler from piling up old cards.
+    if (nachrichtenTiefe() > 0 && alt->Ebene != nachrichtenEbene())
         Abgelegt.push_back(std::move(alt));
+    else
+        zuruecklegen(std::move(alt));
+}
+
+void TSpielfeld::zuruecklegen(std::unique_ptr<TKarte> karte)
+{
+    // The brute force replaces nine cards per arrangement; nine spare ones
+    // are enough for it to allocate none.
+    if (Vorrat.size() < 9)
+        Vorrat.push_back(std::move(karte));
 }
 
 void TSpielfeld::reset()
@@ -89,24 +111,35 @@ void TSpielfeld::refreshPasszahl(int32_t pos)
     karte.Passzahl = zahl;
 }
 
-int32_t TSpielfeld::tablepoints()
+int32_t TSpielfeld::summe() const
 {
     int32_t summe = 0;
     for (const auto& karte : Karten)
         summe += karte->Passzahl;
-    // The searches call this millions of times: an unchanged sum writes
-    // nothing, a changed one takes a ready-made text (nine counts of 0..4).
-    if (summe != AngezeigteSumme && TablepointsLabel) {
-        static const auto Texte = [] {
-            std::array<QString, 37> t;
-            for (int i = 0; i < 37; ++i)
-                t[i] = QString::number(i);
-            return t;
-        }();
-        TablepointsLabel->setText(summe >= 0 && summe <= 36 ? Texte[summe] : QString::number(summe));
-        AngezeigteSumme = summe;
-    }
     return summe;
+}
+
+void TSpielfeld::zeigeSumme(int32_t summe)
+{
+    // The searches show a total millions of times: an unchanged sum writes
+    // nothing, a changed one takes a ready-made text (nine counts of 0..4).
+    if (summe == AngezeigteSumme || !TablepointsLabel)
+        return;
+    static const auto Texte = [] {
+        std::array<QString, 37> t;
+        for (int i = 0; i < 37; ++i)
+            t[i] = QString::number(i);
+        return t;
+    }();
+    TablepointsLabel->setText(summe >= 0 && summe <= 36 ? Texte[summe] : QString::number(summe));
+    AngezeigteSumme = summe;
+}
+
+int32_t TSpielfeld::tablepoints()
+{
+    const int32_t s = summe();
+    zeigeSumme(s);
+    return s;
 }
 
 void TSpielfeld::drehen(int32_t pos)
@@ -125,14 +158,7 @@ void TSpielfeld::drehen(int32_t pos)
 
 void TSpielfeld::orientieren(int32_t pos, int32_t a)
 {
-    TKarte& karte = *Karten[pos];
-    const int32_t o = karte.Drehung;
-    std::array<TKante*, 4> erstellt;  // the edges in creation order
-    for (int i = 0; i < 4; ++i)
-        erstellt[i] = karte.Kanten[(i + o) % 4];
-    for (int i = 0; i < 4; ++i)
-        karte.Kanten[i] = erstellt[(i - a + 4) % 4];
-    karte.Drehung = a;
+    Karten[pos]->ausrichten(a);
     refreshPasszahl(pos);
     if (Aktualisieren)
         drawkarte(pos);
@@ -168,4 +194,17 @@ void zufallsschritt(TSpielfeld& feld)
     feld.tauschen(c, b);
     feld.orientieren(c, Zufall::Random(4));
     feld.orientieren(b, Zufall::Random(4));
+}
+
+void zufallsschritte(TSpielfeld& feld, int32_t n)
+{
+    if (feld.Aktualisieren) {
+        for (int32_t i = 0; i < n; ++i)
+            zufallsschritt(feld);
+        return;
+    }
+    TFeldabbild abbild = TFeldabbild::lesen(feld);
+    for (int32_t i = 0; i < n; ++i)
+        abbild.zufallsschritt();
+    abbild.schreiben(feld);
 }

@@ -68,6 +68,11 @@ public:
     const TPartnerarray& getPartner(int32_t pos);
     void refreshPasszahl(int32_t pos);
     int32_t tablepoints();
+    // tablepoints in two halves, for the fast paths that show only the
+    // total of their last test: the sum of the stored counts, and showing a
+    // total in the label.
+    int32_t summe() const;
+    void zeigeSumme(int32_t summe);
     void drehen(int32_t pos);
     void orientieren(int32_t pos, int32_t a);
     void tauschen(int32_t a, int32_t b);
@@ -96,10 +101,13 @@ protected:
 private:
     // Puts a new card at pos. The old one may still be in use by an outer
     // call while a nested handler runs (see nachrichtenVerarbeiten), so it is
-    // only freed once no message processing is under way.
+    // only reused or freed once no message processing is under way.
     void ersetzeKarte(int32_t pos, int32_t nummer);
+    // Keeps a card nobody holds any more for reuse, or frees it.
+    void zuruecklegen(std::unique_ptr<TKarte> karte);
 
-    std::vector<std::unique_ptr<TKarte>> Abgelegt;  // replaced, not yet freed
+    std::vector<std::unique_ptr<TKarte>> Abgelegt;  // replaced, possibly still held
+    std::vector<std::unique_ptr<TKarte>> Vorrat;    // replaced, free for reuse
     int32_t AngezeigteSumme = -1;                   // what the label shows now
     QImage Bild;
 };

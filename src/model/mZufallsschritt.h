@@ -2,9 +2,15 @@
 // of its time estimate.
 #pragma once
 
+#include <cstdint>
+
 class TSpielfeld;
 
 // Swaps two randomly drawn, different positions and gives both cards a random
 // orientation. Draw order: first position, second position (again in pairs
 // while they are equal), orientation of the first, orientation of the second.
 void zufallsschritt(TSpielfeld& feld);
+
+// n random steps, as n calls of zufallsschritt. Without the live display
+// nothing comes in between them, and they run on a compact copy of the field.
+void zufallsschritte(TSpielfeld& feld, int32_t n);

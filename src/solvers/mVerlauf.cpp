@@ -33,6 +33,13 @@ int32_t TOplin::bruteturn()
 {
     if (processOption())
         nachrichtenVerarbeiten();
+    // Without the live display nothing can come in between the turns, so the
+    // outcome of the loop below can be computed instead of stepped through.
+    return Spielfeld->Aktualisieren ? bruteturnSchrittweise() : bruteturnSchnell();
+}
+
+int32_t TOplin::bruteturnSchrittweise()
+{
     TSpielfeld& feld = *Spielfeld;
     for (int32_t p = 0; p < 9; ++p)
         feld.orientieren(p, 0);

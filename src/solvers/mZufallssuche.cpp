@@ -2,6 +2,7 @@
 #include "mOplin.h"
 #include "mZufallsschritt.h"
 
+#include "mFeldabbild.h"
 #include "mNachrichten.h"
 #include "mZufall.h"
 
@@ -47,6 +48,18 @@ void TOplin::randomsolve(int32_t ziel)
     while (feld.tablepoints() < ziel) {
         if (anhalten(*this))
             return;
+        if (!processOption() && !feld.Aktualisieren) {
+            // From here on no message is processed and no card drawn, so
+            // nothing can come in between the steps: the rest of the search
+            // runs on a compact copy of the field.
+            TFeldabbild abbild = TFeldabbild::lesen(feld);
+            do
+                abbild.zufallsschritt();
+            while (abbild.summe() < ziel);
+            abbild.schreiben(feld);
+            feld.tablepoints();
+            return;
+        }
         zufallsschritt(feld);
     }
 }

@@ -13,6 +13,8 @@
 #include <QMessageBox>
 #include <QScreen>
 
+#include <algorithm>
+
 namespace {
 
 const QString Strich = QString(29, QLatin1Char('_'));
@@ -35,6 +37,17 @@ QLabel* beschriftung(QWidget* eltern, const QString& text, const QFont& font, in
     auto* l = new QLabel(text, eltern);
     l->setFont(font);
     return platziere(l, links, oben, breite, hoehe, true);
+}
+
+// The searches rewrite the field total on almost every turn and the brute
+// force's counter once per arrangement. Plain text of a fixed size with a
+// name of its own only repaints: no look for markup, no new layout of the
+// parent, no renaming for accessibility tools each time.
+void schnelleAnzeige(QLabel* l, int breite, const QString& name)
+{
+    l->setFixedSize(breite, l->height());
+    l->setTextFormat(Qt::PlainText);
+    l->setAccessibleName(name);
 }
 
 TBild* bild(QWidget* eltern, const QString& datei, int links, int oben, int breite, int hoehe)
@@ -146,12 +159,7 @@ void TOplin::layoutAufbauen()
     laStrich2 = beschriftung(c, Strich, fensterschrift, 507, 448, 174, 13);
     laStrich3 = beschriftung(c, Strich, fensterschrift, 512, 280, 174, 13);
     laTablepoints = beschriftung(c, QStringLiteral("16"), v8, 512, 512, 14, 13);
-    // The searches rewrite the total on almost every turn. Plain text of a
-    // fixed size with a name of its own only repaints: no look for markup, no
-    // new layout of the parent, no renaming for accessibility tools each time.
-    laTablepoints->setFixedSize(laTablepoints->size());
-    laTablepoints->setTextFormat(Qt::PlainText);
-    laTablepoints->setAccessibleName(QStringLiteral("Tabelpoints"));
+    schnelleAnzeige(laTablepoints, laTablepoints->width(), QStringLiteral("Tabelpoints"));
     laTablepontstitel = beschriftung(c, QStringLiteral("Tabelpoints"), v8fett, 512, 496, 76, 13);
     laEinheit1 = beschriftung(c, QStringLiteral("s"), v12, 664, 131, 9, 18);
     laEinheit2 = beschriftung(c, QStringLiteral("s"), v12, 624, 262, 9, 18);
@@ -163,6 +171,9 @@ void TOplin::layoutAufbauen()
     laMintbp->setPalette(mintbp);
     laMintbp->hide();
     laFortschritt = beschriftung(c, QStringLiteral("Permutationen: "), v12, 512, 160, 133, 18);
+    // Wide enough for the highest counter, 9! - 1, in the font at hand.
+    const int fortschrittBreite = laFortschritt->fontMetrics().horizontalAdvance(QStringLiteral("Permutationen: 362879"));
+    schnelleAnzeige(laFortschritt, std::max(133, fortschrittBreite + 2), QStringLiteral("Permutationen"));
     laFortschritt->hide();
 
     cbAlgorithmus = new QComboBox(c);

@@ -116,6 +116,10 @@ public:
     void merken(int32_t wert);
     void wiederherstellen(int32_t index);
     int32_t bruteturn();
+    // bruteturn after its message processing: the odometer turn by turn, and
+    // the same outcome computed without stepping (live display off only).
+    int32_t bruteturnSchrittweise();
+    int32_t bruteturnSchnell();
     void autoturn();
     // --- searches
     void bruteforce();

@@ -36,8 +36,7 @@ void TOplin::btZeitschaetzenClick()
         bruteturn();
     } else {
         // The sample leaves the field shuffled; nothing redraws it here.
-        for (int i = 0; i < 500000; ++i)
-            zufallsschritt(*Spielfeld);
+        zufallsschritte(*Spielfeld, 500000);
     }
     const Uhr::TZeitspanne z = Uhr::zerlege(Uhr::jetzt() - start);
     const double gemessen = static_cast<double>(z.Stunden * 3600 + z.Minuten * 60 + z.Sekunden)

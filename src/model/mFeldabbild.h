@@ -1,0 +1,48 @@
+// A compact copy of the playing field for the fast paths of the searches: a
+// few bytes per position and no Qt. It holds what the field's operations
+// read and write (which card lies where, orientations, stored fit counts,
+// fits flags), runs the same operations on that, and writes back exactly
+// what they would have left on the field.
+#pragma once
+
+#include <array>
+#include <cstdint>
+
+class TSpielfeld;
+
+struct TFeldabbild {
+    // An edge as one number: figure * 2 + half. Two edges fit when their
+    // codes differ in the half bit alone.
+    static bool passen(uint8_t a, uint8_t b) { return (a ^ b) == 1; }
+
+    // Card slots are the positions the cards had when the copy was read.
+    std::array<std::array<uint8_t, 4>, 9> Erstellt;  // by slot: the edges in creation order
+    std::array<uint8_t, 9> Karte;                    // by position: the slot of the card there
+    std::array<uint8_t, 9> Drehung;                  // by position
+    std::array<int8_t, 9> Passzahl;                  // by position: the stored count
+    std::array<uint8_t, 9> Passt;                    // by position: fits flags of sides 0..3 as bits
+
+    static TFeldabbild lesen(const TSpielfeld& feld);
+    // Moves the field's cards to their positions here and gives each its
+    // orientation, stored count and fits flags. Draws nothing, shows no total.
+    void schreiben(TSpielfeld& feld) const;
+
+    // The neighbours of a position, in the order of TSpielfeld::getPartner.
+    struct TNachbarn {
+        int32_t anzahl;
+        struct {
+            int32_t Seite;
+            int32_t Nachbar;
+        } paar[4];
+    };
+    static const TNachbarn& nachbarn(int32_t pos);
+
+    // The edge on side seite of the card at pos.
+    uint8_t kante(int32_t pos, int32_t seite) const { return Erstellt[Karte[pos]][(seite - Drehung[pos]) & 3]; }
+
+    // As the field's operations of the same names (the field's own
+    // definitions say what they do).
+    void refreshPasszahl(int32_t pos);
+    int32_t summe() const;
+    void zufallsschritt();
+};

@@ -1,0 +1,175 @@
+// bruteturn without stepping: the rows its odometer records, found by a
+// branch-and-bound over the exact totals, and the field it leaves.
+#include "mOplin.h"
+
+#include "mFeldabbild.h"
+
+#include <algorithm>
+#include <array>
+#include <vector>
+
+namespace {
+
+// How many turns the odometer makes before position k turns the first time
+// (4 + 16 + ... + 4^k); its check with that number sees all cards at 0.
+constexpr int32_t ErsteDrehung[8] = {0, 4, 20, 84, 340, 1364, 5460, 21844};
+
+using TZeile = std::array<int32_t, 10>;
+
+// The checks of the odometer are the states in the order of the value
+// o[0] + 4 o[1] + ... + 4^8 o[8], each at its first visit, with the states
+// after a carry in between; those repeat an earlier check. A row is recorded
+// when a check's stored total beats the best so far. Once every stored count
+// is exact, the total is 12 + 2 x (fitting inner contacts), a repeated state
+// cannot beat its first visit, and the rows are the states in value order
+// whose exact total beats all before them.
+class TDrehsuche {
+public:
+    TDrehsuche(const TFeldabbild& feld, std::vector<TZeile>& verlauf) : Feld(feld), Verlauf(verlauf)
+    {
+        for (int32_t p = 0; p < 9; ++p)
+            for (int32_t a = 0; a < 4; ++a)
+                for (int32_t b = 0; b < 4; ++b) {
+                    if (p % 3 != 2)
+                        Rechts[p][a][b] = passt(p, a, 2, p + 1, b);
+                    if (p <= 5)
+                        Unten[p][a][b] = passt(p, a, 3, p + 3, b);
+                }
+        // From position 0 upward: the best of the contacts below k given the
+        // orientations of k, k+1, k+2, maximised over the position below k.
+        for (int32_t k = 0; k < 9; ++k)
+            for (int32_t a = 0; a < 4; ++a)
+                for (int32_t b = 0; b < 4; ++b)
+                    for (int32_t c = 0; c < 4; ++c) {
+                        uint8_t m = 0;
+                        for (int32_t x = 0; x < 4; ++x)
+                            m = std::max<uint8_t>(m, Schranke[k][x][a][b] + Rechts[k][x][a] + Unten[k][x][c]);
+                        Schranke[k + 1][a][b][c] = m;
+                    }
+    }
+
+    // The best total of the odometer; appends its rows to the history.
+    int32_t suche()
+    {
+        Best = Feld.summe();
+        // A count still stale becomes exact when its card or a neighbour
+        // turns the first time; letzte is the position whose first turn
+        // makes the last of them exact.
+        int32_t letzte = -1;
+        TFeldabbild exakt = Feld;
+        for (int32_t p = 0; p < 9; ++p) {
+            exakt.refreshPasszahl(p);
+            if (exakt.Passzahl[p] == Feld.Passzahl[p])
+                continue;
+            int32_t erste = p;
+            const TFeldabbild::TNachbarn& n = TFeldabbild::nachbarn(p);
+            for (int32_t i = 0; i < n.anzahl; ++i)
+                erste = std::min(erste, n.paar[i].Nachbar);
+            letzte = std::max(letzte, erste);
+        }
+        int32_t ab = 0;  // value of the first state left for the branch-and-bound
+        if (letzte >= 0) {
+            // Step through to the next check of all zeros after that: it
+            // compares the exact total of the only state seen stale that
+            // comes again; everything below 4^(letzte+1) has been checked.
+            schrittweise(ErsteDrehung[letzte + 1]);
+            ab = 1 << (2 * (letzte + 1));
+        }
+        verzweige(8, 0, ab, true);
+        return Best;
+    }
+
+private:
+    uint8_t passt(int32_t p, int32_t a, int32_t seite, int32_t q, int32_t b) const
+    {
+        return TFeldabbild::passen(Feld.Erstellt[Feld.Karte[p]][(seite - a) & 3],
+                                   Feld.Erstellt[Feld.Karte[q]][(seite + 2 - b) & 3]);
+    }
+
+    void merke(int32_t wert)
+    {
+        TZeile z;
+        for (int32_t p = 0; p < 9; ++p)
+            z[p] = O[p];
+        z[9] = wert;
+        Verlauf.push_back(z);
+    }
+
+    // The odometer as bruteturn runs it, on the stored counts, from its
+    // first check to check number bis.
+    void schrittweise(int32_t bis)
+    {
+        TFeldabbild f = Feld;
+        int32_t i = 0;
+        for (int32_t t = 0;; ++t) {
+            const int32_t summe = f.summe();
+            if (summe > Best) {
+                Best = summe;
+                merke(Best);
+            }
+            if (t == bis)
+                break;
+            f.Drehung[i] = (f.Drehung[i] + 1) & 3;
+            O[i] = f.Drehung[i];
+            f.refreshPasszahl(i);
+            const TFeldabbild::TNachbarn& n = TFeldabbild::nachbarn(i);
+            for (int32_t j = 0; j < n.anzahl; ++j)
+                f.refreshPasszahl(n.paar[j].Nachbar);
+            i = f.Drehung[i] == 0 ? i + 1 : 0;
+        }
+    }
+
+    // Chooses the orientation of position k, positions k+1..8 being fixed
+    // with g fitting contacts among them; only states of value ab or more,
+    // while eng says that the fixed positions equal ab's digits.
+    void verzweige(int32_t k, int32_t g, int32_t ab, bool eng)
+    {
+        const int32_t von = eng ? (ab >> (2 * k)) & 3 : 0;
+        for (int32_t x = von; x < 4; ++x) {
+            const int32_t gx = g + Rechts[k][x][O[k + 1]] + Unten[k][x][O[k + 3]];
+            // The best total that any state below this choice reaches.
+            if (12 + 2 * (gx + Schranke[k][x][O[k + 1]][O[k + 2]]) <= Best)
+                continue;
+            O[k] = x;
+            if (k == 0) {
+                Best = 12 + 2 * gx;
+                merke(Best);
+            } else {
+                verzweige(k - 1, gx, ab, eng && x == von);
+            }
+        }
+    }
+
+    const TFeldabbild& Feld;
+    std::vector<TZeile>& Verlauf;
+    uint8_t Rechts[9][4][4] = {};  // does the contact of p with p+1 fit, by their orientations
+    uint8_t Unten[9][4][4] = {};   // does the contact of p with p+3 fit
+    uint8_t Schranke[10][4][4][4] = {};
+    int32_t Best = 0;
+    std::array<int32_t, 12> O{};  // orientations; 9..11 stand in for positions off the field
+};
+
+}  // namespace
+
+int32_t TOplin::bruteturnSchnell()
+{
+    TSpielfeld& feld = *Spielfeld;
+    for (int32_t p = 0; p < 9; ++p)
+        feld.orientieren(p, 0);
+    const TFeldabbild abbild = TFeldabbild::lesen(feld);
+    const int32_t best = TDrehsuche(abbild, Verlauf).suche();
+
+    // What the odometer leaves: its last check sees every card at 0 but
+    // position 8 at 3, with exact counts; then position 8 turns back to 0
+    // and its neighbours are refreshed. The restore follows as always.
+    for (int32_t p = 0; p < 9; ++p)
+        feld.orientieren(p, p == 8 ? 3 : 0);
+    for (int32_t p = 0; p < 9; ++p)
+        feld.refreshPasszahl(p);
+    feld.tablepoints();
+    feld.drehen(8);
+    for (const TPartner& n : feld.getPartner(8))
+        feld.refreshPasszahl(n.Nachbar);
+    wiederherstellen(-1);
+    return best;
+}
