@@ -1,11 +1,21 @@
-// Benchmarks of the searches' hot paths: one bruteturn, one random step with its total, one field total.
+// Benchmarks of the searches: the figures a user waits for (the whole brute
+// force, steps per second of randomsolve) and the loops inside them, the
+// fast paths beside the plain loops they replace.
 #include "mOplin.h"
 #include "mZufall.h"
 #include "mZufallsschritt.h"
 
+#include <QCoreApplication>
 #include <benchmark/benchmark.h>
 
 namespace {
+
+// Cards in orientations other than 0: bruteturn starts on stale counts.
+void verdrehe(TSpielfeld& feld)
+{
+    for (int32_t p = 0; p < 9; ++p)
+        feld.orientieren(p, (p * 3 + 1) % 4);
+}
 
 // With the window shown, every changed total also repaints the label.
 void BM_bruteturn(benchmark::State& state)
@@ -13,20 +23,67 @@ void BM_bruteturn(benchmark::State& state)
     TOplin o;
     if (state.range(0))
         o.show();
+    const bool schnell = state.range(1), veraltet = state.range(2);
     for (auto _ : state) {
         state.PauseTiming();
         o.Spielfeld->reset();
+        if (veraltet)
+            verdrehe(*o.Spielfeld);
         o.Verlauf.clear();
         state.ResumeTiming();
-        benchmark::DoNotOptimize(state.range(1) ? o.bruteturnSchnell() : o.bruteturnSchrittweise());
+        benchmark::DoNotOptimize(schnell ? o.bruteturnSchnell() : o.bruteturnSchrittweise());
     }
-    state.counters["Drehungen/s"] = benchmark::Counter(349524.0 * static_cast<double>(state.iterations()),
-                                                       benchmark::Counter::kIsRate);
 }
-BENCHMARK(BM_bruteturn)->ArgNames({"sichtbar","schnell"})->Args({0,0})->Args({0,1})->Args({1,0})->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_bruteturn)
+    ->ArgNames({"sichtbar", "schnell", "veraltet"})
+    ->ArgsProduct({{0, 1}, {0, 1}, {0, 1}})
+    ->Unit(benchmark::kMicrosecond);
 
-// One step of randomsolve: a swap, two orientations, and the total it tests.
-void BM_randomsolveSchritt(benchmark::State& state)
+// The whole "Bruteforce" from the start to the solving arrangement.
+void BM_bruteforce(benchmark::State& state)
+{
+    TOplin o;
+    if (state.range(0))
+        o.show();
+    for (auto _ : state) {
+        o.Verlauf = {};
+        o.bruteforce();
+    }
+    state.counters["Aufstellungen"] = 161365;
+    state.counters["Verlaufzeilen"] = static_cast<double>(o.Verlauf.size());
+}
+BENCHMARK(BM_bruteforce)->ArgName("sichtbar")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// randomsolve from the start to the total 24 with a fixed seed; the steps
+// are counted once by the plain loop, which draws the same numbers.
+void BM_randomsolve(benchmark::State& state)
+{
+    constexpr int32_t Ziel = 24;
+    constexpr uint64_t Saat = 11;
+    TOplin o;
+    TSpielfeld& feld = *o.Spielfeld;
+    o.miProcess->setChecked(state.range(0));
+    Zufall::setSeed(Saat);
+    int64_t schritte = 0;
+    for (; feld.tablepoints() < Ziel; ++schritte)
+        zufallsschritt(feld);
+    for (auto _ : state) {
+        state.PauseTiming();
+        feld.reset();
+        Zufall::setSeed(Saat);
+        state.ResumeTiming();
+        o.randomsolve(Ziel);
+    }
+    state.counters["Schritte"] = static_cast<double>(schritte);
+    state.counters["Schritte/s"] =
+        benchmark::Counter(static_cast<double>(schritte * state.iterations()), benchmark::Counter::kIsRate);
+    state.counters["ns/Schritt"] = benchmark::Counter(static_cast<double>(schritte * state.iterations()),
+                                                      benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+}
+BENCHMARK(BM_randomsolve)->ArgName("process")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+// The random step on the field itself, as the live display runs it.
+void BM_zufallsschrittFeld(benchmark::State& state)
 {
     TOplin o;
     Zufall::setSeed(1);
@@ -35,7 +92,47 @@ void BM_randomsolveSchritt(benchmark::State& state)
         benchmark::DoNotOptimize(o.Spielfeld->tablepoints());
     }
 }
-BENCHMARK(BM_randomsolveSchritt);
+BENCHMARK(BM_zufallsschrittFeld);
+
+// What Qt's event loop costs when nothing is waiting: the least that the
+// message processing of every step can cost.
+void BM_processEvents(benchmark::State& state)
+{
+    TOplin o;
+    for (auto _ : state)
+        QCoreApplication::processEvents();
+}
+BENCHMARK(BM_processEvents);
+
+void BM_autoturn(benchmark::State& state)
+{
+    TOplin o;
+    for (auto _ : state) {
+        state.PauseTiming();
+        o.Spielfeld->reset();
+        state.ResumeTiming();
+        o.autoturn();
+    }
+}
+BENCHMARK(BM_autoturn)->Unit(benchmark::kMicrosecond);
+
+void BM_backtracking(benchmark::State& state)
+{
+    TOplin o;
+    for (auto _ : state)
+        benchmark::DoNotOptimize(o.backtracking());
+}
+BENCHMARK(BM_backtracking)->Unit(benchmark::kMicrosecond);
+
+void BM_drawfield(benchmark::State& state)
+{
+    TOplin o;
+    if (state.range(0))
+        o.show();
+    for (auto _ : state)
+        o.Spielfeld->drawfield();
+}
+BENCHMARK(BM_drawfield)->ArgName("sichtbar")->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
 void BM_tablepoints(benchmark::State& state)
 {

@@ -99,7 +99,7 @@ bool veraltetZuBeginn(const TSpielfeld& feld)
 {
     TFeldabbild gezaehlt = TFeldabbild::lesen(feld);
     for (int p = 0; p < 9; ++p) {
-        gezaehlt.Drehung[p] = 0;
+        gezaehlt.ausrichten(p, 0);
         gezaehlt.refreshPasszahl(p);
     }
     TFeldabbild exakt = gezaehlt;
@@ -142,5 +142,110 @@ TEST_P(BruteturnSchnell, GleichtDemSchrittweisenBruteturn)
 }
 
 INSTANTIATE_TEST_SUITE_P(Teile, BruteturnSchnell, testing::Range(0, 4));
+
+}  // namespace
+
+namespace {
+
+// A handler that runs in bruteturn's message processing changes the field;
+// the computed outcome starts from the field as that handler left it.
+TEST(BruteturnSchnell, RechnetMitDemFeldNachDerNachrichtenverarbeitung)
+{
+    TOplin schnell, schrittweise;
+    schnell.miProcess->setChecked(true);
+    const auto handler = [](TOplin& o) {
+        o.Spielfeld->tauschen(0, 8);
+        o.Spielfeld->orientieren(5, 2);
+    };
+    inNachricht(schnell, 1, [&] { handler(schnell); });
+    const int32_t a = schnell.bruteturn();
+    handler(schrittweise);
+    const int32_t b = schrittweise.bruteturnSchrittweise();
+    EXPECT_EQ(a, b);
+    const Sichtbar sa = sichtbar(schnell), sb = sichtbar(schrittweise);
+    EXPECT_EQ(sa, sb) << unterschied(sa, sb);
+}
+
+// The random step on the compact copy draws the same numbers and leaves the
+// same field as the step on the field itself, over random fields.
+TEST(Zufallsschritt, KopieGleichtDemFeld)
+{
+    const uint64_t saat = 20261216;
+    Vorgeschichte vorgeschichte(saat);
+    TOplin feld, kopie;
+    for (int f = 0; f < 2000; ++f) {
+        for (const auto& op : vorgeschichte.ziehe()) {
+            op(feld);
+            op(kopie);
+        }
+        const int n = 1 + vorgeschichte.zahl(40);
+        Zufall::setSeed(saat + f);
+        for (int i = 0; i < n; ++i)
+            zufallsschritt(*feld.Spielfeld);
+        const int32_t naechsteFeld = Zufall::Random(1 << 30);
+        Zufall::setSeed(saat + f);
+        zufallsschritte(*kopie.Spielfeld, n);
+        const int32_t naechsteKopie = Zufall::Random(1 << 30);
+        const Sichtbar a = sichtbar(feld), b = sichtbar(kopie);
+        ASSERT_TRUE(a == b && naechsteFeld == naechsteKopie)
+            << "Saat " << saat << ", Feld " << f << ", " << n << " Schritte: " << unterschied(a, b);
+    }
+}
+
+// randomsolve runs on the compact copy while nothing can come in between
+// its steps; with the message processing on it steps on the field. Both
+// draw the same numbers and end on the same field.
+TEST(Zufallssuche, RandomsolveMitUndOhneNachrichtenGleich)
+{
+    TOplin mit, ohne;
+    mit.miProcess->setChecked(true);
+    for (int fall = 0; fall < 20; ++fall) {
+        const uint64_t saat = 500 + fall;
+        const int32_t ziel = 20 + fall % 5;
+        int32_t naechste[2];
+        for (TOplin* o : {&mit, &ohne}) {
+            o->Spielfeld->reset();
+            Zufall::setSeed(saat);
+            o->Spielfeld->mischen();
+            o->randomsolve(ziel);
+            naechste[o == &ohne] = Zufall::Random(1 << 30);
+        }
+        const int32_t naechsteMit = naechste[0], naechsteOhne = naechste[1];
+        const Sichtbar a = sichtbar(mit), b = sichtbar(ohne);
+        EXPECT_TRUE(a == b && naechsteMit == naechsteOhne) << "Fall " << fall << ": " << unterschied(a, b);
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// randomswitchsolve with "Bruteturn": with the live display every turn is
+// drawn, so bruteturn steps; without it bruteturn is computed. One step
+// each (a live bruteturn draws 349 524 cards), from the same shuffled field.
+TEST(Zufallssuche, RandomswitchsolveMitUndOhneLiveAnzeigeGleich)
+{
+    TOplin mit, ohne;
+    int32_t naechste[2];
+    for (TOplin* o : {&mit, &ohne}) {
+        o->miProcess->setChecked(true);
+        o->rgDrehalgorithmus->setItemIndex(0);
+        for (const auto zeige : {&TSpielfeld::setZeigeNummer, &TSpielfeld::setZeigePasszahl, &TSpielfeld::setZeigeSeiten})
+            (o->Spielfeld->*zeige)(false);  // less to draw; the same search
+        Zufall::setSeed(77);
+        o->Spielfeld->mischen();
+        o->merken(30);  // a row from before
+        o->Spielfeld->setAktualisieren(o == &mit);
+        // The first processing is the step's own, the second bruteturn's:
+        // the stop asked for there ends the search before its second step.
+        inNachricht(*o, 2, [o] { o->Stopp = true; });
+        o->randomswitchsolve(37);
+        naechste[o == &ohne] = Zufall::Random(1 << 30);
+    }
+    const Sichtbar a = sichtbar(mit), b = sichtbar(ohne);
+    EXPECT_EQ(a, b) << unterschied(a, b);
+    EXPECT_GT(a.verlauf.size(), 1u);
+    EXPECT_EQ(naechste[0], naechste[1]);
+}
 
 }  // namespace

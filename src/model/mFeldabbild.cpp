@@ -27,15 +27,21 @@ TFeldabbild TFeldabbild::lesen(const TSpielfeld& feld)
     TFeldabbild a;
     for (int32_t pos = 0; pos < 9; ++pos) {
         const TKarte& karte = *feld.getKarte(pos);
-        a.Karte[pos] = static_cast<uint8_t>(pos);
-        a.Drehung[pos] = static_cast<uint8_t>(karte.Drehung);
-        a.Passzahl[pos] = static_cast<int8_t>(karte.Passzahl);
+        std::array<uint8_t, 4> erstellt;  // the edges in creation order
         a.Passt[pos] = 0;
         for (int s = 0; s < 4; ++s) {
             const TKante& k = *karte.Kanten[s];
             a.Passt[pos] |= static_cast<uint8_t>(k.Passt << s);
-            a.Erstellt[pos][(s - karte.Drehung) & 3] = static_cast<uint8_t>(k.Figur * 2 + k.Haelfte);
+            erstellt[(s - karte.Drehung) & 3] = static_cast<uint8_t>(k.Figur * 2 + k.Haelfte);
         }
+        for (int r = 0; r < 4; ++r) {
+            a.Gedreht[pos][r] = 0;
+            for (int s = 0; s < 4; ++s)
+                a.Gedreht[pos][r] |= uint32_t{erstellt[(s - r) & 3]} << (8 * s);
+        }
+        a.Karte[pos] = static_cast<uint8_t>(pos);
+        a.ausrichten(pos, karte.Drehung);
+        a.Passzahl[pos] = static_cast<int8_t>(karte.Passzahl);
     }
     return a;
 }
@@ -81,18 +87,20 @@ int32_t TFeldabbild::summe() const
 
 void TFeldabbild::zufallsschritt()
 {
+    Zufall::TZiehung zufall;
     int32_t c, b;
     do {
-        c = Zufall::Random(9);
-        b = Zufall::Random(9);
+        c = zufall(9);
+        b = zufall(9);
     } while (c == b);
     std::swap(Karte[c], Karte[b]);
     std::swap(Drehung[c], Drehung[b]);
+    std::swap(Seiten[c], Seiten[b]);
     // The field refreshes c and b after the swap and again after orienting
     // each; a refresh overwrites all a card's previous one left, so only the
     // last refresh of each card counts: c before b is oriented, then b.
-    Drehung[c] = static_cast<uint8_t>(Zufall::Random(4));
+    ausrichten(c, zufall(4));
     refreshPasszahl(c);
-    Drehung[b] = static_cast<uint8_t>(Zufall::Random(4));
+    ausrichten(b, zufall(4));
     refreshPasszahl(b);
 }

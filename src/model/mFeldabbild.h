@@ -16,9 +16,10 @@ struct TFeldabbild {
     static bool passen(uint8_t a, uint8_t b) { return (a ^ b) == 1; }
 
     // Card slots are the positions the cards had when the copy was read.
-    std::array<std::array<uint8_t, 4>, 9> Erstellt;  // by slot: the edges in creation order
+    std::array<std::array<uint32_t, 4>, 9> Gedreht;  // by slot and orientation: the edges on sides 0..3, a byte each
     std::array<uint8_t, 9> Karte;                    // by position: the slot of the card there
     std::array<uint8_t, 9> Drehung;                  // by position
+    std::array<uint32_t, 9> Seiten;                  // by position: the edges on its sides, as in Gedreht
     std::array<int8_t, 9> Passzahl;                  // by position: the stored count
     std::array<uint8_t, 9> Passt;                    // by position: fits flags of sides 0..3 as bits
 
@@ -38,7 +39,13 @@ struct TFeldabbild {
     static const TNachbarn& nachbarn(int32_t pos);
 
     // The edge on side seite of the card at pos.
-    uint8_t kante(int32_t pos, int32_t seite) const { return Erstellt[Karte[pos]][(seite - Drehung[pos]) & 3]; }
+    uint8_t kante(int32_t pos, int32_t seite) const { return static_cast<uint8_t>(Seiten[pos] >> (8 * seite)); }
+    // Turns the card at pos into orientation a; nothing is recomputed.
+    void ausrichten(int32_t pos, int32_t a)
+    {
+        Drehung[pos] = static_cast<uint8_t>(a);
+        Seiten[pos] = Gedreht[Karte[pos]][a];
+    }
 
     // As the field's operations of the same names (the field's own
     // definitions say what they do).

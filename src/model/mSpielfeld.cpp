@@ -81,11 +81,9 @@ void TSpielfeld::reset()
 
 void TSpielfeld::setKarte(int32_t pos, int32_t nummer) { ersetzeKarte(pos, nummer); }
 
-const TPartnerarray& TSpielfeld::getPartner(int32_t pos)
+const TPartnerarray& TSpielfeld::neuePartner(int32_t pos)
 {
     TPartnerarray& liste = Partner[pos];
-    if (liste.front().Seite != -1)
-        return liste;
     liste.clear();
     if (pos % 3 != 0) liste.push_back({0, pos - 1});
     if (pos >= 3)     liste.push_back({1, pos - 3});
@@ -102,7 +100,7 @@ void TSpielfeld::refreshPasszahl(int32_t pos)
     int32_t zahl = 4;
     for (const TPartner& p : getPartner(pos)) {
         TKante* hier = karte.Kanten[p.Seite];
-        const TKante* dort = Karten[p.Nachbar]->Kanten[(p.Seite + 2) % 4];
+        const TKante* dort = Karten[p.Nachbar]->Kanten[(p.Seite + 2) & 3];
         if (hier->Figur != dort->Figur || hier->Haelfte == dort->Haelfte) {
             hier->Passt = false;
             --zahl;

@@ -65,7 +65,12 @@ public:
     void setZeigeSeiten(bool b) { ZeigeSeiten = b; }
     void setAktualisieren(bool b) { Aktualisieren = b; }
 
-    const TPartnerarray& getPartner(int32_t pos);
+    // Inline: every fit count asks for it.
+    const TPartnerarray& getPartner(int32_t pos)
+    {
+        const TPartnerarray& liste = Partner[pos];
+        return liste.front().Seite != -1 ? liste : neuePartner(pos);
+    }
     void refreshPasszahl(int32_t pos);
     int32_t tablepoints();
     // tablepoints in two halves, for the fast paths that show only the
@@ -105,6 +110,8 @@ private:
     void ersetzeKarte(int32_t pos, int32_t nummer);
     // Keeps a card nobody holds any more for reuse, or frees it.
     void zuruecklegen(std::unique_ptr<TKarte> karte);
+    // Builds the neighbour list of pos into its cache entry.
+    const TPartnerarray& neuePartner(int32_t pos);
 
     std::vector<std::unique_ptr<TKarte>> Abgelegt;  // replaced, possibly still held
     std::vector<std::unique_ptr<TKarte>> Vorrat;    // replaced, free for reuse

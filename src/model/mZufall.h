@@ -2,7 +2,9 @@
 // uniform integers in 0..n-1. Tests can seed it or script its values.
 #pragma once
 
+#include <algorithm>
 #include <cstddef>
+#include <iterator>
 #include <cstdint>
 #include <vector>
 
@@ -35,37 +37,54 @@ int32_t ausSkript();
 
 inline uint64_t rotl(uint64_t x, int k) { return (x << k) | (x >> (64 - k)); }
 
-inline uint64_t naechste()
+inline uint64_t naechste(uint64_t (&z)[4])
 {
-    const uint64_t ergebnis = rotl(Zustand[1] * 5, 7) * 9;
-    const uint64_t t = Zustand[1] << 17;
-    Zustand[2] ^= Zustand[0];
-    Zustand[3] ^= Zustand[1];
-    Zustand[1] ^= Zustand[2];
-    Zustand[0] ^= Zustand[3];
-    Zustand[2] ^= t;
-    Zustand[3] = rotl(Zustand[3], 45);
+    const uint64_t ergebnis = rotl(z[1] * 5, 7) * 9;
+    const uint64_t t = z[1] << 17;
+    z[2] ^= z[0];
+    z[3] ^= z[1];
+    z[1] ^= z[2];
+    z[0] ^= z[3];
+    z[2] ^= t;
+    z[3] = rotl(z[3], 45);
     return ergebnis;
+}
+
+// Lemire: multiply a 32-bit draw by n and reject the few low products that
+// would make some results more likely than others.
+inline int32_t ziehe(uint64_t (&z)[4], int32_t n)
+{
+    if (SkriptWartend) [[unlikely]]
+        return ausSkript();
+    const uint32_t bereich = static_cast<uint32_t>(n);
+    uint64_t m = (naechste(z) >> 32) * bereich;
+    if (static_cast<uint32_t>(m) < bereich) [[unlikely]] {
+        const uint32_t schwelle = (0u - bereich) % bereich;
+        while (static_cast<uint32_t>(m) < schwelle)
+            m = (naechste(z) >> 32) * bereich;
+    }
+    return static_cast<int32_t>(m >> 32);
 }
 
 }  // namespace intern
 
 // A uniform integer in 0..n-1 (n >= 1), without modulo bias.
-inline int32_t Random(int32_t n)
-{
-    using namespace intern;
-    if (SkriptWartend) [[unlikely]]
-        return ausSkript();
-    // Lemire: multiply a 32-bit draw by n and reject the few low products
-    // that would make some results more likely than others.
-    const uint32_t bereich = static_cast<uint32_t>(n);
-    uint64_t m = (naechste() >> 32) * bereich;
-    if (static_cast<uint32_t>(m) < bereich) [[unlikely]] {
-        const uint32_t schwelle = (0u - bereich) % bereich;
-        while (static_cast<uint32_t>(m) < schwelle)
-            m = (naechste() >> 32) * bereich;
-    }
-    return static_cast<int32_t>(m >> 32);
-}
+inline int32_t Random(int32_t n) { return intern::ziehe(intern::Zustand, n); }
+
+// The same draws as Random, with the state in local variables for as long
+// as the object lives: in an inner loop the compiler then need not reload
+// it after every store to the field's bytes.
+class TZiehung {
+public:
+    TZiehung() { std::copy(std::begin(intern::Zustand), std::end(intern::Zustand), Z); }
+    ~TZiehung() { std::copy(std::begin(Z), std::end(Z), intern::Zustand); }
+    TZiehung(const TZiehung&) = delete;
+    TZiehung& operator=(const TZiehung&) = delete;
+
+    int32_t operator()(int32_t n) { return intern::ziehe(Z, n); }
+
+private:
+    uint64_t Z[4];
+};
 
 }  // namespace Zufall

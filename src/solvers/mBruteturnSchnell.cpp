@@ -82,8 +82,10 @@ public:
 private:
     uint8_t passt(int32_t p, int32_t a, int32_t seite, int32_t q, int32_t b) const
     {
-        return TFeldabbild::passen(Feld.Erstellt[Feld.Karte[p]][(seite - a) & 3],
-                                   Feld.Erstellt[Feld.Karte[q]][(seite + 2 - b) & 3]);
+        const auto kante = [&](int32_t pos, int32_t drehung, int32_t s) {
+            return static_cast<uint8_t>(Feld.Gedreht[Feld.Karte[pos]][drehung] >> (8 * s));
+        };
+        return TFeldabbild::passen(kante(p, a, seite), kante(q, b, (seite + 2) & 3));
     }
 
     void merke(int32_t wert)
@@ -109,7 +111,7 @@ private:
             }
             if (t == bis)
                 break;
-            f.Drehung[i] = (f.Drehung[i] + 1) & 3;
+            f.ausrichten(i, (f.Drehung[i] + 1) & 3);
             O[i] = f.Drehung[i];
             f.refreshPasszahl(i);
             const TFeldabbild::TNachbarn& n = TFeldabbild::nachbarn(i);
