@@ -6,6 +6,7 @@
 #include "mZufallsschritt.h"
 
 #include <QCoreApplication>
+#include <sys/resource.h>
 #include <benchmark/benchmark.h>
 
 namespace {
@@ -42,6 +43,9 @@ BENCHMARK(BM_bruteturn)
 // The whole "Bruteforce" from the start to the solving arrangement.
 void BM_bruteforce(benchmark::State& state)
 {
+    rusage r{};
+    getrusage(RUSAGE_SELF, &r);
+    state.counters["vorher_MiB"] = static_cast<double>(r.ru_maxrss) / 1024;
     TOplin o;
     if (state.range(0))
         o.show();
@@ -49,8 +53,10 @@ void BM_bruteforce(benchmark::State& state)
         o.Verlauf = {};
         o.bruteforce();
     }
-    state.counters["Aufstellungen"] = 161365;
+    getrusage(RUSAGE_SELF, &r);
     state.counters["Verlaufzeilen"] = static_cast<double>(o.Verlauf.size());
+    state.counters["Verlauf_MiB"] = static_cast<double>(o.Verlauf.capacity() * sizeof(o.Verlauf[0])) / (1 << 20);
+    state.counters["Spitze_MiB"] = static_cast<double>(r.ru_maxrss) / 1024;  // the whole process so far
 }
 BENCHMARK(BM_bruteforce)->ArgName("sichtbar")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(3);
 

@@ -1,6 +1,59 @@
 // Shared benchmark main: the field is a widget, so a QApplication must exist.
+// After the table it prints the ratios that compare two rows of this run:
+// a fast path against the plain loop it replaces, and the message
+// processing of a search step against Qt's idle event loop.
 #include <QApplication>
 #include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <map>
+#include <string>
+
+namespace {
+
+class TVerhaeltnisse : public benchmark::ConsoleReporter {
+public:
+    void ReportRuns(const std::vector<Run>& runs) override
+    {
+        for (const Run& r : runs)
+            if (r.run_type == Run::RT_Iteration && r.iterations > 0)
+                Sekunden[r.benchmark_name()] = r.cpu_accumulated_time / static_cast<double>(r.iterations);
+        for (const Run& r : runs)
+            if (auto z = r.counters.find("ns/Schritt"); z != r.counters.end())
+                Sekunden[r.benchmark_name() + " je Schritt"] = z->second.value;
+        ConsoleReporter::ReportRuns(runs);
+    }
+
+    void Finalize() override
+    {
+        ConsoleReporter::Finalize();
+        bool ueberschrift = false;
+        const auto zeile = [&](const std::string& text, const std::string& oben, const std::string& unten) {
+            const auto a = Sekunden.find(oben), b = Sekunden.find(unten);
+            if (a == Sekunden.end() || b == Sekunden.end() || b->second <= 0)
+                return;
+            if (!ueberschrift)
+                std::printf("\nVerhältnisse in diesem Lauf (CPU-Zeit):\n");
+            ueberschrift = true;
+            std::printf("  %-62s %10.2f\n", text.c_str(), a->second / b->second);
+        };
+        for (const char* sichtbar : {"0", "1"})
+            for (const char* veraltet : {"0", "1"}) {
+                const std::string name = std::string("BM_bruteturn/sichtbar:") + sichtbar;
+                zeile(std::string("bruteturn schrittweise / schnell, sichtbar ") + sichtbar + ", veraltet " + veraltet,
+                      name + "/schnell:0/veraltet:" + veraltet, name + "/schnell:1/veraltet:" + veraltet);
+            }
+        zeile("randomsolve-Schritt mit Nachrichten / leeres processEvents", "BM_randomsolve/process:1 je Schritt",
+              "BM_processEvents");
+        zeile("randomsolve-Schritt auf dem Feld / auf der Kopie", "BM_zufallsschrittFeld",
+              "BM_randomsolve/process:0 je Schritt");
+    }
+
+private:
+    std::map<std::string, double> Sekunden;  // per iteration, or per step where a row counts steps
+};
+
+}  // namespace
 
 int main(int argc, char** argv)
 {
@@ -8,7 +61,8 @@ int main(int argc, char** argv)
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
+    TVerhaeltnisse bericht;
+    benchmark::RunSpecifiedBenchmarks(&bericht);
     benchmark::Shutdown();
     return 0;
 }

@@ -6,21 +6,20 @@
 
 namespace {
 
-constexpr std::array<TFeldabbild::TNachbarn, 9> Nachbarn = [] {
-    std::array<TFeldabbild::TNachbarn, 9> n{};
-    for (int32_t pos = 0; pos < 9; ++pos) {
-        TFeldabbild::TNachbarn& l = n[pos];
-        if (pos % 3 != 0) l.paar[l.anzahl++] = {0, pos - 1};
-        if (pos >= 3)     l.paar[l.anzahl++] = {1, pos - 3};
-        if (pos % 3 != 2) l.paar[l.anzahl++] = {2, pos + 1};
-        if (pos <= 5)     l.paar[l.anzahl++] = {3, pos + 3};
-    }
+constexpr std::array<std::array<int32_t, 4>, 9> Nachbarn = [] {
+    std::array<std::array<int32_t, 4>, 9> n{};
+    for (int32_t pos = 0; pos < 9; ++pos)
+        n[pos] = {pos % 3 != 0 ? pos - 1 : -1, pos >= 3 ? pos - 3 : -1, pos % 3 != 2 ? pos + 1 : -1,
+                  pos <= 5 ? pos + 3 : -1};
     return n;
 }();
 
+// How many of four fits flags are set.
+constexpr int8_t Anzahl[16] = {0, 1, 1, 2, 1, 2, 2, 3, 1, 2, 2, 3, 2, 3, 3, 4};
+
 }  // namespace
 
-const TFeldabbild::TNachbarn& TFeldabbild::nachbarn(int32_t pos) { return Nachbarn[pos]; }
+int32_t TFeldabbild::nachbar(int32_t pos, int32_t seite) { return Nachbarn[pos][seite]; }
 
 TFeldabbild TFeldabbild::lesen(const TSpielfeld& feld)
 {
@@ -43,6 +42,8 @@ TFeldabbild TFeldabbild::lesen(const TSpielfeld& feld)
         a.ausrichten(pos, karte.Drehung);
         a.Passzahl[pos] = static_cast<int8_t>(karte.Passzahl);
     }
+    a.Summe = feld.summe();
+    a.Auswahl = feld.getAuswahl();
     return a;
 }
 
@@ -59,30 +60,37 @@ void TFeldabbild::schreiben(TSpielfeld& feld) const
         for (int s = 0; s < 4; ++s)
             karte.Kanten[s]->Passt = (Passt[pos] >> s) & 1;
     }
+    feld.setAuswahl(Auswahl);
 }
 
 void TFeldabbild::refreshPasszahl(int32_t pos)
 {
-    const TNachbarn& n = Nachbarn[pos];
-    uint8_t passt = 0b1111;
-    int8_t zahl = 4;
-    for (int32_t i = 0; i < n.anzahl; ++i) {
-        const auto& p = n.paar[i];
-        if (!passen(kante(pos, p.Seite), kante(p.Nachbar, (p.Seite + 2) & 3))) {
-            passt &= static_cast<uint8_t>(~(1u << p.Seite));
-            --zahl;
-        }
+    // Sides on the border count as fitting.
+    uint8_t passt = 0;
+    for (int32_t s = 0; s < 4; ++s) {
+        const int32_t q = Nachbarn[pos][s];
+        passt |= static_cast<uint8_t>((q < 0 || passen(kante(pos, s), kante(q, (s + 2) & 3))) << s);
     }
     Passt[pos] = passt;
-    Passzahl[pos] = zahl;
+    Summe += Anzahl[passt] - Passzahl[pos];
+    Passzahl[pos] = Anzahl[passt];
 }
 
-int32_t TFeldabbild::summe() const
+void TFeldabbild::drehen(int32_t pos)
 {
-    int32_t s = 0;
-    for (const int8_t z : Passzahl)
-        s += z;
-    return s;
+    ausrichten(pos, (Drehung[pos] + 1) & 3);
+    refreshPasszahl(pos);
+}
+
+void TFeldabbild::tauschen(int32_t a, int32_t b)
+{
+    std::swap(Karte[a], Karte[b]);
+    std::swap(Drehung[a], Drehung[b]);
+    std::swap(Seiten[a], Seiten[b]);
+    std::swap(Passzahl[a], Passzahl[b]);
+    std::swap(Passt[a], Passt[b]);
+    refreshPasszahl(a);
+    refreshPasszahl(b);
 }
 
 void TFeldabbild::zufallsschritt()
@@ -96,6 +104,7 @@ void TFeldabbild::zufallsschritt()
     std::swap(Karte[c], Karte[b]);
     std::swap(Drehung[c], Drehung[b]);
     std::swap(Seiten[c], Seiten[b]);
+    std::swap(Passzahl[c], Passzahl[b]);  // keeps the sum; both are refreshed below
     // The field refreshes c and b after the swap and again after orienting
     // each; a refresh overwrites all a card's previous one left, so only the
     // last refresh of each card counts: c before b is oriented, then b.

@@ -1,8 +1,8 @@
 // A compact copy of the playing field for the fast paths of the searches: a
 // few bytes per position and no Qt. It holds what the field's operations
 // read and write (which card lies where, orientations, stored fit counts,
-// fits flags), runs the same operations on that, and writes back exactly
-// what they would have left on the field.
+// fits flags, the selection), runs the same operations on that, and writes
+// back exactly what they would have left on the field.
 #pragma once
 
 #include <array>
@@ -14,6 +14,8 @@ struct TFeldabbild {
     // An edge as one number: figure * 2 + half. Two edges fit when their
     // codes differ in the half bit alone.
     static bool passen(uint8_t a, uint8_t b) { return (a ^ b) == 1; }
+    // The neighbour of a position on one side, -1 on the border.
+    static int32_t nachbar(int32_t pos, int32_t seite);
 
     // Card slots are the positions the cards had when the copy was read.
     std::array<std::array<uint32_t, 4>, 9> Gedreht;  // by slot and orientation: the edges on sides 0..3, a byte each
@@ -22,21 +24,14 @@ struct TFeldabbild {
     std::array<uint32_t, 9> Seiten;                  // by position: the edges on its sides, as in Gedreht
     std::array<int8_t, 9> Passzahl;                  // by position: the stored count
     std::array<uint8_t, 9> Passt;                    // by position: fits flags of sides 0..3 as bits
+    int32_t Summe;                                   // of the stored counts
+    int32_t Auswahl;
 
     static TFeldabbild lesen(const TSpielfeld& feld);
     // Moves the field's cards to their positions here and gives each its
-    // orientation, stored count and fits flags. Draws nothing, shows no total.
+    // orientation, stored count and fits flags; sets the selection. Draws
+    // nothing, shows no total.
     void schreiben(TSpielfeld& feld) const;
-
-    // The neighbours of a position, in the order of TSpielfeld::getPartner.
-    struct TNachbarn {
-        int32_t anzahl;
-        struct {
-            int32_t Seite;
-            int32_t Nachbar;
-        } paar[4];
-    };
-    static const TNachbarn& nachbarn(int32_t pos);
 
     // The edge on side seite of the card at pos.
     uint8_t kante(int32_t pos, int32_t seite) const { return static_cast<uint8_t>(Seiten[pos] >> (8 * seite)); }
@@ -47,9 +42,12 @@ struct TFeldabbild {
         Seiten[pos] = Gedreht[Karte[pos]][a];
     }
 
-    // As the field's operations of the same names (the field's own
-    // definitions say what they do).
+    // As the field's operations of the same names, without drawing (the
+    // field's own definitions say what they do).
     void refreshPasszahl(int32_t pos);
-    int32_t summe() const;
+    int32_t summe() const { return Summe; }
+    void drehen(int32_t pos);
+    void tauschen(int32_t a, int32_t b);  // two different positions in 0..8
+    void setAuswahl(int32_t pos) { Auswahl = pos; }
     void zufallsschritt();
 };

@@ -62,9 +62,9 @@ public:
             if (exakt.Passzahl[p] == Feld.Passzahl[p])
                 continue;
             int32_t erste = p;
-            const TFeldabbild::TNachbarn& n = TFeldabbild::nachbarn(p);
-            for (int32_t i = 0; i < n.anzahl; ++i)
-                erste = std::min(erste, n.paar[i].Nachbar);
+            for (int32_t s = 0; s < 4; ++s)
+                if (const int32_t q = TFeldabbild::nachbar(p, s); q >= 0)
+                    erste = std::min(erste, q);
             letzte = std::max(letzte, erste);
         }
         int32_t ab = 0;  // value of the first state left for the branch-and-bound
@@ -111,12 +111,11 @@ private:
             }
             if (t == bis)
                 break;
-            f.ausrichten(i, (f.Drehung[i] + 1) & 3);
+            f.drehen(i);
             O[i] = f.Drehung[i];
-            f.refreshPasszahl(i);
-            const TFeldabbild::TNachbarn& n = TFeldabbild::nachbarn(i);
-            for (int32_t j = 0; j < n.anzahl; ++j)
-                f.refreshPasszahl(n.paar[j].Nachbar);
+            for (int32_t s = 0; s < 4; ++s)
+                if (const int32_t q = TFeldabbild::nachbar(i, s); q >= 0)
+                    f.refreshPasszahl(q);
             i = f.Drehung[i] == 0 ? i + 1 : 0;
         }
     }
