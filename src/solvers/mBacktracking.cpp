@@ -5,6 +5,7 @@ bool TOplin::backtracking()
 {
     struct TSuche {
         TSpielfeld& feld;
+        int64_t& versuche;  // orientations tested
 
         // Fills positions d..8 behind the placed positions 0..d-1; true once
         // position 9 is reached. Candidates are the card at d and, brought
@@ -20,6 +21,7 @@ bool TOplin::backtracking()
                 do {
                     // test: only the sides towards placed cards matter; borders always fit
                     feld.refreshPasszahl(d);
+                    ++versuche;
                     const TKarte* karte = feld.getKarte(d);
                     const bool passt = karte->getKante(0)->getPasst() && karte->getKante(1)->getPasst();
                     // go deeper; on success everything stays as it is
@@ -38,5 +40,6 @@ bool TOplin::backtracking()
     };
 
     Spielfeld->reset();
-    return TSuche{*Spielfeld}.rekursiv(0);
+    Versuche = 0;
+    return TSuche{*Spielfeld, Versuche}.rekursiv(0);
 }

@@ -44,10 +44,12 @@ int32_t anzahlUnpassende(const TSpielfeld& feld)
 void TOplin::randomsolve(int32_t ziel)
 {
     TSpielfeld& feld = *Spielfeld;
+    Versuche = 0;
     while (feld.tablepoints() < ziel) {
         if (anhalten(*this))
             return;
         zufallsschritt(feld);
+        ++Versuche;
     }
 }
 
@@ -55,6 +57,7 @@ void TOplin::randomswitchsolve(int32_t ziel)
 {
     TSpielfeld& feld = *Spielfeld;
     int32_t schritt = 0;
+    Versuche = 0;
     while (feld.tablepoints() < ziel) {
         if (anhalten(*this))
             return;
@@ -82,5 +85,6 @@ void TOplin::randomswitchsolve(int32_t ziel)
             autoturn();
         else
             bruteturn();
+        ++Versuche;
     }
 }
