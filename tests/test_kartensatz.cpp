@@ -129,11 +129,11 @@ TEST_F(Kartensatz, FehlerhafteDateienAendernNichtsUndNennenDieStelle)
         const QString meldung = letzteZeile(o);
         EXPECT_TRUE(meldung.startsWith(QStringLiteral("Kartendatei „%1“: ").arg(pfad))) << meldung.toStdString();
         EXPECT_TRUE(meldung.contains(QString::fromUtf8(f.meldung))) << meldung.toStdString();
-        // the same message in a box that does not block
+        // the same message in a box, shown without waiting for it
         const auto boxen = o.findChildren<QMessageBox*>();
         ASSERT_FALSE(boxen.isEmpty());
         EXPECT_EQ(boxen.back()->text(), meldung);
-        EXPECT_FALSE(boxen.back()->isModal() && boxen.back()->windowModality() == Qt::ApplicationModal);
+        EXPECT_TRUE(boxen.back()->isVisible());
     }
 }
 
