@@ -6,97 +6,25 @@ set -euo pipefail
 
 programm=$(realpath "${1:?path of the oplin program}")
 assets=$(cd "$(dirname "$0")/../assets" && pwd)
-frist=${OPLIN_E2E_FRIST:-90}  # seconds per wait; the sanitizer build starts slowly
+e2e_name=e2e_tauschen
+# shellcheck source=e2e_lib.sh
+source "$(dirname "$0")/e2e_lib.sh"
 
-for werkzeug in Xvfb xdotool import convert; do
-    if ! command -v "$werkzeug" >/dev/null; then
-        echo "e2e_tauschen: $werkzeug is missing (packages xvfb, xdotool, imagemagick); skipped"
-        exit 77  # ctest: skipped
-    fi
-done
-
-arbeit=$(mktemp -d)
-xvfb_pid=
-programm_pid=
-befund=  # the last reading of the field, for the failure message
-aufraeumen() {
-    local pid
-    for pid in $programm_pid $xvfb_pid; do
-        kill "$pid" 2>/dev/null || true
-        wait "$pid" 2>/dev/null || true
-    done
-    rm -rf "$arbeit"
-}
-trap aufraeumen EXIT
-trap 'exit 1' INT TERM
-
-fehler() {
-    echo "e2e_tauschen: FAILED: $*" >&2
-    [[ -z $befund ]] || echo "--- last seen: $befund" >&2
-    if [[ -s $arbeit/programm.log ]]; then
-        echo "--- output of the program:" >&2
-        cat "$arbeit/programm.log" >&2
-    fi
-    if [[ -f $arbeit/bild.png ]]; then
-        cp "$arbeit/bild.png" e2e_tauschen_fehler.png
-        echo "--- last screenshot: $PWD/e2e_tauschen_fehler.png" >&2
-    fi
-    exit 1
-}
-
-# Runs "$@" until it succeeds; fails after the deadline or when the program died.
-warte() {
-    local was=$1 code
-    shift
-    local ende=$((SECONDS + frist))
-    until "$@"; do
-        if [[ -n $programm_pid ]] && ! kill -0 "$programm_pid" 2>/dev/null; then
-            wait "$programm_pid" && code=0 || code=$?
-            programm_pid=
-            fehler "the program exited (exit code $code) while waiting for: $was"
-        fi
-        ((SECONDS < ende)) || fehler "not reached after $frist s: $was"
-        sleep 0.2
-    done
-}
-
-# --- a virtual X server on a free display; Xvfb picks the number itself
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$arbeit/display" >"$arbeit/xvfb.log" 2>&1 &
-xvfb_pid=$!
-xvfb_bereit() {
-    kill -0 "$xvfb_pid" 2>/dev/null || fehler "Xvfb did not start: $(cat "$arbeit/xvfb.log")"
-    [[ -s $arbeit/display ]]
-}
-warte "Xvfb to report its display number" xvfb_bereit
-display=$(head -n1 "$arbeit/display")
-export DISPLAY=":$display"
-unset WAYLAND_DISPLAY
+werkzeuge_pruefen Xvfb xdotool import convert
+xvfb_starten
 
 # --- the program, with the log-panel pictures in its working directory
-(cd "$assets" && exec env QT_QPA_PLATFORM=xcb XDG_RUNTIME_DIR="$arbeit" "$programm") >"$arbeit/programm.log" 2>&1 &
-programm_pid=$!
-
-# The caption (WM_NAME) is empty; the window class carries the application name.
-fenster=
-fenster_gezeigt() {
-    fenster=$(xdotool search --all --onlyvisible --pid "$programm_pid" --class '^Oplin Puzzle$' 2>/dev/null | head -n1)
-    [[ -n $fenster ]]
-}
+programm_starten "$assets" "$programm"
 warte "the main window (class \"Oplin Puzzle\") to appear" fenster_gezeigt
 
-# --- screen coordinates of the field: it lies at (5, 32) of the client area,
-# and the client area (544 high) fills the window below the menu bar.
+# --- screen coordinates of the field: it lies at (5, 32) of the client area.
 feld_x=0 feld_y=0
 feld_suchen() {
-    # shellcheck disable=SC2034  # the eval sets all six; the field needs three
-    local X Y WIDTH HEIGHT SCREEN WINDOW geometrie
-    geometrie=$(xdotool getwindowgeometry --shell "$fenster") || return 1
-    eval "$geometrie"
-    feld_x=$((X + 5))
-    feld_y=$((Y + HEIGHT - 544 + 32))
+    client_suchen || return 1
+    feld_x=$((client_x + 5))
+    feld_y=$((client_y + 32))
 }
 
-foto() { import -window root "$arbeit/bild.png"; }
 # Colour of a field pixel, e.g. "srgb(255,255,255)".
 farbe() { convert "$arbeit/bild.png" -format "%[pixel:p{$((feld_x + $1)),$((feld_y + $2))}]" info:; }
 # How many pixels of a rectangle of the field have exactly the colour $5.

@@ -8,6 +8,7 @@ OPLIN_PAKETE=(
     fonts-dejavu-core              # stands in for Verdana
     xvfb xauth                     # a virtual display: the end-to-end test, xvfb-run
     xdotool imagemagick            # mouse and screenshots of the end-to-end test
+    desktop-file-utils             # desktop-file-validate: the installed desktop entry
 )
 
 pakete_installieren() {

@@ -1,29 +1,7 @@
-// The fixed set of nine cards.
+// A card takes its edges from the current set of nine cards.
 #include "mKarte.h"
 
-namespace {
-
-struct Seite {
-    int32_t figur;
-    int32_t haelfte;
-};
-constexpr int32_t Kopf = 1;
-constexpr int32_t Fuss = 0;
-
-// Figure and half on sides left, top, right, bottom in orientation 0.
-constexpr Seite Kartentabelle[9][4] = {
-    {{0, Kopf}, {1, Fuss}, {3, Fuss}, {2, Kopf}},  // 0
-    {{2, Kopf}, {0, Fuss}, {3, Fuss}, {1, Kopf}},  // 1
-    {{3, Kopf}, {1, Fuss}, {0, Fuss}, {1, Kopf}},  // 2
-    {{0, Kopf}, {3, Kopf}, {1, Fuss}, {2, Fuss}},  // 3
-    {{3, Kopf}, {0, Fuss}, {1, Fuss}, {2, Kopf}},  // 4
-    {{0, Fuss}, {2, Fuss}, {1, Kopf}, {3, Kopf}},  // 5
-    {{3, Kopf}, {1, Fuss}, {2, Fuss}, {0, Kopf}},  // 6
-    {{2, Kopf}, {0, Fuss}, {3, Fuss}, {0, Kopf}},  // 7
-    {{2, Kopf}, {1, Fuss}, {0, Fuss}, {3, Kopf}},  // 8
-};
-
-}  // namespace
+#include "mKartensatz.h"
 
 TKarte::TKarte(int32_t nummer) { neu(nummer); }
 
@@ -38,8 +16,8 @@ void TKarte::neu(int32_t nummer)
         const bool bekannt = nummer >= 0 && nummer <= 8;
         Eigene[s] = TKante{};
         if (bekannt) {
-            Eigene[s].Figur = Kartentabelle[nummer][s].figur;
-            Eigene[s].Haelfte = Kartentabelle[nummer][s].haelfte;
+            Eigene[s].Figur = aktuellerKartensatz().Karten[nummer][s].Figur;
+            Eigene[s].Haelfte = aktuellerKartensatz().Karten[nummer][s].Haelfte;
         }
     }
 }

@@ -19,6 +19,7 @@ bool passtLinksUndOben(const TFeldabbild& f, int32_t d) { return (f.Passt[d] & 0
 template <class TFeld>
 struct TSuche {
     TFeld& feld;
+    int64_t& versuche;  // orientations tested
 
     // Fills positions d..8 behind the placed positions 0..d-1; true once
     // position 9 is reached. Candidates are the card at d and, brought
@@ -34,6 +35,7 @@ struct TSuche {
             do {
                 // test: only the sides towards placed cards matter; borders always fit
                 feld.refreshPasszahl(d);
+                ++versuche;
                 // go deeper; on success everything stays as it is
                 if (passtLinksUndOben(feld, d) && rekursiv(d + 1))
                     return true;
@@ -55,12 +57,13 @@ bool TOplin::backtracking()
 {
     TSpielfeld& feld = *Spielfeld;
     feld.reset();
+    Versuche = 0;
     if (feld.Aktualisieren)
-        return TSuche<TSpielfeld>{feld}.rekursiv(0);
+        return TSuche<TSpielfeld>{feld, Versuche}.rekursiv(0);
     // Without the live display nothing comes in between the turns: the same
     // search runs on a compact copy, which then goes back onto the field.
     TFeldabbild kopie = TFeldabbild::lesen(feld);
-    const bool gefunden = TSuche<TFeldabbild>{kopie}.rekursiv(0);
+    const bool gefunden = TSuche<TFeldabbild>{kopie, Versuche}.rekursiv(0);
     kopie.schreiben(feld);
     return gefunden;
 }

@@ -45,4 +45,5 @@ void TOplin::bruteforce()
     laFortschritt->setVisible(true);
     // A dummy level: it leaves position 0 free, and its loop places number 1.
     suche.permutiere(0);
+    Versuche = suche.zaehler;
 }

@@ -45,6 +45,7 @@ int32_t anzahlUnpassende(const TSpielfeld& feld)
 void TOplin::randomsolve(int32_t ziel)
 {
     TSpielfeld& feld = *Spielfeld;
+    Versuche = 0;
     while (feld.tablepoints() < ziel) {
         if (anhalten(*this))
             return;
@@ -53,14 +54,18 @@ void TOplin::randomsolve(int32_t ziel)
             // nothing can come in between the steps: the rest of the search
             // runs on a compact copy of the field.
             TFeldabbild abbild = TFeldabbild::lesen(feld);
-            do
+            int64_t schritte = 0;
+            do {
                 abbild.zufallsschritt();
-            while (abbild.summe() < ziel);
+                ++schritte;
+            } while (abbild.summe() < ziel);
             abbild.schreiben(feld);
             feld.tablepoints();
+            Versuche += schritte;
             return;
         }
         zufallsschritt(feld);
+        ++Versuche;
     }
 }
 
@@ -68,6 +73,7 @@ void TOplin::randomswitchsolve(int32_t ziel)
 {
     TSpielfeld& feld = *Spielfeld;
     int32_t schritt = 0;
+    Versuche = 0;
     while (feld.tablepoints() < ziel) {
         if (anhalten(*this))
             return;
@@ -95,5 +101,6 @@ void TOplin::randomswitchsolve(int32_t ziel)
             autoturn();
         else
             bruteturn();
+        ++Versuche;
     }
 }

@@ -130,6 +130,9 @@ void TOplin::menueAufbauen()
     miDoublebuffered = eintrag(miOptionen, QStringLiteral("Doublebuffered"), false);
     miProcess = eintrag(miOptionen, QStringLiteral("application.processmessages"), false);
     miProcess->setToolTip(QStringLiteral("test"));  // a hint that no part of the window shows
+    miOptionen->addSeparator();
+    miKartenLaden = miOptionen->addAction(QStringLiteral("Karten laden …"));
+    miStandardkarten = miOptionen->addAction(QStringLiteral("Standardkarten"));
 
     miInfo = menuBar()->addMenu(QStringLiteral("Info"));
     miUeberprogramm = miInfo->addAction(QStringLiteral("Über dieses Programm"));
@@ -260,6 +263,8 @@ void TOplin::verbinden()
     connect(miEntwickler, &QAction::triggered, this, &TOplin::miEntwicklerClick);
     connect(miDoublebuffered, &QAction::triggered, this, &TOplin::miDoublebufferedClick);
     connect(miProcess, &QAction::triggered, this, &TOplin::miProcessClick);
+    connect(miKartenLaden, &QAction::triggered, this, &TOplin::miKartenLadenClick);
+    connect(miStandardkarten, &QAction::triggered, this, &TOplin::miStandardkartenClick);
     connect(miUeberprogramm, &QAction::triggered, this, &TOplin::miUeberprogrammClick);
     connect(miAutor, &QAction::triggered, this, &TOplin::miAutorClick);
     connect(bt_dev_orientieren, &QPushButton::clicked, this, &TOplin::bt_dev_orientierenClick);
@@ -319,12 +324,14 @@ void TOplin::imPfeilClick()
         imPfeil->setPixmap(neu);
         return;
     }
-    // The picture stays; the user learns which file is missing. The box does
-    // not block, so a search running underneath is not held up by it.
-    auto* meldung = new QMessageBox(QMessageBox::Critical, QStringLiteral("Oplin Puzzle"),
-                                    QStringLiteral("Das Bild „%1“ konnte nicht geladen werden (gesucht in %2).")
-                                        .arg(datei, QDir::currentPath()),
-                                    QMessageBox::Ok, this);
+    // The picture stays; the user learns which file is missing.
+    melden(QStringLiteral("Das Bild „%1“ konnte nicht geladen werden (gesucht in %2).").arg(datei, QDir::currentPath()));
+}
+
+void TOplin::melden(const QString& text)
+{
+    // The box does not block, so a search running underneath is not held up by it.
+    auto* meldung = new QMessageBox(QMessageBox::Critical, QStringLiteral("Oplin Puzzle"), text, QMessageBox::Ok, this);
     meldung->setAttribute(Qt::WA_DeleteOnClose);
     meldung->open();
 }

@@ -3,6 +3,7 @@
 // they live in solvers/, one file per concern.
 #pragma once
 
+#include "mKartensatz.h"
 #include "mSpielfeld.h"
 #include "mSteuerelemente.h"
 
@@ -75,6 +76,8 @@ public:
     QMenu* miOptionen = nullptr;
     QAction* miDoublebuffered = nullptr;
     QAction* miProcess = nullptr;  // its check mark is the message-processing option
+    QAction* miKartenLaden = nullptr;
+    QAction* miStandardkarten = nullptr;
     QMenu* miInfo = nullptr;
     QAction* miUeberprogramm = nullptr;
     QAction* miAutor = nullptr;
@@ -86,6 +89,8 @@ public:
     bool ProcessGemerkt = false;  // miProcess's check mark before the live display
     bool Beenden = false;         // the window was closed: searches stop at their next check
     bool DoubleBuffered = false;  // what "Doublebuffered"/"application.processmessages" set last
+    int64_t Versuche = 0;         // arrangements, tested orientations or steps of the last search
+    int32_t Beschaeftigt = 0;     // runs and estimates at work, nested ones included
 
     // --- handlers
     void FormCreate();
@@ -104,6 +109,8 @@ public:
     void miEntwicklerClick();
     void miDoublebufferedClick();
     void miProcessClick();
+    void miKartenLadenClick();
+    void miStandardkartenClick();
     void cbAnzeigenClick();
     void bt_dev_orientierenClick();
     void bt_dev_refreshPasszahlClick();
@@ -127,6 +134,12 @@ public:
     void randomsolve(int32_t ziel);
     void randomswitchsolve(int32_t ziel);
 
+    // Runs search 0..3 of the algorithm list as the start button does:
+    // logging, timing, the final redraw.
+    void laufen(int32_t algorithmus, int32_t ziel);
+    // Puts the set of a card file in place, or reports why not; true when it did.
+    bool kartenLaden(const QString& datei);
+
     // Appends one line to the log.
     void logge(const QString& zeile);
     // The message-processing option: the check mark of miProcess.
@@ -139,4 +152,7 @@ private:
     void layoutAufbauen();
     void menueAufbauen();
     void verbinden();
+    bool kartenGesperrt();
+    void kartensatzSetzen(const TKartensatz& satz, const QString& logzeile);
+    void melden(const QString& text);
 };

@@ -30,6 +30,7 @@ void TOplin::btZeitschaetzenClick()
 {
     logge(QStringLiteral("Schätze Zeit..."));
     const TSchaetzart art = cbAlgorithmus->currentIndex() == 0 ? TSchaetzart::Bruteforce : TSchaetzart::Randomsolve;
+    ++Beschaeftigt;
     const int64_t start = Uhr::jetzt();
     if (art == TSchaetzart::Bruteforce) {
         Stopp = false;
@@ -39,6 +40,7 @@ void TOplin::btZeitschaetzenClick()
         zufallsschritte(*Spielfeld, 500000);
     }
     const Uhr::TZeitspanne z = Uhr::zerlege(Uhr::jetzt() - start);
+    --Beschaeftigt;
     const double gemessen = static_cast<double>(z.Stunden * 3600 + z.Minuten * 60 + z.Sekunden)
                             + z.Millisekunden / 1000.0;
 

@@ -1,0 +1,106 @@
+// The built-in set of nine cards, reading a set from a JSON file, and the
+// set that new cards take their edges from.
+#include "mKartensatz.h"
+
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+
+#include <cmath>
+
+namespace {
+
+constexpr int32_t Kopf = 1;
+constexpr int32_t Fuss = 0;
+
+// Figure and half on sides left, top, right, bottom in orientation 0.
+constexpr TKartensatz Standard{{{
+    {{{0, Kopf}, {1, Fuss}, {3, Fuss}, {2, Kopf}}},  // 0
+    {{{2, Kopf}, {0, Fuss}, {3, Fuss}, {1, Kopf}}},  // 1
+    {{{3, Kopf}, {1, Fuss}, {0, Fuss}, {1, Kopf}}},  // 2
+    {{{0, Kopf}, {3, Kopf}, {1, Fuss}, {2, Fuss}}},  // 3
+    {{{3, Kopf}, {0, Fuss}, {1, Fuss}, {2, Kopf}}},  // 4
+    {{{0, Fuss}, {2, Fuss}, {1, Kopf}, {3, Kopf}}},  // 5
+    {{{3, Kopf}, {1, Fuss}, {2, Fuss}, {0, Kopf}}},  // 6
+    {{{2, Kopf}, {0, Fuss}, {3, Fuss}, {0, Kopf}}},  // 7
+    {{{2, Kopf}, {1, Fuss}, {0, Fuss}, {3, Kopf}}},  // 8
+}}};
+
+TKartensatz Aktuell = Standard;
+
+const char* const Seitennamen[4] = {"links", "oben", "rechts", "unten"};
+
+// One edge, [figure, "Kopf" | "Fuss"]; an empty string when it is good.
+QString kanteLesen(const QJsonValue& wert, TKantenbild& kante)
+{
+    const QJsonArray paar = wert.toArray();
+    if (!wert.isArray() || paar.size() != 2)
+        return QStringLiteral("erwartet wird [Figur, \"Kopf\" oder \"Fuss\"]");
+    const double zahl = paar[0].toDouble();
+    if (!paar[0].isDouble() || std::trunc(zahl) != zahl)
+        return QStringLiteral("die Figur muss eine ganze Zahl von 0 bis 3 sein");
+    if (zahl < 0 || zahl > 3)
+        return QStringLiteral("die Figur %1 liegt nicht zwischen 0 und 3").arg(zahl);
+    const QString haelfte = paar[1].toString();
+    if (!paar[1].isString() || (haelfte != QLatin1String("Kopf") && haelfte != QLatin1String("Fuss")))
+        return QStringLiteral("die Hälfte muss \"Kopf\" oder \"Fuss\" sein");
+    kante = {static_cast<int32_t>(zahl), haelfte == QLatin1String("Kopf") ? Kopf : Fuss};
+    return {};
+}
+
+}  // namespace
+
+const TKartensatz& TKartensatz::standard() { return Standard; }
+
+std::optional<TKartensatz> TKartensatz::laden(const QString& datei, QString& fehler)
+{
+    const QString kopf = QStringLiteral("Kartendatei „%1“: ").arg(datei);
+    QFile f(datei);
+    if (!f.open(QIODevice::ReadOnly)) {
+        fehler = kopf + QStringLiteral("kann nicht gelesen werden.");
+        return std::nullopt;
+    }
+    QJsonParseError syntax;
+    const QJsonDocument dokument = QJsonDocument::fromJson(f.readAll(), &syntax);
+    if (syntax.error != QJsonParseError::NoError) {
+        fehler = kopf + QStringLiteral("kein gültiges JSON (Fehler bei Zeichen %1).").arg(syntax.offset);
+        return std::nullopt;
+    }
+    const QJsonValue karten = dokument.object().value(QLatin1String("karten"));
+    if (!dokument.isObject() || !karten.isArray()) {
+        fehler = kopf + QStringLiteral("erwartet wird ein Objekt {\"karten\": [ … ]} mit einer Liste von Karten.");
+        return std::nullopt;
+    }
+    const QJsonArray liste = karten.toArray();
+    if (liste.size() != 9) {
+        fehler = kopf + QStringLiteral("%1 Karten statt 9.").arg(liste.size());
+        return std::nullopt;
+    }
+    TKartensatz satz;
+    for (int32_t k = 0; k < 9; ++k) {
+        const QJsonArray seiten = liste[k].toArray();
+        if (!liste[k].isArray() || seiten.size() != 4) {
+            fehler = kopf + QStringLiteral("Karte %1: erwartet wird eine Liste von 4 Seiten, gefunden %2.")
+                                .arg(k)
+                                .arg(liste[k].isArray() ? QStringLiteral("%1 Seiten").arg(seiten.size())
+                                                        : QStringLiteral("keine Liste"));
+            return std::nullopt;
+        }
+        for (int32_t s = 0; s < 4; ++s) {
+            const QString falsch = kanteLesen(seiten[s], satz.Karten[k][s]);
+            if (!falsch.isEmpty()) {
+                fehler = kopf + QStringLiteral("Karte %1, Seite %2 (%3): %4.")
+                                    .arg(k)
+                                    .arg(s)
+                                    .arg(QLatin1String(Seitennamen[s]), falsch);
+                return std::nullopt;
+            }
+        }
+    }
+    return satz;
+}
+
+const TKartensatz& aktuellerKartensatz() { return Aktuell; }
+
+void setzeKartensatz(const TKartensatz& satz) { Aktuell = satz; }

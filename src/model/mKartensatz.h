@@ -1,0 +1,33 @@
+// A set of nine cards: for each card number, the figure and the half on each
+// side in orientation 0. The built-in set is the default; another one can be
+// read from a JSON file. New cards take their edges from the current set.
+#pragma once
+
+#include <QString>
+
+#include <array>
+#include <cstdint>
+#include <optional>
+
+struct TKantenbild {
+    int32_t Figur;    // 0..3
+    int32_t Haelfte;  // 1 = head ("Kopf"), 0 = foot ("Fuss")
+    bool operator==(const TKantenbild&) const = default;
+};
+
+struct TKartensatz {
+    // By card number, then by side (0 left, 1 top, 2 right, 3 bottom).
+    std::array<std::array<TKantenbild, 4>, 9> Karten;
+    bool operator==(const TKartensatz&) const = default;
+
+    static const TKartensatz& standard();
+
+    // Reads and checks the whole file first. On any fault it returns nothing
+    // and puts a German message naming the file, and the card and side at
+    // fault where there is one, into fehler.
+    static std::optional<TKartensatz> laden(const QString& datei, QString& fehler);
+};
+
+// The set that new cards take their edges from.
+const TKartensatz& aktuellerKartensatz();
+void setzeKartensatz(const TKartensatz& satz);

@@ -1,0 +1,45 @@
+// The command line: the options with their German help, and one search run
+// on a main window that is never shown, with its result as text.
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <QTextStream>
+#include <QTranslator>
+
+#include <cstdint>
+#include <optional>
+
+class TSpielfeld;
+
+struct TAufruf {
+    enum class TArt { Fenster, Hilfe, Version, Loesen, Fehler };
+    TArt Art = TArt::Fenster;
+    QString Text;     // the help text, or the fault for Fehler
+    QString Karten;   // a card file; empty: the built-in cards
+    QString Loesen;   // the search's name as given
+    int32_t Ziel = 36;
+    QString Drehen;   // the turning strategy's name as given; empty: Bruteturn
+    std::optional<uint64_t> Seed;
+};
+
+// Reads the arguments (the program's name first). Without an application
+// object the parser's own texts stay English; main reads them twice, the
+// second time with TDeutsch installed.
+TAufruf auswerten(const QStringList& argumente);
+
+// The parser's own texts in German.
+class TDeutsch : public QTranslator {
+public:
+    using QTranslator::QTranslator;
+    bool isEmpty() const override { return false; }
+    QString translate(const char* kontext, const char* text, const char* unterscheidung, int n) const override;
+};
+
+// The field as a 3 x 3 grid of text, each cell with the card's number and
+// orientation in the middle and its four edges around them.
+QString feldText(const TSpielfeld& feld);
+
+// Runs the search of a Loesen call and prints the result to aus, faults to
+// fehler. Returns the exit code: 0 target reached, 1 not, 2 bad name or file.
+int loesen(const TAufruf& aufruf, QTextStream& aus, QTextStream& fehler);

@@ -1,0 +1,104 @@
+# shellcheck shell=bash
+# Shared by the end-to-end tests: a work folder cleaned up at the end, failure
+# reports, waiting with a deadline, a virtual X server of their own and the
+# program's main window on it. The sourcing script sets e2e_name first.
+
+frist=${OPLIN_E2E_FRIST:-90}  # seconds per wait; the sanitizer build starts slowly
+
+# Skips the test (ctest: exit code 77) when one of the tools is missing.
+werkzeuge_pruefen() {
+    local werkzeug
+    for werkzeug in "$@"; do
+        if ! command -v "$werkzeug" >/dev/null; then
+            echo "$e2e_name: $werkzeug is missing (see scripts/lib/pakete.sh); skipped"
+            exit 77
+        fi
+    done
+}
+
+arbeit=$(mktemp -d)
+xvfb_pid=
+programm_pid=
+befund=  # the last reading of the screen, for the failure message
+aufraeumen() {
+    local pid
+    for pid in $programm_pid $xvfb_pid; do
+        kill "$pid" 2>/dev/null || true
+        wait "$pid" 2>/dev/null || true
+    done
+    rm -rf "$arbeit"
+}
+trap aufraeumen EXIT
+trap 'exit 1' INT TERM
+
+fehler() {
+    echo "$e2e_name: FAILED: $*" >&2
+    [[ -z $befund ]] || echo "--- last seen: $befund" >&2
+    if [[ -s $arbeit/programm.log ]]; then
+        echo "--- output of the program:" >&2
+        cat "$arbeit/programm.log" >&2
+    fi
+    if [[ -f $arbeit/bild.png ]]; then
+        cp "$arbeit/bild.png" "${e2e_name}_fehler.png"
+        echo "--- last screenshot: $PWD/${e2e_name}_fehler.png" >&2
+    fi
+    exit 1
+}
+
+# Runs "$@" until it succeeds; fails after the deadline or when the program died.
+warte() {
+    local was=$1 code
+    shift
+    local ende=$((SECONDS + frist))
+    until "$@"; do
+        if [[ -n $programm_pid ]] && ! kill -0 "$programm_pid" 2>/dev/null; then
+            wait "$programm_pid" && code=0 || code=$?
+            programm_pid=
+            fehler "the program exited (exit code $code) while waiting for: $was"
+        fi
+        ((SECONDS < ende)) || fehler "not reached after $frist s: $was"
+        sleep 0.2
+    done
+}
+
+# A virtual X server on a free display; Xvfb picks the number itself.
+xvfb_starten() {
+    Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$arbeit/display" >"$arbeit/xvfb.log" 2>&1 &
+    xvfb_pid=$!
+    xvfb_bereit() {
+        kill -0 "$xvfb_pid" 2>/dev/null || fehler "Xvfb did not start: $(cat "$arbeit/xvfb.log")"
+        [[ -s $arbeit/display ]]
+    }
+    warte "Xvfb to report its display number" xvfb_bereit
+    export DISPLAY=":$(head -n1 "$arbeit/display")"
+    unset WAYLAND_DISPLAY
+}
+
+# Starts "$@" in the folder $1 on the virtual display: programm_pid.
+programm_starten() {
+    local ordner=$1
+    shift
+    (cd "$ordner" && exec env QT_QPA_PLATFORM=xcb XDG_RUNTIME_DIR="$arbeit" "$@") >"$arbeit/programm.log" 2>&1 &
+    programm_pid=$!
+}
+
+# The caption (WM_NAME) is empty; the window class carries the application name.
+fenster=
+fenster_gezeigt() {
+    fenster=$(xdotool search --all --onlyvisible --pid "$programm_pid" --class '^Oplin Puzzle$' 2>/dev/null | head -n1)
+    [[ -n $fenster ]]
+}
+
+# Screen position of the client area (544 high), which fills the window below
+# the menu bar: client_x, client_y.
+client_x=0 client_y=0
+client_suchen() {
+    # shellcheck disable=SC2034  # the eval sets all six; the client needs four
+    local X Y WIDTH HEIGHT SCREEN WINDOW geometrie
+    geometrie=$(xdotool getwindowgeometry --shell "$fenster") || return 1
+    eval "$geometrie"
+    client_x=$X
+    client_y=$((Y + HEIGHT - 544))
+}
+
+foto() { import -window root "$arbeit/bild.png"; }

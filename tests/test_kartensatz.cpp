@@ -1,0 +1,272 @@
+// Tests of card sets: the shipped files, faulty files of every kind, loading
+// and going back to the built-in cards in the window, and the searches on
+// another set and on one without a solution.
+#include "kartenhilfen.h"
+#include "suchhilfen.h"
+
+#include <gtest/gtest.h>
+
+#include <QMessageBox>
+
+namespace {
+
+using Belegung = std::array<std::pair<int, int>, 9>;
+
+Belegung belegung(const TSpielfeld& feld)
+{
+    Belegung b;
+    for (int p = 0; p < 9; ++p)
+        b[p] = {feld.getKarte(p)->getNummer(), feld.getKarte(p)->getDrehung()};
+    return b;
+}
+
+// The edges of the card at each position, turned back to orientation 0.
+TKartensatz kantenImFeld(const TSpielfeld& feld)
+{
+    TKartensatz satz;
+    for (int p = 0; p < 9; ++p) {
+        const TKarte& k = *feld.getKarte(p);
+        for (int s = 0; s < 4; ++s) {
+            const TKante* kante = k.getKante((s + k.getDrehung()) % 4);
+            satz.Karten[k.getNummer()][s] = {kante->getFigur(), kante->getHaelfte()};
+        }
+    }
+    return satz;
+}
+
+QString letzteZeile(const TOplin& o) { return o.lbLog->item(o.lbLog->count() - 1)->text(); }
+
+QStringList logzeilen(const TOplin& o)
+{
+    QStringList zeilen;
+    for (int i = 0; i < o.lbLog->count(); ++i)
+        zeilen << o.lbLog->item(i)->text();
+    return zeilen;
+}
+
+using Kartensatz = KartensatzTest;
+
+TEST_F(Kartensatz, MitgelieferterStandardIstDieEingebauteTabelle)
+{
+    EXPECT_TRUE(satzAus("standard.json") == TKartensatz::standard());
+    EXPECT_TRUE(aktuellerKartensatz() == TKartensatz::standard());
+}
+
+// Two touching sides fit when they show one figure with opposite halves, so
+// in a solved field the 24 inner sides hold, for every figure, as many heads
+// as feet: the 12 contacts need sum over the figures of min(heads, feet) >= 12.
+// The set without a solution has one card too few for that on each count.
+TEST_F(Kartensatz, SatzOhneLoesungHatZuWenigeKopfFussPaare)
+{
+    const TKartensatz satz = satzAus("unloesbar.json");
+    std::array<int, 4> koepfe{}, fuesse{};
+    for (const auto& karte : satz.Karten)
+        for (const TKantenbild& k : karte)
+            ++(k.Haelfte == 1 ? koepfe : fuesse)[k.Figur];
+    int paare = 0;
+    for (int f = 0; f < 4; ++f)
+        paare += std::min(koepfe[f], fuesse[f]);
+    EXPECT_EQ(paare, 11);
+}
+
+// Nine good cards, with side 1 (top) of card 4 replaced by kante.
+QByteArray mitKante(const QByteArray& kante)
+{
+    QByteArrayList karten;
+    for (int k = 0; k < 9; ++k)
+        karten << (k == 4 ? "[[0, \"Kopf\"], " + kante + ", [1, \"Fuss\"], [2, \"Kopf\"]]"
+                          : QByteArray("[[0, \"Kopf\"], [3, \"Fuss\"], [1, \"Fuss\"], [2, \"Kopf\"]]"));
+    return "{\"karten\": [" + karten.join(", ") + "]}";
+}
+
+TEST_F(Kartensatz, FehlerhafteDateienAendernNichtsUndNennenDieStelle)
+{
+    const struct {
+        const char* name;
+        QByteArray inhalt;  // empty: the file does not exist
+        const char* meldung;
+    } faelle[] = {
+        {"fehlt.json", {}, "kann nicht gelesen werden"},
+        {"kein.json", "{\"karten\": [", "kein gültiges JSON"},
+        {"liste.json", "[1, 2]", "erwartet wird ein Objekt"},
+        {"ohne.json", "{\"karte\": []}", "erwartet wird ein Objekt"},
+        {"acht.json", "{\"karten\": [[], [], [], [], [], [], [], []]}", "8 Karten statt 9"},
+        {"zehn.json", "{\"karten\": [[], [], [], [], [], [], [], [], [], []]}", "10 Karten statt 9"},
+        {"karte.json", "{\"karten\": [7, [], [], [], [], [], [], [], []]}",
+         "Karte 0: erwartet wird eine Liste von 4 Seiten, gefunden keine Liste"},
+        {"drei.json", "{\"karten\": [[[0, \"Kopf\"], [0, \"Kopf\"], [0, \"Kopf\"]], [], [], [], [], [], [], [], []]}",
+         "Karte 0: erwartet wird eine Liste von 4 Seiten, gefunden 3 Seiten"},
+        {"kante.json", mitKante("[2]"), "Karte 4, Seite 1 (oben): erwartet wird [Figur, \"Kopf\" oder \"Fuss\"]"},
+        {"vier.json", mitKante("[4, \"Kopf\"]"), "Karte 4, Seite 1 (oben): die Figur 4 liegt nicht zwischen 0 und 3"},
+        {"minus.json", mitKante("[-1, \"Fuss\"]"), "Karte 4, Seite 1 (oben): die Figur -1 liegt nicht zwischen 0 und 3"},
+        {"halb.json", mitKante("[1.5, \"Kopf\"]"), "Karte 4, Seite 1 (oben): die Figur muss eine ganze Zahl von 0 bis 3 sein"},
+        {"text.json", mitKante("[\"1\", \"Kopf\"]"), "Karte 4, Seite 1 (oben): die Figur muss eine ganze Zahl von 0 bis 3 sein"},
+        {"bauch.json", mitKante("[1, \"Bauch\"]"), "Karte 4, Seite 1 (oben): die Hälfte muss \"Kopf\" oder \"Fuss\" sein"},
+        {"eins.json", mitKante("[1, 1]"), "Karte 4, Seite 1 (oben): die Hälfte muss \"Kopf\" oder \"Fuss\" sein"},
+    };
+    // The cards around the faulty edge are good.
+    QString fehler;
+    ASSERT_TRUE(TKartensatz::laden(datei(QStringLiteral("gut.json"), mitKante("[3, \"Kopf\"]")), fehler))
+        << fehler.toStdString();
+
+    TOplin o;
+    o.Spielfeld->mischen();
+    o.Spielfeld->drawfield();
+    o.merken(7);
+    const Belegung vorher = belegung(*o.Spielfeld);
+    const auto verlauf = o.Verlauf;
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.name);
+        const QString name = QString::fromLatin1(f.name);
+        const QString pfad = f.inhalt.isEmpty() ? ordner.filePath(name) : datei(name, f.inhalt);
+        const int zeilen = o.lbLog->count();
+
+        EXPECT_FALSE(o.kartenLaden(pfad));
+        EXPECT_TRUE(aktuellerKartensatz() == TKartensatz::standard());
+        EXPECT_EQ(belegung(*o.Spielfeld), vorher);
+        EXPECT_EQ(o.Verlauf, verlauf);
+        ASSERT_EQ(o.lbLog->count(), zeilen + 1);
+        const QString meldung = letzteZeile(o);
+        EXPECT_TRUE(meldung.startsWith(QStringLiteral("Kartendatei „%1“: ").arg(pfad))) << meldung.toStdString();
+        EXPECT_TRUE(meldung.contains(QString::fromUtf8(f.meldung))) << meldung.toStdString();
+        // the same message in a box, shown without waiting for it
+        const auto boxen = o.findChildren<QMessageBox*>();
+        ASSERT_FALSE(boxen.isEmpty());
+        EXPECT_EQ(boxen.back()->text(), meldung);
+        EXPECT_TRUE(boxen.back()->isVisible());
+    }
+}
+
+TEST_F(Kartensatz, LadenSetztDasFeldMitDenNeuenKartenZurueck)
+{
+    TOplin o;
+    o.Spielfeld->mischen();
+    const QString pfad = mitgeliefert("zweiter.json");
+    ASSERT_TRUE(o.kartenLaden(pfad));
+
+    const TKartensatz zweiter = satzAus("zweiter.json");
+    EXPECT_TRUE(aktuellerKartensatz() == zweiter);
+    EXPECT_TRUE(kantenImFeld(*o.Spielfeld) == zweiter);
+    for (int p = 0; p < 9; ++p)
+        EXPECT_EQ(belegung(*o.Spielfeld)[p], std::make_pair(p, 0)) << "position " << p;
+    EXPECT_EQ(o.laTablepoints->text(), QString::number(exakteSumme(*o.Spielfeld)));  // redrawn
+    EXPECT_EQ(letzteZeile(o), QStringLiteral("Karten geladen aus „%1“.").arg(pfad));
+
+    // "Standardkarten" brings back the built-in cards, again from the start.
+    o.Spielfeld->mischen();
+    o.miStandardkarten->trigger();
+    EXPECT_TRUE(aktuellerKartensatz() == TKartensatz::standard());
+    EXPECT_TRUE(kantenImFeld(*o.Spielfeld) == TKartensatz::standard());
+    EXPECT_EQ(o.laTablepoints->text(), QStringLiteral("16"));
+    EXPECT_EQ(letzteZeile(o), QStringLiteral("Standardkarten geladen."));
+}
+
+TEST_F(Kartensatz, MenuepunkteUnterOptionen)
+{
+    TOplin o;
+    const QList<QAction*> punkte = o.miOptionen->actions();
+    ASSERT_GE(punkte.size(), 2);
+    EXPECT_EQ(punkte[punkte.size() - 2], o.miKartenLaden);
+    EXPECT_EQ(punkte.back(), o.miStandardkarten);
+    EXPECT_EQ(o.miKartenLaden->text(), QStringLiteral("Karten laden …"));
+    EXPECT_EQ(o.miStandardkarten->text(), QStringLiteral("Standardkarten"));
+}
+
+// A load let in by a search's message processing is refused: while the
+// button reads "Stoppen", and also after a stop click while the search is
+// still at work.
+TEST_F(Kartensatz, WaehrendEinesLaufsAbgelehnt)
+{
+    const struct {
+        const char* name;
+        bool stoppenVorher;
+        bool standard;  // "Standardkarten" instead of a file
+    } faelle[] = {{"laufend", false, false}, {"nach dem Stoppklick", true, false}, {"Standardkarten", false, true}};
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.name);
+        TOplin o;
+        o.miProcess->setChecked(true);
+        o.cbAlgorithmus->setCurrentIndex(3);  // randomsolve: a step per message processing
+        const TKartensatz vorher = satzAus("zweiter.json");
+        setzeKartensatz(vorher);
+        bool geladen = true;
+        inNachricht(o, 2, [&] {
+            if (f.stoppenVorher)
+                o.btStarten->click();
+            if (f.standard)
+                o.miStandardkarten->trigger();
+            else
+                geladen = o.kartenLaden(mitgeliefert("standard.json"));
+            o.Stopp = true;
+        });
+        o.btStartenClick();
+        EXPECT_TRUE(f.standard || !geladen);
+        EXPECT_TRUE(aktuellerKartensatz() == vorher);
+        EXPECT_TRUE(logzeilen(o).contains(
+            QStringLiteral("Während eine Suche läuft, können keine anderen Karten geladen werden.")));
+        // after the run loading works again
+        EXPECT_TRUE(o.kartenLaden(mitgeliefert("standard.json")));
+    }
+}
+
+TEST_F(Kartensatz, BruteforceLoestDenZweitenSatzImFenster)
+{
+    TOplin o;
+    ASSERT_TRUE(o.kartenLaden(mitgeliefert("zweiter.json")));
+    o.cbAlgorithmus->setCurrentIndex(0);
+    o.btStartenClick();
+    EXPECT_EQ(o.laTablepoints->text(), QStringLiteral("36"));
+    EXPECT_EQ(karten(*o.Spielfeld), (Neun{1, 2, 3, 4, 8, 5, 6, 0, 7}));
+    EXPECT_EQ(o.laFortschritt->text(), QStringLiteral("Permutationen: 34"));
+    EXPECT_TRUE(letzteZeile(o).startsWith(QStringLiteral("...Fertig. Zeit betrug: ")));
+}
+
+// Backtracking tries far fewer orders than there are; on the set without a
+// solution it ends with false, and the run says so after its end line.
+TEST_F(Kartensatz, OhneLoesungEndetBacktrackingMitMeldung)
+{
+    TOplin o;
+    ASSERT_TRUE(o.kartenLaden(mitgeliefert("unloesbar.json")));
+    o.cbAlgorithmus->setCurrentIndex(1);
+    o.btStartenClick();
+    const QStringList zeilen = logzeilen(o);
+    ASSERT_GE(zeilen.size(), 3);
+    EXPECT_TRUE(zeilen[zeilen.size() - 2].startsWith(QStringLiteral("...Fertig. Zeit betrug: ")));
+    EXPECT_EQ(zeilen.back(), QStringLiteral("Keine Lösung gefunden."));
+    EXPECT_LT(exakteSumme(*o.Spielfeld), 36);
+}
+
+// A solved or a stopped search adds no such line.
+TEST_F(Kartensatz, GeloestOderGestopptKeineMeldung)
+{
+    const struct {
+        const char* name;
+        const char* satz;
+        int algorithmus;
+    } faelle[] = {{"Backtracking gelöst", "standard.json", 1}, {"Bruteforce gestoppt", "unloesbar.json", 0}};
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.name);
+        TOplin o;
+        ASSERT_TRUE(o.kartenLaden(mitgeliefert(f.satz)));
+        o.miProcess->setChecked(true);
+        inNachricht(o, 3, [&] { o.btStarten->click(); });  // reaches the brute force only
+        o.cbAlgorithmus->setCurrentIndex(f.algorithmus);
+        o.btStartenClick();
+        verwerfeWartende(o);
+        EXPECT_TRUE(letzteZeile(o).startsWith(QStringLiteral("...Fertig. Zeit betrug: ")));
+    }
+}
+
+// Goes through all 9! arrangements.
+TEST_F(Kartensatz, OhneLoesungEndetBruteforceNachDerLetztenAufstellung)
+{
+    TOplin o;
+    ASSERT_TRUE(o.kartenLaden(mitgeliefert("unloesbar.json")));
+    o.cbAlgorithmus->setCurrentIndex(0);
+    o.btStartenClick();
+    EXPECT_EQ(karten(*o.Spielfeld), (Neun{0, 8, 7, 6, 5, 4, 3, 2, 1}));
+    EXPECT_EQ(o.laFortschritt->text(), QStringLiteral("Permutationen: 362879"));
+    EXPECT_EQ(letzteZeile(o), QStringLiteral("Keine Lösung gefunden."));
+}
+
+}  // namespace
