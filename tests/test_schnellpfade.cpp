@@ -230,8 +230,10 @@ TEST(Zufallssuche, RandomswitchsolveMitUndOhneLiveAnzeigeGleich)
     for (TOplin* o : {&mit, &ohne}) {
         o->miProcess->setChecked(true);
         o->rgDrehalgorithmus->setItemIndex(0);
-        for (const auto zeige : {&TSpielfeld::setZeigeNummer, &TSpielfeld::setZeigePasszahl, &TSpielfeld::setZeigeSeiten})
-            (o->Spielfeld->*zeige)(false);  // less to draw; the same search
+        // Less to draw; the same search.
+        o->Spielfeld->setZeigeNummer(false);
+        o->Spielfeld->setZeigePasszahl(false);
+        o->Spielfeld->setZeigeSeiten(false);
         Zufall::setSeed(77);
         o->Spielfeld->mischen();
         o->merken(30);  // a row from before
