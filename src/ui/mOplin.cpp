@@ -17,25 +17,26 @@ namespace {
 
 const QString Strich = QString(29, QLatin1Char('_'));
 
-// Stated place and size; a label that sizes itself to its text grows where
-// the fallback font is wider than the original one, instead of clipping.
 template <typename W>
-W* platziere(W* w, int links, int oben, int breite, int hoehe, bool passtSichAn = false)
+W* platziere(W* w, int links, int oben, int breite, int hoehe)
 {
     w->setGeometry(links, oben, breite, hoehe);
-    if (passtSichAn) {
-        const QSize noetig = w->sizeHint();
-        w->resize(std::max(breite, noetig.width()), std::max(hoehe, noetig.height()));
-    }
     return w;
 }
 
-QLabel* beschriftung(QWidget* eltern, const QString& text, const QFont& font, int links, int oben, int breite, int hoehe)
+// A label at its stated place that sizes itself to its text: it grows where
+// the fallback font is wider than the original one, instead of clipping.
+TBeschriftung* beschriftung(QWidget* eltern, const QString& text, const QFont& font, int links, int oben, int breite,
+                            int hoehe)
 {
-    auto* l = new QLabel(text, eltern);
+    auto* l = new TBeschriftung(text, eltern);
     l->setFont(font);
-    return platziere(l, links, oben, breite, hoehe, true);
+    l->move(links, oben);
+    l->setMindestgroesse(QSize(breite, hoehe));
+    return l;
 }
+
+
 
 TBild* bild(QWidget* eltern, const QString& datei, int links, int oben, int breite, int hoehe)
 {
@@ -53,6 +54,10 @@ QLineEdit* anzeigefeld(QWidget* eltern, int links, int oben, int breite, int hoe
     e->setReadOnly(true);
     e->setFocusPolicy(Qt::ClickFocus);  // no tab stop
     e->setFont(verdana(11));
+    // A value wider than the field is shown whole as its tool tip.
+    QObject::connect(e, &QLineEdit::textChanged, e, [e](const QString& text) {
+        e->setToolTip(e->fontMetrics().horizontalAdvance(text) > platzFuerText(*e) ? text : QString());
+    });
     return platziere(e, links, oben, breite, hoehe);
 }
 
@@ -163,6 +168,7 @@ void TOplin::layoutAufbauen()
     laMintbp->setPalette(mintbp);
     laMintbp->hide();
     laFortschritt = beschriftung(c, QStringLiteral("Permutationen: "), v12, 512, 160, 133, 18);
+    laFortschritt->setFixedWidth(std::max(laFortschritt->width(), laFortschritt->fontMetrics().horizontalAdvance(QStringLiteral("Permutationen: 362879"))));
     laFortschritt->hide();
 
     cbAlgorithmus = new QComboBox(c);
