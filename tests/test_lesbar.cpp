@@ -2,7 +2,7 @@
 // it fits inside its control, and no two controls cover each other except
 // where the window's layout lets them.
 #include "mUhr.h"
-#include "suchhilfen.h"
+#include "mOplin.h"
 
 #include <QAbstractButton>
 #include <QCheckBox>

@@ -19,10 +19,12 @@ struct Fall {
     const char* name;
     int algorithmus;
     bool schaetzen;
+    bool haeltDieSchleife;  // lets no message in (the brute-force estimate one, at its start)
 };
 constexpr Fall Faelle[] = {
-    {"Bruteforce", 0, false},       {"Backtracking", 1, false}, {"randomswitchsolve", 2, false},
-    {"randomsolve", 3, false},      {"SchaetzenBruteforce", 0, true}, {"SchaetzenRandomsolve", 3, true},
+    {"Bruteforce", 0, false, false},         {"Backtracking", 1, false, true},
+    {"randomswitchsolve", 2, false, false},  {"randomsolve", 3, false, false},
+    {"SchaetzenBruteforce", 0, true, true},  {"SchaetzenRandomsolve", 3, true, true},
 };
 const char* const Umgebung = "OPLIN_SCHLIESSEN";
 const char* const Zeichen = "schliesse";  // printed when the user closes the window
@@ -43,16 +45,15 @@ TEST(DISABLED_Kind, SchliessenWaehrendDerArbeit)
         o.close();
     };
     QTimer::singleShot(0, &o, [&o, f, schliessen] {
-        if (f->schaetzen) {
-            // The estimate holds the loop until it is done (the brute-force one
-            // lets messages in once): the close waits in the queue meanwhile.
+        if (f->haeltDieSchleife) {
+            // The work holds the loop until it is done: the close waits in
+            // the queue meanwhile, from the moment the user asked for it.
             std::cout << Zeichen << std::endl;
             QMetaObject::invokeMethod(&o, &QWidget::close, Qt::QueuedConnection);
-            o.btZeitschaetzen->click();
         } else {
             QTimer::singleShot(300, &o, schliessen);
-            o.btStarten->click();
         }
+        (f->schaetzen ? o.btZeitschaetzen : o.btStarten)->click();
     });
     EXPECT_EQ(QApplication::exec(), 0);
 }

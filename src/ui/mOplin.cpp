@@ -38,8 +38,6 @@ TBeschriftung* beschriftung(QWidget* eltern, const QString& text, const QFont& f
     return l;
 }
 
-
-
 TBild* bild(QWidget* eltern, const QString& datei, int links, int oben, int breite, int hoehe)
 {
     auto* b = new TBild(eltern);
@@ -108,7 +106,6 @@ QImage logBild(const QString& pfad)
     const QSize groesse = leser.size();
     if (!groesse.isValid() || groesse.width() > Groesste || groesse.height() > Groesste)
         return {};
-
     return leser.read();
 }
 
@@ -212,7 +209,8 @@ void TOplin::layoutAufbauen()
     laMintbp->setPalette(mintbp);
     laMintbp->hide();
     laFortschritt = beschriftung(c, QStringLiteral("Permutationen: "), v12, 512, 160, 133, 18);
-    laFortschritt->setFixedWidth(std::max(laFortschritt->width(), laFortschritt->fontMetrics().horizontalAdvance(QStringLiteral("Permutationen: 362879"))));
+    laFortschritt->setFixedWidth(std::max(laFortschritt->width(), laFortschritt->fontMetrics().horizontalAdvance(
+                                                                      QStringLiteral("Permutationen: 362879"))));
     laFortschritt->hide();
 
     cbAlgorithmus = new QComboBox(c);
