@@ -4,10 +4,15 @@
 #include "mOplin.h"
 
 #include <QCoreApplication>
+#include <QDataStream>
 #include <QDir>
 #include <QMessageBox>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+
+#include <sys/resource.h>
+
+#include <functional>
 
 namespace {
 
@@ -273,6 +278,72 @@ TEST_F(LogPanel, UnlesbaresBildWirdWieEinFehlendesGemeldet)
     o.imPfeilClick();
     EXPECT_EQ(o.Client->width(), 955);
     EXPECT_EQ(meldungen(o), 1);
+}
+
+// Peak memory of the process so far, in kilobytes.
+long spitzenspeicher()
+{
+    rusage r{};
+    getrusage(RUSAGE_SELF, &r);
+    return r.ru_maxrss;
+}
+
+TEST_F(LogPanel, KaputteBilderWerdenGemeldetUndDasProgrammBleibtBedienbar)
+{
+    // A picture file as found, made from a good 38 x 28 bitmap.
+    const std::function<void(const QString&)> faelle[] = {
+        [](const QString&) {},  // missing
+        [](const QString& pfad) { QFile(pfad).open(QIODevice::WriteOnly); },
+        [](const QString& pfad) {  // cut off in the middle of its pixels
+            QImage bild(38, 28, QImage::Format_RGB32);
+            bild.fill(Qt::green);
+            bild.save(pfad, "BMP");
+            QFile f(pfad);
+            f.resize(f.size() / 2);
+        },
+        [](const QString& pfad) {
+            QFile f(pfad);
+            f.open(QIODevice::WriteOnly);
+            f.write("kein Bild");
+        },
+        [](const QString& pfad) { QDir().mkdir(pfad); },
+        [](const QString& pfad) {  // a bitmap header claiming 100000 x 100000 pixels
+            QImage bild(38, 28, QImage::Format_RGB888);
+            bild.fill(Qt::green);
+            bild.save(pfad, "BMP");
+            QFile f(pfad);
+            f.open(QIODevice::ReadWrite);
+            QDataStream s(&f);
+            s.setByteOrder(QDataStream::LittleEndian);
+            f.seek(18);
+            s << qint32(100000) << qint32(100000);
+            f.resize(200);
+        },
+    };
+    legeBild("LogOut.bmp", Qt::blue);
+    const long vorher = spitzenspeicher();
+    for (std::size_t i = 0; i < std::size(faelle); ++i) {
+        SCOPED_TRACE(i);
+        const QString pfad = Ordner.filePath("LogIn.bmp");
+        QFile::remove(pfad);
+        QDir().rmdir(pfad);
+        faelle[i](pfad);
+        TOplin o;
+        const QRgb bild = bildfarbe(o.imPfeil);
+        o.imPfeilClick();
+        EXPECT_EQ(o.Client->width(), 955);
+        EXPECT_EQ(bildfarbe(o.imPfeil), bild);
+        const auto boxen = o.findChildren<QMessageBox*>();
+        ASSERT_EQ(boxen.size(), 1);
+        EXPECT_TRUE(boxen.front()->text().contains("LogIn.bmp"));
+        o.imPfeilClick();  // still usable: it folds in with the good picture
+        EXPECT_EQ(o.Client->width(), 715);
+        EXPECT_EQ(bildfarbe(o.imPfeil), QColor(Qt::blue).rgb());
+        o.imRandomizeClick();
+        o.imResetClick();
+        EXPECT_EQ(o.laTablepoints->text(), "16");
+    }
+    EXPECT_LT(spitzenspeicher() - vorher, 64 * 1024);
 }
 
 TEST(Fenster, ZuruecksetzenNachMischenGibt16)

@@ -45,8 +45,8 @@ public:
     QLabel* laStrich3 = nullptr;
     QLabel* laTablepoints = nullptr;
     QLabel* laTablepontstitel = nullptr;
-    QLabel* laEinheit1 = nullptr;
-    QLabel* laEinheit2 = nullptr;
+    TBeschriftung* laEinheit1 = nullptr;  // the units grow to their text
+    TBeschriftung* laEinheit2 = nullptr;
     QLabel* laMintbp = nullptr;
     QLabel* laFortschritt = nullptr;
     QComboBox* cbAlgorithmus = nullptr;

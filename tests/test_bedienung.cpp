@@ -1,0 +1,302 @@
+// Random sequences of user actions, delivered through the event queue, many
+// of them arriving nested inside running searches, drawings and other
+// handlers. Whatever the order, the field stays a field, the log only grows,
+// the start button comes back and the total matches the field.
+#include "hilfen.h"
+#include "mOplin.h"
+#include "mUeber.h"
+#include "mZufall.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QMouseEvent>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+#include <random>
+
+namespace {
+
+constexpr uint32_t Folgen = 1000;
+constexpr int Budget = 24;        // what one sequence may spend on actions
+constexpr int KostenSchwer = 6;   // an action while a brute-force turn runs costs more
+constexpr int MaxNachlauf = 100000;  // steps after the budget before a sequence counts as stuck
+
+void postePunkt(QWidget* ziel, QEvent::Type typ, QPoint punkt)
+{
+    const Qt::MouseButtons gedrueckt = typ == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton;
+    QCoreApplication::postEvent(ziel, new QMouseEvent(typ, QPointF(punkt), QPointF(ziel->mapToGlobal(punkt)),
+                                                      Qt::LeftButton, gedrueckt, Qt::NoModifier));
+}
+
+void posteKlick(QWidget* ziel)
+{
+    const QPoint mitte = ziel->rect().center();
+    postePunkt(ziel, QEvent::MouseButtonPress, mitte);
+    postePunkt(ziel, QEvent::MouseButtonRelease, mitte);
+}
+
+// One sequence: each step delivers one action through the event queue and
+// queues the next step, so the next action arrives in the next message
+// processing, wherever that happens. When the budget is spent, the steps
+// stop whatever still runs, by stop clicks, and by closing the window when an
+// outer search runs on under a button that already reads "Starten".
+class Folge {
+public:
+    Folge(TOplin& o, uint32_t saat) : o(o), Zufall(saat)
+    {
+        QObject::connect(o.lbLog->model(), &QAbstractItemModel::rowsInserted, [this](const QModelIndex&, int von, int bis) {
+            for (int i = von; i <= bis; ++i)
+                zaehle(this->o.lbLog->item(i)->text());
+        });
+        QObject::connect(o.lbLog->model(), &QAbstractItemModel::rowsRemoved, [this] { LogGeschrumpft = true; });
+    }
+
+    // Half the sequences begin with the message processing on, a third of
+    // them with the live display too (under a search it can draw for).
+    void start()
+    {
+        if (wuerfel(2))
+            ausloesen(o.miProcess);
+        if (wuerfel(3) == 0) {
+            notiere(QStringLiteral("algorithm 3; live display"));
+            QMetaObject::invokeMethod(o.cbAlgorithmus, "setCurrentIndex", Qt::QueuedConnection, Q_ARG(int, 3));
+            QMetaObject::invokeMethod(o.cbAnzeigen, &QAbstractButton::click, Qt::QueuedConnection);
+        }
+        weiter();
+    }
+    bool fertig() const { return Fertig; }
+    bool logGeschrumpft() const { return LogGeschrumpft; }
+    bool haengt() const { return Haengt; }
+    QString protokoll() const { return Protokoll.join(QStringLiteral("; ")); }
+
+private:
+    void weiter() { QMetaObject::invokeMethod(&o, [this] { schritt(); }, Qt::QueuedConnection); }
+
+    void zaehle(const QString& zeile)
+    {
+        Laeufe += zeile == QStringLiteral("Starte Algorithmus...");
+        Laeufe -= zeile.startsWith(QStringLiteral("...Fertig."));
+        Schaetzungen += zeile == QStringLiteral("Schätze Zeit...");
+        Schaetzungen -= zeile.startsWith(QStringLiteral("Die Geschätze Zeit beträgt: "));
+    }
+    bool beschaeftigt() const { return Laeufe > 0 || Schaetzungen > 0; }
+    bool live() const { return o.cbAnzeigen->isChecked(); }
+    int wuerfel(int n) { return std::uniform_int_distribution<int>(0, n - 1)(Zufall); }
+    bool sichtbar(const QWidget* w) const { return w->isVisibleTo(o.Client); }
+    void notiere(const QString& aktion) { Protokoll << aktion; }
+
+    void schritt()
+    {
+        if (Budget > 0) {
+            // A brute-force search or estimate turns 4^9 times between two
+            // message processings; an action then costs more of the budget.
+            Budget -= beschaeftigt() && o.cbAlgorithmus->currentIndex() == 0 ? KostenSchwer : 1;
+            handle();
+            weiter();
+        } else if (beschaeftigt() && ++Nachlauf > MaxNachlauf) {
+            Haengt = true;  // gives up; the test reports the sequence
+            Fertig = true;
+        } else if (beschaeftigt()) {
+            // A stopped search may take a step or two to return; one that
+            // goes on under "Starten" is an outer random search.
+            if (o.btStarten->text() != QStringLiteral("Starten")) {
+                notiere(QStringLiteral("stop"));
+                posteKlick(o.btStarten);
+                Nachlauf = 0;
+            } else if (!o.Beenden && Nachlauf > 3) {
+                notiere(QStringLiteral("close"));
+                QMetaObject::invokeMethod(&o, &QWidget::close, Qt::QueuedConnection);
+            }
+            weiter();
+        } else {
+            Fertig = true;
+        }
+    }
+
+    void ausloesen(QAction* a)
+    {
+        notiere(a->text());
+        QMetaObject::invokeMethod(a, &QAction::trigger, Qt::QueuedConnection);
+    }
+
+    // Picks and delivers one action. Combinations that would hold the field
+    // for minutes are left out: the live display draws every turn, so it stays
+    // off while a brute-force turn may run; a search that cannot see a stop
+    // click (no message processing) is not started.
+    void handle()
+    {
+        switch (wuerfel(16)) {
+        case 0:
+        case 1:
+        case 2: {
+            const QPoint p(wuerfel(620) - 60, wuerfel(620) - 60);
+            const bool druck = wuerfel(2);
+            notiere(QStringLiteral("%1 %2,%3").arg(druck ? "press" : "release").arg(p.x()).arg(p.y()));
+            postePunkt(o.Spielfeld, druck ? QEvent::MouseButtonPress : QEvent::MouseButtonRelease, p);
+            break;
+        }
+        case 3: {
+            QAction* const eintraege[] = {o.miNummer, o.miPasszahl, o.miSeiten, o.miEntwickler, o.miDoublebuffered};
+            ausloesen(eintraege[wuerfel(5)]);
+            break;
+        }
+        case 4:
+            if (!beschaeftigt() && !live())
+                ausloesen(o.miProcess);
+            break;
+        case 5:
+            if (sichtbar(o.gbEntwickler)) {
+                QPushButton* const knoepfe[] = {o.bt_dev_orientieren, o.bt_dev_refreshPasszahl, o.bt_dev_autoturn,
+                                                o.bt_dev_Tablepoints, o.bt_dev_drehen, o.bt_dev_drawfield};
+                QPushButton* k = knoepfe[wuerfel(6)];
+                notiere(k->text());
+                posteKlick(k);
+            }
+            break;
+        case 6:
+            // On only where no brute-force turn can come; off only where the
+            // message processing it leaves behind cannot strand a search.
+            if (!beschaeftigt() && (live() || o.cbAlgorithmus->currentIndex() != 0)) {
+                notiere(QStringLiteral("live display"));
+                QMetaObject::invokeMethod(o.cbAnzeigen, &QAbstractButton::click, Qt::QueuedConnection);
+            }
+            break;
+        case 7: {
+            TBild* bild = wuerfel(2) ? o.imReset : o.imRandomize;
+            notiere(bild == o.imReset ? QStringLiteral("reset") : QStringLiteral("shuffle"));
+            posteKlick(bild);
+            break;
+        }
+        case 8: {
+            const int i = live() ? 1 + wuerfel(3) : wuerfel(4);
+            notiere(QStringLiteral("algorithm %1").arg(i));
+            QMetaObject::invokeMethod(o.cbAlgorithmus, "setCurrentIndex", Qt::QueuedConnection, Q_ARG(int, i));
+            break;
+        }
+        case 9:
+            if (sichtbar(o.rgDrehalgorithmus)) {
+                const int i = live() ? 1 : wuerfel(2);
+                notiere(QStringLiteral("turning %1").arg(i));
+                posteKlick(o.rgDrehalgorithmus->knopf(i));
+            }
+            break;
+        case 10:
+            if (sichtbar(o.tbGenauigkeit)) {
+                const int wert = 1 + wuerfel(12);
+                notiere(QStringLiteral("slider %1").arg(wert));
+                QMetaObject::invokeMethod(o.tbGenauigkeit, "setValue", Qt::QueuedConnection, Q_ARG(int, wert));
+            }
+            break;
+        case 11:
+            notiere(QStringLiteral("log toggle"));
+            posteKlick(o.imPfeil);
+            break;
+        case 12:
+            if (Ueber && wuerfel(2)) {
+                notiere(QStringLiteral("close about"));
+                QMetaObject::invokeMethod(Ueber.data(), &QWidget::close, Qt::QueuedConnection);
+            } else {
+                ausloesen(wuerfel(2) ? o.miUeberprogramm : o.miAutor);
+            }
+            break;
+        case 13:
+            // Rare: an estimate holds the field for a whole sample.
+            if (sichtbar(o.btZeitschaetzen) && !live() && wuerfel(8) == 0) {
+                notiere(QStringLiteral("estimate"));
+                posteKlick(o.btZeitschaetzen);
+            }
+            break;
+        default: {
+            const int algorithmus = o.cbAlgorithmus->currentIndex();
+            // A stop click needs message processing, except where the search ends by itself.
+            const bool haltbar = o.processOption() || algorithmus == 1;
+            // A brute-force search costs a turn of all orientations per step: rarely.
+            // With the live display on, a backtracking search (which no click
+            // stops) or a Bruteturn would draw for seconds.
+            const bool zulangLive = live() && (algorithmus == 1 || (algorithmus == 2 && o.rgDrehalgorithmus->itemIndex() == 0));
+            if (o.btStarten->text() == QStringLiteral("Starten")
+                && (!haltbar || zulangLive || (algorithmus == 0 && wuerfel(4))))
+                break;
+            notiere(QStringLiteral("start button"));
+            posteKlick(o.btStarten);
+            break;
+        }
+        }
+    }
+
+    TOplin& o;
+    std::mt19937 Zufall;
+    QStringList Protokoll;
+    int Budget = ::Budget;
+    int Laeufe = 0;
+    int Schaetzungen = 0;
+    bool Fertig = false;
+    bool LogGeschrumpft = false;
+    int Nachlauf = 0;  // steps since the last stop click
+    bool Haengt = false;
+};
+
+// Why the field is no proper field, empty when it is one.
+QString feldFehler(const TSpielfeld& feld)
+{
+    std::array<int, 9> gesehen{};
+    for (int p = 0; p < 9; ++p) {
+        const TKarte& k = *feld.getKarte(p);
+        if (k.getNummer() < 0 || k.getNummer() > 8 || gesehen[k.getNummer()]++)
+            return QStringLiteral("card %1 at %2").arg(k.getNummer()).arg(p);
+        if (k.getDrehung() < 0 || k.getDrehung() > 3)
+            return QStringLiteral("orientation %1 at %2").arg(k.getDrehung()).arg(p);
+        const TKarte eigen(k.getNummer());
+        for (int s = 0; s < 4; ++s) {
+            const TKante& soll = *eigen.getKante((s - k.getDrehung() + 4) % 4);
+            if (k.getKante(s)->getFigur() != soll.getFigur() || k.getKante(s)->getHaelfte() != soll.getHaelfte())
+                return QStringLiteral("side %1 of the card at %2").arg(s).arg(p);
+        }
+    }
+    return {};
+}
+
+TEST(Bedienung, ZufaelligeFolgenVerschachtelterAktionen)
+{
+    // The log toggle finds its pictures, so no message box takes the input.
+    QTemporaryDir ordner;
+    const QString vorher = QDir::currentPath();
+    QDir::setCurrent(ordner.path());
+    for (const char* name : {"LogIn.bmp", "LogOut.bmp"}) {
+        QImage bild(38, 28, QImage::Format_RGB32);
+        bild.fill(Qt::gray);
+        ASSERT_TRUE(bild.save(name, "BMP"));
+    }
+    for (uint32_t saat = 1; saat <= Folgen; ++saat) {
+        TOplin o;
+        o.show();
+        Zufall::setSeed(saat);
+        Folge folge(o, saat);
+        const int zeilen = o.lbLog->count();
+        folge.start();
+        while (!folge.fertig())
+            QCoreApplication::processEvents();
+        QCoreApplication::sendPostedEvents();
+        delete Ueber.data();
+
+        const QString wo = QStringLiteral("seed %1, actions: %2").arg(saat).arg(folge.protokoll());
+        QString fehler = feldFehler(*o.Spielfeld);
+        if (folge.haengt())
+            fehler += QStringLiteral(" a search did not end");
+        if (folge.logGeschrumpft() || o.lbLog->count() < zeilen)
+            fehler += QStringLiteral(" the log shrank");
+        if (o.btStarten->text() != QStringLiteral("Starten"))
+            fehler += QStringLiteral(" the button reads ") + o.btStarten->text();
+        o.Spielfeld->drawfield();
+        if (o.laTablepoints->text().toInt() != exakteSumme(*o.Spielfeld))
+            fehler += QStringLiteral(" the total ") + o.laTablepoints->text() + QStringLiteral(" is wrong");
+        if (!fehler.isEmpty()) {
+            ADD_FAILURE() << fehler.toStdString() << "\n" << wo.toStdString();
+            break;
+        }
+    }
+    QDir::setCurrent(vorher);
+}
+
+}  // namespace
