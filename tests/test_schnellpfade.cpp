@@ -113,7 +113,7 @@ class BruteturnSchnell : public testing::TestWithParam<int> {};
 
 TEST_P(BruteturnSchnell, GleichtDemSchrittweisenBruteturn)
 {
-    constexpr int FelderJeTeil = 250;
+    constexpr int FelderJeTeil = 500;
     const uint64_t saat = 20261215 + static_cast<uint64_t>(GetParam());
     Vorgeschichte vorgeschichte(saat);
     TOplin schrittweise, schnell;

@@ -145,6 +145,8 @@ private:
     std::vector<TZeile>& Verlauf;
     uint8_t Rechts[9][4][4] = {};  // does the contact of p with p+1 fit, by their orientations
     uint8_t Unten[9][4][4] = {};   // does the contact of p with p+3 fit
+    // [k][a][b][c]: the most fitting contacts whose lower position lies below
+    // k, with positions k, k+1, k+2 in orientations a, b, c (0 for positions past 8)
     uint8_t Schranke[10][4][4][4] = {};
     int32_t Best = 0;
     std::array<int32_t, 12> O{};  // orientations; 9..11 stand in for positions off the field
