@@ -24,6 +24,7 @@ int32_t TFeldabbild::nachbar(int32_t pos, int32_t seite) { return Nachbarn[pos][
 TFeldabbild TFeldabbild::lesen(const TSpielfeld& feld)
 {
     TFeldabbild a;
+    a.Summe = 0;
     for (int32_t pos = 0; pos < 9; ++pos) {
         const TKarte& karte = *feld.getKarte(pos);
         std::array<uint8_t, 4> erstellt;  // the edges in creation order
@@ -41,8 +42,8 @@ TFeldabbild TFeldabbild::lesen(const TSpielfeld& feld)
         a.Karte[pos] = static_cast<uint8_t>(pos);
         a.ausrichten(pos, karte.Drehung);
         a.Passzahl[pos] = static_cast<int8_t>(karte.Passzahl);
+        a.Summe += karte.Passzahl;
     }
-    a.Summe = feld.summe();
     a.Auswahl = feld.getAuswahl();
     return a;
 }

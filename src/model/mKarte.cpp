@@ -12,12 +12,11 @@ void TKarte::neu(int32_t nummer)
     Drehung = 0;
     for (int s = 0; s < 4; ++s) {
         Kanten[s] = &Eigene[s];
-        // Numbers outside the set keep blank edges: figure 0, foot.
-        const bool bekannt = nummer >= 0 && nummer <= 8;
-        Eigene[s] = TKante{};
-        if (bekannt) {
-            Eigene[s].Figur = aktuellerKartensatz().Karten[nummer][s].Figur;
-            Eigene[s].Haelfte = aktuellerKartensatz().Karten[nummer][s].Haelfte;
+        Eigene[s] = TKante{};  // numbers outside the set keep blank edges: figure 0, foot
+        if (nummer >= 0 && nummer <= 8) {
+            const TKantenbild& k = aktuellerKartensatz().Karten[nummer][s];
+            Eigene[s].Figur = k.Figur;
+            Eigene[s].Haelfte = k.Haelfte;
         }
     }
 }

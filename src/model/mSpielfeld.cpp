@@ -109,35 +109,24 @@ void TSpielfeld::refreshPasszahl(int32_t pos)
     karte.Passzahl = zahl;
 }
 
-int32_t TSpielfeld::summe() const
+int32_t TSpielfeld::tablepoints()
 {
     int32_t summe = 0;
     for (const auto& karte : Karten)
         summe += karte->Passzahl;
-    return summe;
-}
-
-void TSpielfeld::zeigeSumme(int32_t summe)
-{
-    // The searches show a total millions of times: an unchanged sum writes
+    // The searches call this millions of times: an unchanged sum writes
     // nothing, a changed one takes a ready-made text (nine counts of 0..4).
-    if (summe == AngezeigteSumme || !TablepointsLabel)
-        return;
-    static const auto Texte = [] {
-        std::array<QString, 37> t;
-        for (int i = 0; i < 37; ++i)
-            t[i] = QString::number(i);
-        return t;
-    }();
-    TablepointsLabel->setText(summe >= 0 && summe <= 36 ? Texte[summe] : QString::number(summe));
-    AngezeigteSumme = summe;
-}
-
-int32_t TSpielfeld::tablepoints()
-{
-    const int32_t s = summe();
-    zeigeSumme(s);
-    return s;
+    if (summe != AngezeigteSumme && TablepointsLabel) {
+        static const auto Texte = [] {
+            std::array<QString, 37> t;
+            for (int i = 0; i < 37; ++i)
+                t[i] = QString::number(i);
+            return t;
+        }();
+        TablepointsLabel->setText(summe >= 0 && summe <= 36 ? Texte[summe] : QString::number(summe));
+        AngezeigteSumme = summe;
+    }
+    return summe;
 }
 
 void TSpielfeld::drehen(int32_t pos)

@@ -73,11 +73,6 @@ public:
     }
     void refreshPasszahl(int32_t pos);
     int32_t tablepoints();
-    // tablepoints in two halves, for the fast paths that show only the
-    // total of their last test: the sum of the stored counts, and showing a
-    // total in the label.
-    int32_t summe() const;
-    void zeigeSumme(int32_t summe);
     void drehen(int32_t pos);
     void orientieren(int32_t pos, int32_t a);
     void tauschen(int32_t a, int32_t b);
