@@ -9,10 +9,15 @@
 #include <map>
 #include <string>
 
+#include <unistd.h>
+
 namespace {
 
 class TVerhaeltnisse : public benchmark::ConsoleReporter {
 public:
+    // Colours only on a terminal, so that piped output stays plain text.
+    TVerhaeltnisse() : ConsoleReporter(isatty(fileno(stdout)) ? OO_Defaults : OO_Tabular) {}
+
     void ReportRuns(const std::vector<Run>& runs) override
     {
         for (const Run& r : runs)
