@@ -53,13 +53,20 @@ struct TSuche {
 
 }  // namespace
 
+bool TOplin::backtrackingSchrittweise()
+{
+    Spielfeld->reset();
+    Versuche = 0;
+    return TSuche<TSpielfeld>{*Spielfeld, Versuche}.rekursiv(0);
+}
+
 bool TOplin::backtracking()
 {
     TSpielfeld& feld = *Spielfeld;
+    if (feld.Aktualisieren)
+        return backtrackingSchrittweise();
     feld.reset();
     Versuche = 0;
-    if (feld.Aktualisieren)
-        return TSuche<TSpielfeld>{feld, Versuche}.rekursiv(0);
     // Without the live display nothing comes in between the turns: the same
     // search runs on a compact copy, which then goes back onto the field.
     TFeldabbild kopie = TFeldabbild::lesen(feld);

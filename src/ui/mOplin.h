@@ -131,6 +131,9 @@ public:
     // --- searches
     void bruteforce();
     bool backtracking();
+    // backtracking on the field itself, turn by turn, as it runs with the
+    // live display on; without it the same search runs on a compact copy.
+    bool backtrackingSchrittweise();
     void randomsolve(int32_t ziel);
     void randomswitchsolve(int32_t ziel);
 
