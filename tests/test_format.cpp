@@ -55,7 +55,9 @@ TEST(Schaetzung, RechnetHochUndWaehltDieEinheit)
         const char* text;
         const char* einheit;
     } const faelle[] = {
-        {TSchaetzart::Bruteforce, 0, "0,00", "min"},
+        {TSchaetzart::Bruteforce, 0, "0,00", "s"},
+        {TSchaetzart::Bruteforce, 3e-6, "0,14", "s"},  // a bruteturn of microseconds, a whole search of 0.14 s
+        {TSchaetzart::Bruteforce, 0.001, "45,40", "s"},
         {TSchaetzart::Bruteforce, 0.05, "37,80", "min"},
         {TSchaetzart::Bruteforce, 1, "12,60", "h"},
         {TSchaetzart::Bruteforce, 10, "5,25", "d"},
@@ -74,6 +76,8 @@ TEST(Schaetzung, WaehltDieEinheitVorDemRunden)
         const char* text;
         const char* einheit;
     } const faelle[] = {
+        {59.9996, "60,00", "s"},
+        {60, "1,00", "min"},
         {59.996 * 60, "60,00", "min"},
         {60 * 60, "1,00", "h"},
         {47.996 * 3600, "48,00", "h"},

@@ -68,7 +68,7 @@ Lauf loese(QStringList argumente)
 {
     Lauf l;
     QTextStream aus(&l.aus), fehler(&l.fehler);
-    l.code = loesen(lies(argumente), aus, fehler);
+    l.code = loesen(lies(argumente), aus, fehler, false);
     return l;
 }
 

@@ -154,7 +154,7 @@ void pruefe(TOplin& o, const QString& zustand)
 // The estimate with a clock that lets sekunden pass during the timed sample.
 void schaetze(TOplin& o, double sekunden)
 {
-    Uhr::setzeTestuhr([schritt = static_cast<int64_t>(sekunden * 1000), t = int64_t{0}]() mutable {
+    Uhr::setzeTestuhr([schritt = static_cast<int64_t>(sekunden * 1000000), t = int64_t{0}]() mutable {
         return t += schritt;
     });
     o.btZeitschaetzenClick();
@@ -166,7 +166,7 @@ void laufe(TOplin& o, int64_t millisekunden)
 {
     const int alt = o.cbAlgorithmus->currentIndex();
     o.cbAlgorithmus->setCurrentIndex(-1);
-    Uhr::setzeTestuhr([millisekunden, t = -millisekunden]() mutable { return t += millisekunden; });
+    Uhr::setzeTestuhr([millisekunden, t = -millisekunden]() mutable { return (t += millisekunden) * 1000; });
     o.btStartenClick();
     Uhr::setzeTestuhr({});
     o.cbAlgorithmus->setCurrentIndex(alt);

@@ -20,7 +20,7 @@ protected:
         Uhr::setzeTestuhr({});
         QLocale::setDefault(QLocale::c());
     }
-    // Each reading of the clock lies schritt milliseconds after the one before.
+    // Each reading of the clock lies schritt microseconds after the one before.
     static void uhrMitSchritt(int64_t schritt)
     {
         Uhr::setzeTestuhr([schritt, t = int64_t{0}]() mutable { return t += schritt; });
@@ -40,7 +40,7 @@ TEST_F(Schaetzen, RandomsolveLoggtZeitUndEinheitOhneLeerzeichen)
 {
     o.cbAlgorithmus->setCurrentIndex(3);
     EXPECT_EQ(o.laEinheit1->text(), QStringLiteral("s"));
-    uhrMitSchritt(5000);
+    uhrMitSchritt(5000000);
 
     o.btZeitschaetzen->click();
 
@@ -65,16 +65,18 @@ TEST_F(Schaetzen, RandomsolveZeigtDasGemischteFeldErstBeimNeuzeichnen)
     EXPECT_NE(o.Spielfeld->bild(), vorher);
 }
 
-TEST_F(Schaetzen, BruteforceOhneMessbareZeitZeigtNullMinuten)
+// A bruteturn takes microseconds; the estimate measures them, and a whole
+// search below a minute is shown in seconds.
+TEST_F(Schaetzen, BruteforceMisstMikrosekundenUndZeigtSekunden)
 {
-    uhrMitSchritt(0);
+    uhrMitSchritt(3);
     o.Stopp = true;
 
     o.btZeitschaetzen->click();
 
-    EXPECT_EQ(o.edGeschaetzte->text(), QStringLiteral("0,00"));
-    EXPECT_EQ(o.laEinheit1->text(), QStringLiteral("min"));
-    EXPECT_EQ(letzteLogzeilen(1), QStringList(QStringLiteral("Die Geschätze Zeit beträgt: 0,00min")));
+    EXPECT_EQ(o.edGeschaetzte->text(), QStringLiteral("0,14"));  // 3 us x 362880 / 8 = 0.136 s
+    EXPECT_EQ(o.laEinheit1->text(), QStringLiteral("s"));
+    EXPECT_EQ(letzteLogzeilen(1), QStringList(QStringLiteral("Die Geschätze Zeit beträgt: 0,14s")));
     EXPECT_FALSE(o.Stopp);
     // The rows of the one bruteturn on the starting arrangement stay.
     EXPECT_EQ(o.Verlauf.size(), 6u);

@@ -18,7 +18,7 @@ QString ende(const QString& zeit) { return QStringLiteral("...Fertig. Zeit betru
 
 struct StartenTest : testing::Test {
     TOplin o;
-    std::vector<int64_t> zeiten{0};  // what the clock says, one reading after the other
+    std::vector<int64_t> zeiten{0};  // what the clock says in milliseconds, one reading after the other
     std::size_t gelesen = 0;
     std::vector<QString> beschriftungen;  // the button's caption at each reading
     std::vector<bool> stoppen;            // Stopp at each reading
@@ -28,7 +28,7 @@ struct StartenTest : testing::Test {
         Uhr::setzeTestuhr([this] {
             beschriftungen.push_back(o.btStarten->text());
             stoppen.push_back(o.Stopp);
-            return zeiten[std::min(gelesen++, zeiten.size() - 1)];
+            return zeiten[std::min(gelesen++, zeiten.size() - 1)] * 1000;
         });
     }
     ~StartenTest() override { Uhr::setzeTestuhr({}); }

@@ -1,21 +1,35 @@
 #include "mNachrichten.h"
 
 #include <QCoreApplication>
+#include <QEventLoop>
 
 namespace {
+
 int Tiefe = 0;
 uint64_t Gezaehlt = 0;  // calls so far
 uint64_t Ebene = 0;     // number of the innermost call under way
-}
 
-void nachrichtenVerarbeiten()
+template <class F>
+void mitEbene(F&& verarbeiten)
 {
     const uint64_t aussen = Ebene;
     ++Tiefe;
     Ebene = ++Gezaehlt;
-    QCoreApplication::processEvents();
+    verarbeiten();
     Ebene = aussen;
     --Tiefe;
+}
+
+}  // namespace
+
+void nachrichtenVerarbeiten()
+{
+    mitEbene([] { QCoreApplication::processEvents(); });
+}
+
+void nachrichtenAbwarten(QEventLoop& schleife)
+{
+    mitEbene([&schleife] { schleife.exec(); });
 }
 
 int nachrichtenTiefe() { return Tiefe; }

@@ -6,7 +6,12 @@
 
 #include <cstdint>
 
+class QEventLoop;
+
+// Handles the messages waiting now.
 void nachrichtenVerarbeiten();
+// Handles messages until schleife is told to quit (a watched search's wait).
+void nachrichtenAbwarten(QEventLoop& schleife);
 
 // 0 while no nachrichtenVerarbeiten call is under way.
 int nachrichtenTiefe();

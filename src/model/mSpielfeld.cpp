@@ -2,10 +2,8 @@
 // and the operations that turn, orient, swap and shuffle cards.
 #include "mSpielfeld.h"
 
-#include "mFeldabbild.h"
 #include "mNachrichten.h"
 #include "mZufallsschritt.h"
-#include "mZufall.h"
 
 #include <QLabel>
 #include <QListWidget>
@@ -169,29 +167,4 @@ void TSpielfeld::mischen()
 {
     for (int n = 0; n < 9; ++n)
         zufallsschritt(*this);
-}
-
-void zufallsschritt(TSpielfeld& feld)
-{
-    int32_t c, b;
-    do {
-        c = Zufall::Random(9);
-        b = Zufall::Random(9);
-    } while (c == b);
-    feld.tauschen(c, b);
-    feld.orientieren(c, Zufall::Random(4));
-    feld.orientieren(b, Zufall::Random(4));
-}
-
-void zufallsschritte(TSpielfeld& feld, int32_t n)
-{
-    if (feld.Aktualisieren) {
-        for (int32_t i = 0; i < n; ++i)
-            zufallsschritt(feld);
-        return;
-    }
-    TFeldabbild abbild = TFeldabbild::lesen(feld);
-    for (int32_t i = 0; i < n; ++i)
-        abbild.zufallsschritt();
-    abbild.schreiben(feld);
 }

@@ -9,7 +9,8 @@ class TSpielfeld;
 // Swaps two randomly drawn, different positions and gives both cards a random
 // orientation. Draw order: first position, second position (again in pairs
 // while they are equal), orientation of the first, orientation of the second.
-void zufallsschritt(TSpielfeld& feld);
+// Returns the two positions as bits.
+uint32_t zufallsschritt(TSpielfeld& feld);
 
 // n random steps, as n calls of zufallsschritt. Without the live display
 // nothing comes in between them, and they run on a compact copy of the field.

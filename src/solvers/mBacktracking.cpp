@@ -1,7 +1,10 @@
 // The recursive backtracking search: fills positions 0 to 8 with cards whose left and top sides fit.
-#include "mOplin.h"
+#include "mSuchmaschine.h"
 
 #include "mFeldabbild.h"
+#include "mSpielfeld.h"
+
+#include <type_traits>
 
 namespace {
 
@@ -16,10 +19,31 @@ bool passtLinksUndOben(const TSpielfeld& f, int32_t d)
 }
 bool passtLinksUndOben(const TFeldabbild& f, int32_t d) { return (f.Passt[d] & 0b0011) == 0b0011; }
 
+// Inner contacts among positions 0..d-1: all of them fit when position d is reached.
+constexpr int32_t Kontakte[10] = {0, 0, 1, 2, 3, 5, 7, 8, 10, 12};
+
 template <class TFeld>
 struct TSuche {
+    TSuchmaschine& m;
     TFeld& feld;
-    int64_t& versuche;  // orientations tested
+    int32_t tiefste = 0;  // the deepest position reached
+    bool abbruch = false;  // stopped: every pending call returns at once
+
+    // After a test or a swap. On the field each is a step that a watched run
+    // shows and a stop ends; the copy only reports now and then. Ctrl+C ends
+    // either; a stop click ends only a watched run.
+    bool schritt(uint32_t positionen)
+    {
+        if constexpr (std::is_same_v<TFeld, TSpielfeld>) {
+            m.notiere(12 + 2 * Kontakte[tiefste]);
+            abbruch = m.schrittGetan(positionen) || TSuchmaschine::unterbrochen();
+        } else if (m.Versuche % 1024 == 0) {
+            m.notiere(12 + 2 * Kontakte[tiefste]);
+            m.melden();
+            abbruch = TSuchmaschine::unterbrochen();
+        }
+        return abbruch;
+    }
 
     // Fills positions d..8 behind the placed positions 0..d-1; true once
     // position 9 is reached. Candidates are the card at d and, brought
@@ -27,6 +51,7 @@ struct TSuche {
     bool rekursiv(int32_t d)
     {
         feld.setAuswahl(d);
+        tiefste = d > tiefste ? d : tiefste;
         if (d >= 9)
             return true;
         int32_t i = 1;  // the candidate attempt; positions 7 and 8 get exactly one
@@ -35,42 +60,57 @@ struct TSuche {
             do {
                 // test: only the sides towards placed cards matter; borders always fit
                 feld.refreshPasszahl(d);
-                ++versuche;
+                ++m.Versuche;
+                if (schritt(1u << d))
+                    return false;
                 // go deeper; on success everything stays as it is
                 if (passtLinksUndOben(feld, d) && rekursiv(d + 1))
                     return true;
+                if (abbruch)
+                    return false;
                 // turn: after four turns the card is back where the attempt began
                 feld.drehen(d);
             } while (drehung(feld, d) != a);
             // swap: from the second attempt on, bring in the next card from behind
-            if (i > 1)
+            if (i > 1) {
                 feld.tauschen(d, d + i);
+                if (schritt(1u << d | 1u << (d + i)))
+                    return false;
+            }
             ++i;
         } while (d + i < 9);
         return false;
+    }
+
+    bool suche()
+    {
+        const bool gefunden = rekursiv(0);
+        m.notiere(12 + 2 * Kontakte[tiefste]);
+        if (abbruch)
+            m.angehalten();
+        return gefunden;
     }
 };
 
 }  // namespace
 
-bool TOplin::backtrackingSchrittweise()
+bool TSuchmaschine::backtrackingSchrittweise()
 {
-    Spielfeld->reset();
+    Feld->reset();
     Versuche = 0;
-    return TSuche<TSpielfeld>{*Spielfeld, Versuche}.rekursiv(0);
+    return TSuche<TSpielfeld>{*this, *Feld}.suche();
 }
 
-bool TOplin::backtracking()
+bool TSuchmaschine::backtracking()
 {
-    TSpielfeld& feld = *Spielfeld;
-    if (feld.Aktualisieren)
+    if (!ungestoert())
         return backtrackingSchrittweise();
-    feld.reset();
+    Feld->reset();
     Versuche = 0;
-    // Without the live display nothing comes in between the turns: the same
-    // search runs on a compact copy, which then goes back onto the field.
-    TFeldabbild kopie = TFeldabbild::lesen(feld);
-    const bool gefunden = TSuche<TFeldabbild>{kopie, Versuche}.rekursiv(0);
-    kopie.schreiben(feld);
+    // Nothing comes in between the turns: the same search runs on a compact
+    // copy, which then goes back onto the field.
+    TFeldabbild kopie = TFeldabbild::lesen(*Feld);
+    const bool gefunden = TSuche<TFeldabbild>{*this, kopie}.suche();
+    kopie.schreiben(*Feld);
     return gefunden;
 }

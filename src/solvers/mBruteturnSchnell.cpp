@@ -1,8 +1,9 @@
 // bruteturn without stepping: the rows its odometer records, found by a
 // branch-and-bound over the exact totals, and the field it leaves.
-#include "mOplin.h"
+#include "mSuchmaschine.h"
 
 #include "mFeldabbild.h"
+#include "mSpielfeld.h"
 
 #include <algorithm>
 #include <array>
@@ -154,13 +155,15 @@ private:
 
 }  // namespace
 
-int32_t TOplin::bruteturnSchnell()
+int32_t TSuchmaschine::bruteturnSchnell()
 {
-    TSpielfeld& feld = *Spielfeld;
+    TSpielfeld& feld = *Feld;
     for (int32_t p = 0; p < 9; ++p)
         feld.orientieren(p, 0);
     const TFeldabbild abbild = TFeldabbild::lesen(feld);
+    const std::size_t vorher = Verlauf.size();
     const int32_t best = TDrehsuche(abbild, Verlauf).suche();
+    LetzteZeilen = static_cast<int32_t>(Verlauf.size() - vorher);
 
     // What the odometer leaves: its last check sees every card at 0 but
     // position 8 at 3, with exact counts; then position 8 turns back to 0

@@ -1,9 +1,10 @@
 // The orientation history and the two turning strategies, bruteturn and autoturn.
-#include "mOplin.h"
+#include "mSuchmaschine.h"
 
 #include "mNachrichten.h"
+#include "mSpielfeld.h"
 
-void TOplin::merken(int32_t wert)
+void TSuchmaschine::merken(int32_t wert)
 {
     // A brute-force search adds several rows per arrangement; start with room
     // for a good many so that the first calls do not reallocate again and again.
@@ -11,12 +12,12 @@ void TOplin::merken(int32_t wert)
         Verlauf.reserve(256);
     std::array<int32_t, 10> zeile;
     for (int32_t p = 0; p < 9; ++p)
-        zeile[p] = Spielfeld->getKarte(p)->getDrehung();
+        zeile[p] = Feld->getKarte(p)->getDrehung();
     zeile[9] = wert;
     Verlauf.push_back(zeile);
 }
 
-void TOplin::wiederherstellen(int32_t index)
+void TSuchmaschine::wiederherstellen(int32_t index)
 {
     const auto anzahl = static_cast<int64_t>(Verlauf.size());
     const int64_t i = index < 0 ? anzahl + index : index;
@@ -26,43 +27,49 @@ void TOplin::wiederherstellen(int32_t index)
     // and one of them may add rows to the history or empty it.
     const std::array<int32_t, 10> zeile = Verlauf[static_cast<std::size_t>(i)];
     for (int32_t p = 0; p < 9; ++p)
-        Spielfeld->orientieren(p, zeile[p]);
+        Feld->orientieren(p, zeile[p]);
 }
 
-int32_t TOplin::bruteturn()
+int32_t TSuchmaschine::bruteturn()
 {
-    if (processOption())
+    if (Optionen.Nachrichten)
         nachrichtenVerarbeiten();
-    // Without the live display nothing can come in between the turns, so the
-    // outcome of the loop below can be computed instead of stepped through.
-    return Spielfeld->Aktualisieren ? bruteturnSchrittweise() : bruteturnSchnell();
+    // When nothing can come in between the turns, the outcome of the loop
+    // below can be computed instead of stepped through.
+    return ungestoert() ? bruteturnSchnell() : bruteturnSchrittweise();
 }
 
-int32_t TOplin::bruteturnSchrittweise()
+int32_t TSuchmaschine::bruteturnSchrittweise()
 {
-    TSpielfeld& feld = *Spielfeld;
+    TSpielfeld& feld = *Feld;
     for (int32_t p = 0; p < 9; ++p)
         feld.orientieren(p, 0);
+    int32_t eigene = 0;  // rows this call records
 
     // An odometer over the nine orientations, position 0 the fastest digit.
     // The totals compared are the stored ones: a neighbour's count becomes
-    // exact only when it or one of its own neighbours is turned.
+    // exact only when it or one of its own neighbours is turned. Watched, it
+    // ends early on a stop and puts back the best it has seen.
     int32_t i = 0;
     int32_t best = feld.tablepoints();
-    for (;;) {
+    bool halt = schrittGetan(AllePositionen);
+    while (!halt) {
         const int32_t summe = feld.tablepoints();
         if (summe > best) {
             best = summe;
             merken(best);
+            ++eigene;
         }
         feld.drehen(i);
         for (const TPartner& n : feld.getPartner(i))
             feld.refreshPasszahl(n.Nachbar);
+        halt = schrittGetan(umgebung(i));
         i = feld.getKarte(i)->getDrehung() == 0 ? i + 1 : 0;
         if (i == 9)
             break;
     }
     wiederherstellen(-1);
+    LetzteZeilen = eigene;
     return best;
 }
 
@@ -86,20 +93,21 @@ struct TMessung {
 
 }  // namespace
 
-void TOplin::autoturn()
+void TSuchmaschine::autoturn()
 {
-    TSpielfeld& feld = *Spielfeld;
+    TSpielfeld& feld = *Feld;
     const int32_t start = feld.tablepoints();
     int32_t durchgang = 0;
     merken(feld.tablepoints());  // so that the end always finds a row to put back
 
+    bool halt = false;  // a watched run was stopped
     do {
         ++durchgang;
         int32_t best = feld.tablepoints();
-        for (int32_t k = 0; k < 9; ++k) {
+        for (int32_t k = 0; k < 9 && !halt; ++k) {
             // The neighbours stand still meanwhile, so all four settlings of
             // a card measure the same counts; each still turns the card.
-            for (int32_t setzung = 0; setzung < 4; ++setzung) {
+            for (int32_t setzung = 0; setzung < 4 && !halt; ++setzung) {
                 const int32_t alt = feld.getKarte(k)->getDrehung();
                 feld.orientieren(k, 0);
                 TMessung m;
@@ -117,10 +125,11 @@ void TOplin::autoturn()
                     best = summe;
                     merken(summe);
                 }
+                halt = schrittGetan(umgebung(k));
             }
         }
         // Only stale neighbour counts can make the total fall below the start.
-    } while (feld.tablepoints() < start && durchgang <= 3);
+    } while (!halt && feld.tablepoints() < start && durchgang <= 3);
 
     wiederherstellen(-1);
     Verlauf.clear();

@@ -1,26 +1,12 @@
 // The two random searches, randomsolve and randomswitchsolve.
-#include "mOplin.h"
+#include "mSuchmaschine.h"
 #include "mZufallsschritt.h"
 
 #include "mFeldabbild.h"
-#include "mNachrichten.h"
+#include "mSpielfeld.h"
 #include "mZufall.h"
 
 namespace {
-
-// The start of every step: let pending messages in when the option is set,
-// then look for a stop click or the closed window. A stop click is used up
-// here; a closed window stays closed and ends every search still running.
-bool anhalten(TOplin& o)
-{
-    if (o.processOption())
-        nachrichtenVerarbeiten();
-    if (o.Stopp || o.Beenden) {
-        o.Stopp = false;
-        return true;
-    }
-    return false;
-}
 
 // A position whose card does not fit on all four sides by its stored count;
 // the 501st draw is taken whatever it finds.
@@ -42,44 +28,61 @@ int32_t anzahlUnpassende(const TSpielfeld& feld)
 
 }  // namespace
 
-void TOplin::randomsolve(int32_t ziel)
+void TSuchmaschine::randomsolve(int32_t ziel)
 {
-    TSpielfeld& feld = *Spielfeld;
+    TSpielfeld& feld = *Feld;
     Versuche = 0;
-    while (feld.tablepoints() < ziel) {
-        if (anhalten(*this))
+    for (;;) {
+        const int32_t summe = feld.tablepoints();
+        notiere(summe);
+        if (summe >= ziel || schrittAnhalten())
             return;
-        if (!processOption() && !feld.Aktualisieren) {
+        if (!Optionen.Nachrichten && ungestoert()) {
             // From here on no message is processed and no card drawn, so
             // nothing can come in between the steps: the rest of the search
-            // runs on a compact copy of the field.
+            // runs on a compact copy of the field. Only Ctrl+C can stop it.
             TFeldabbild abbild = TFeldabbild::lesen(feld);
             int64_t schritte = 0;
+            int32_t beste = summe;
             do {
                 abbild.zufallsschritt();
-                ++schritte;
+                beste = abbild.summe() > beste ? abbild.summe() : beste;
+                if (++schritte % 65536 == 0) {
+                    Versuche += 65536;
+                    notiere(beste);
+                    melden();
+                    if (unterbrochen()) {
+                        angehalten();
+                        break;
+                    }
+                }
             } while (abbild.summe() < ziel);
             abbild.schreiben(feld);
             feld.tablepoints();
-            Versuche += schritte;
+            notiere(beste);
+            Versuche += schritte % 65536;
             return;
         }
-        zufallsschritt(feld);
+        schrittGetan(zufallsschritt(feld));
         ++Versuche;
     }
 }
 
-void TOplin::randomswitchsolve(int32_t ziel)
+void TSuchmaschine::randomswitchsolve(int32_t ziel)
 {
-    TSpielfeld& feld = *Spielfeld;
+    TSpielfeld& feld = *Feld;
     int32_t schritt = 0;
     Versuche = 0;
-    while (feld.tablepoints() < ziel) {
-        if (anhalten(*this))
+    for (;;) {
+        const int32_t summe = feld.tablepoints();
+        notiere(summe);
+        if (summe >= ziel || schrittAnhalten())
             return;
         if (++schritt > 10) {
             feld.reset();
             schritt = 0;
+            if (schrittGetan(AllePositionen))
+                continue;  // stopped while watching: the check above ends the search
         }
         // Stale counts can leave a single card below 4 while the total is
         // still short. Both draws would then land on it nearly every time and
@@ -97,10 +100,12 @@ void TOplin::randomswitchsolve(int32_t ziel)
             }
         } while (b == c);
         feld.tauschen(c, b);
-        if (rgDrehalgorithmus->itemIndex() == 1)
+        ++Versuche;
+        if (schrittGetan(1u << c | 1u << b))
+            continue;
+        if (Optionen.Drehstrategie == 1)
             autoturn();
         else
             bruteturn();
-        ++Versuche;
     }
 }

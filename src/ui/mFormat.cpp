@@ -1,5 +1,6 @@
 // Fixed-point formatting of the estimate, on decimal digits rather than on
-// the binary value, so that 5.675 rounds up like the 5.675 the user reads.
+// the binary value, so that 5.675 rounds up like the 5.675 the user reads;
+// the progress line of a run.
 #include "mFormat.h"
 
 #include <algorithm>
@@ -43,4 +44,24 @@ QString festkomma(double wert, const QLocale& locale)
     if (mantisse.size() > 1)
         ergebnis += komma + mantisse.mid(1);
     return ergebnis + QStringLiteral("E%1").arg(zehnerpotenz, 2, 10, QLatin1Char('0'));
+}
+
+QString zaehlweise(int32_t suche)
+{
+    static const char* const Zaehlweisen[4] = {"Aufstellungen", "geprüfte Lagen", "Schritte", "Schritte"};
+    return suche >= 0 && suche < 4 ? QString::fromUtf8(Zaehlweisen[suche]) : QString();
+}
+
+QString fortschrittText(const TSuchmaschine::TFortschritt& f)
+{
+    const QLocale deutsch(QLocale::German, QLocale::Germany);
+    const double sekunden = static_cast<double>(f.Mikrosekunden) / 1e6;
+    QString text = QStringLiteral("%1: %2 %3").arg(QString::fromUtf8(Suchnamen[f.Suche]),
+                                                 deutsch.toString(static_cast<qlonglong>(f.Schritte)),
+                                                 zaehlweise(f.Suche));
+    if (sekunden > 0)
+        text += QStringLiteral(", %1/s").arg(deutsch.toString(static_cast<qlonglong>(f.Schritte / sekunden)));
+    if (f.Beste >= 0)
+        text += QStringLiteral(", beste Tabelpoints %1").arg(f.Beste);
+    return text + QStringLiteral(", %1 s").arg(deutsch.toString(sekunden, 'f', 1));
 }

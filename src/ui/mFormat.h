@@ -1,6 +1,8 @@
-// The number format of the time estimate: fixed point with three significant
-// digits and two decimals, switching to scientific form from 999.5 on.
+// Numbers as the program shows them: the fixed point of the time estimate
+// and the progress line of a run.
 #pragma once
+
+#include "mSuchmaschine.h"
 
 #include <QLocale>
 #include <QString>
@@ -10,3 +12,10 @@
 // 12.345 -> "12,30", 0.756 -> "0,76", 999.4 -> "999,00"; values of four or
 // more integer digits in scientific form: 999.5 -> "1E03", 1050 -> "1,05E03".
 QString festkomma(double wert, const QLocale& locale = QLocale());
+
+// What a search counts, by its index: "Aufstellungen", "geprüfte Lagen", "Schritte".
+QString zaehlweise(int32_t suche);
+
+// One line of progress, for the status bar and the terminal:
+// "Bruteforce: 12.345 Aufstellungen, 3.200/s, beste Tabelpoints 32, 1,2 s".
+QString fortschrittText(const TSuchmaschine::TFortschritt& f);

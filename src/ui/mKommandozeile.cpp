@@ -1,18 +1,24 @@
 // The command line and the search run without a window.
 #include "mKommandozeile.h"
 
+#include "mFormat.h"
 #include "mKartensatz.h"
-#include "mOplin.h"
+#include "mSpielfeld.h"
+#include "mSuchmaschine.h"
+#include "mUhr.h"
 #include "mZufall.h"
 
 #include <QCommandLineParser>
 
+#include <csignal>
 #include <iterator>
 
 namespace {
 
 // The names a script gives the searches, by their index in the algorithm list.
-const char* const Suchnamen[4] = {"bruteforce", "backtracking", "randomswitchsolve", "randomsolve"};
+const char* const Kurznamen[4] = {"bruteforce", "backtracking", "randomswitchsolve", "randomsolve"};
+
+QStringList liste(const auto& namen) { return QStringList(std::begin(namen), std::end(namen)); }
 
 // Index of the item whose text or short name is name, ignoring case; -1 if none.
 int32_t eintragVon(const QString& name, const QStringList& texte, const QStringList& kurz = {})
@@ -63,7 +69,13 @@ TAufruf auswerten(const QStringList& argumente)
     const QCommandLineOption seed(QStringLiteral("seed"),
                                   QStringLiteral("Startwert des Zufallsgenerators, damit sich ein Lauf wiederholen lässt."),
                                   QStringLiteral("N"));
-    parser.addOptions({karten, loesen, ziel, drehen, seed});
+    const QCommandLineOption leise(QStringLiteral("leise"),
+                                   QStringLiteral("Kein Fortschritt auf der Standardfehlerausgabe während --loesen."));
+    const QCommandLineOption zuschauen(QStringLiteral("zuschauen"),
+                                       QStringLiteral("Öffnet das Fenster im Zuschaumodus: jede Suche zeigt jeden "
+                                                      "Schritt, N Schritte je Sekunde (1 bis 1000)."),
+                                       QStringLiteral("N"));
+    parser.addOptions({karten, loesen, ziel, drehen, seed, leise, zuschauen});
 
     TAufruf a;
     const auto fehler = [&a](const QString& text) {
@@ -86,11 +98,21 @@ TAufruf auswerten(const QStringList& argumente)
         return fehler(QStringLiteral("Unerwartetes Argument „%1“.").arg(parser.positionalArguments().front()));
     a.Karten = parser.value(karten);
     if (!parser.isSet(loesen)) {
-        for (const QCommandLineOption* nurBeimLoesen : {&ziel, &drehen, &seed})
+        for (const QCommandLineOption* nurBeimLoesen : {&ziel, &drehen, &seed, &leise})
             if (parser.isSet(*nurBeimLoesen))
                 return fehler(QStringLiteral("--%1 gilt nur zusammen mit --loesen.").arg(nurBeimLoesen->names().front()));
+        if (parser.isSet(zuschauen)) {
+            bool zahl = false;
+            a.Zuschauen = parser.value(zuschauen).toInt(&zahl);
+            if (!zahl || a.Zuschauen < 1 || a.Zuschauen > 1000)
+                return fehler(QStringLiteral("--zuschauen muss eine ganze Zahl von 1 bis 1000 sein, nicht „%1“.")
+                                  .arg(parser.value(zuschauen)));
+        }
         return a;
     }
+    if (parser.isSet(zuschauen))
+        return fehler(QStringLiteral("--zuschauen gilt nur für das Fenster, nicht zusammen mit --loesen."));
+    a.Leise = parser.isSet(leise);
     a.Art = TAufruf::TArt::Loesen;
     a.Loesen = parser.value(loesen);
     a.Drehen = parser.value(drehen);
@@ -151,7 +173,20 @@ QString feldText(const TSpielfeld& feld)
     return text;
 }
 
-int loesen(const TAufruf& aufruf, QTextStream& aus, QTextStream& fehler)
+namespace {
+
+extern "C" void unterbrechen(int) { TSuchmaschine::unterbrechen(); }
+
+QString grossAnfang(QString text)
+{
+    if (!text.isEmpty())
+        text[0] = text[0].toUpper();
+    return text;
+}
+
+}  // namespace
+
+int loesen(const TAufruf& aufruf, QTextStream& aus, QTextStream& fehler, bool fortschritt)
 {
     TKartensatz satz = TKartensatz::standard();
     if (!aufruf.Karten.isEmpty()) {
@@ -163,41 +198,57 @@ int loesen(const TAufruf& aufruf, QTextStream& aus, QTextStream& fehler)
         }
         satz = *gelesen;
     }
-    setzeKartensatz(satz);
-
-    TOplin o;  // never shown: the same field and searches as in the window
-    QStringList suchen, drehungen;
-    for (int32_t i = 0; i < o.cbAlgorithmus->count(); ++i)
-        suchen << o.cbAlgorithmus->itemText(i);
-    const int32_t suche = eintragVon(aufruf.Loesen, suchen, QStringList(std::begin(Suchnamen), std::end(Suchnamen)));
-    for (int32_t i = 0; i < 2; ++i)
-        drehungen << o.rgDrehalgorithmus->knopf(i)->text();
-    const int32_t drehung = aufruf.Drehen.isEmpty() ? 0 : eintragVon(aufruf.Drehen, drehungen);
+    const int32_t suche = eintragVon(aufruf.Loesen, liste(Suchnamen), liste(Kurznamen));
+    const int32_t drehung = aufruf.Drehen.isEmpty() ? 0 : eintragVon(aufruf.Drehen, liste(Drehstrategien));
     if (suche < 0 || drehung < 0) {
         fehler << (suche < 0 ? QStringLiteral("Unbekannte Suche „%1“; möglich sind %2.")
-                                   .arg(aufruf.Loesen, QStringList(std::begin(Suchnamen), std::end(Suchnamen)).join(QStringLiteral(", ")))
+                                   .arg(aufruf.Loesen, liste(Kurznamen).join(QStringLiteral(", ")))
                              : QStringLiteral("Unbekannter Drehalgorithmus „%1“; möglich sind bruteturn und autoturn.")
                                    .arg(aufruf.Drehen))
                << Qt::endl;
         return 2;
     }
-    o.rgDrehalgorithmus->setItemIndex(drehung);
+    setzeKartensatz(satz);
+    TSpielfeld feld(nullptr, nullptr, nullptr);  // never shown: the same field as in the window
+    TSuchmaschine maschine;
+    maschine.Feld = &feld;
+    maschine.Optionen.Drehstrategie = drehung;
     if (aufruf.Seed)
         Zufall::setSeed(*aufruf.Seed);
+    if (fortschritt)
+        maschine.Fortschritt = [&fehler](const TSuchmaschine::TFortschritt& f) {
+            fehler << '\r' << fortschrittText(f) << "\x1b[K" << Qt::flush;
+        };
+    // The first Ctrl+C stops the search through the stop check; a second one
+    // ends the program at once.
+    struct sigaction aktion {};
+    aktion.sa_handler = unterbrechen;
+    aktion.sa_flags = SA_RESETHAND;
+    sigaction(SIGINT, &aktion, nullptr);
 
     const int32_t ziel = suche <= 1 ? 36 : aufruf.Ziel;
-    const int erste = o.lbLog->count();
-    o.laufen(suche, ziel);
-    for (int i = erste; i < o.lbLog->count(); ++i)
-        aus << o.lbLog->item(i)->text() << '\n';
-    const int32_t summe = o.Spielfeld->tablepoints();  // exact: the run ended with a full redraw
-    static const char* const Zaehlweise[4] = {"Aufstellungen", "Geprüfte Lagen", "Schritte", "Schritte"};
+    aus << QStringLiteral("Starte Algorithmus...\n");
+    const TSuchmaschine::TLauf lauf = maschine.laufen(suche, ziel);
+    signal(SIGINT, SIG_DFL);
+    if (fortschritt)
+        fehler << "\r\x1b[K" << Qt::flush;
+    feld.drawfield();  // every count exact, as after a run in the window
+    const QString zeit = Uhr::zeitText(lauf.Millisekunden);
+    const int32_t summe = feld.tablepoints();
+    const bool abgebrochen = TSuchmaschine::unterbrochen();
+    aus << QStringLiteral("...Fertig. Zeit betrug: ") << zeit << QStringLiteral(" s\n");
+    if (lauf.Erschoepft && summe < 36)
+        aus << QStringLiteral("Keine Lösung gefunden.\n");
     aus << QStringLiteral("Karten: %1\n").arg(aufruf.Karten.isEmpty() ? QStringLiteral("Standardkarten") : aufruf.Karten)
-        << QStringLiteral("Suche: %1\n").arg(o.cbAlgorithmus->itemText(suche))
+        << QStringLiteral("Suche: %1%2\n").arg(QString::fromUtf8(Suchnamen[suche]),
+                                               abgebrochen ? QStringLiteral(" – abgebrochen") : QString())
         << QStringLiteral("Jedes Feld: Karte/Drehung, an den Seiten Figur und K (Kopf) oder F (Fuss)\n")
-        << feldText(*o.Spielfeld)
+        << feldText(feld)
         << QStringLiteral("Tabelpoints: %1 (Ziel %2)\n").arg(summe).arg(ziel)
-        << QStringLiteral("Zeit: %1 s\n").arg(o.edZeit->text())
-        << QString::fromUtf8(Zaehlweise[suche]) << QStringLiteral(": ") << o.Versuche << Qt::endl;
+        << QStringLiteral("Zeit: %1 s\n").arg(zeit)
+        << grossAnfang(zaehlweise(suche)) << QStringLiteral(": ") << maschine.Versuche
+        << Qt::endl;
+    if (abgebrochen)
+        return 130;
     return summe >= ziel ? 0 : 1;
 }

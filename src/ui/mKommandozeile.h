@@ -1,5 +1,5 @@
 // The command line: the options with their German help, and one search run
-// on a main window that is never shown, with its result as text.
+// on a field and the search engine without a window, with its result as text.
 #pragma once
 
 #include <QString>
@@ -21,6 +21,8 @@ struct TAufruf {
     int32_t Ziel = 36;
     QString Drehen;   // the turning strategy's name as given; empty: Bruteturn
     std::optional<uint64_t> Seed;
+    bool Leise = false;   // no progress line on standard error
+    int32_t Zuschauen = 0;  // the window opens watching at so many steps a second; 0: not watching
 };
 
 // Reads the arguments (the program's name first). Without an application
@@ -41,5 +43,7 @@ public:
 QString feldText(const TSpielfeld& feld);
 
 // Runs the search of a Loesen call and prints the result to aus, faults to
-// fehler. Returns the exit code: 0 target reached, 1 not, 2 bad name or file.
-int loesen(const TAufruf& aufruf, QTextStream& aus, QTextStream& fehler);
+// fehler; progress goes to fehler when fortschritt says so. Ctrl+C stops the
+// search, which then prints the field as it is. Returns the exit code: 0
+// target reached, 1 not, 2 bad name or file, 130 interrupted.
+int loesen(const TAufruf& aufruf, QTextStream& aus, QTextStream& fehler, bool fortschritt);

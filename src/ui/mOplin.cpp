@@ -3,6 +3,7 @@
 #include "mOplin.h"
 
 #include "mFarbe.h"
+#include "mFormat.h"
 #include "mSchrift.h"
 #include "mZufall.h"
 
@@ -14,6 +15,7 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QScreen>
+#include <QStatusBar>
 
 #include <algorithm>
 
@@ -152,8 +154,14 @@ TOplin::TOplin(QWidget* parent) : QMainWindow(parent)
 
     menueAufbauen();
     layoutAufbauen();
+    // Below the client area, so the stated controls keep their places.
+    laStatus = new QLabel(this);
+    laStatus->setTextFormat(Qt::PlainText);
+    statusBar()->addWidget(laStatus, 1);
+    statusBar()->setSizeGripEnabled(false);
     FormCreate();
     verbinden();
+    maschineVerbinden();
 
     adjustSize();
     if (const QScreen* bildschirm = screen())
@@ -171,11 +179,20 @@ void TOplin::menueAufbauen()
     N1 = miAnsicht->addAction(QString(14, QLatin1Char('_')));
     N1->setEnabled(false);
     miEntwickler = eintrag(miAnsicht, QStringLiteral("Entwicklermodus"), false);
+    miAnsicht->addSeparator();
+    miZuschauen = eintrag(miAnsicht, QStringLiteral("Zuschauen"), false);
+    miTempo = miAnsicht->addMenu(QStringLiteral("Tempo"));
+    agTempo = new QActionGroup(miTempo);
+    for (const auto& [text, tempo] : {std::pair{"1 Schritt/s", 1}, {"10 Schritte/s", 10}, {"100 Schritte/s", 100},
+                                      {"1000 Schritte/s", 1000}, {"unbegrenzt", 0}}) {
+        QAction* a = eintrag(miTempo, QString::fromUtf8(text), tempo == 10);
+        a->setData(tempo);
+        agTempo->addAction(a);
+    }
 
     miOptionen = menuBar()->addMenu(QStringLiteral("Optionen"));
     miDoublebuffered = eintrag(miOptionen, QStringLiteral("Doublebuffered"), false);
     miProcess = eintrag(miOptionen, QStringLiteral("application.processmessages"), false);
-    miProcess->setToolTip(QStringLiteral("test"));  // a hint that no part of the window shows
     miOptionen->addSeparator();
     miKartenLaden = miOptionen->addAction(QStringLiteral("Karten laden …"));
     miStandardkarten = miOptionen->addAction(QStringLiteral("Standardkarten"));
@@ -227,8 +244,8 @@ void TOplin::layoutAufbauen()
 
     cbAlgorithmus = new QComboBox(c);
     cbAlgorithmus->setFont(v8);
-    cbAlgorithmus->addItems({QStringLiteral("Bruteforce"), QStringLiteral("rekursives Backtracking"),
-                             QStringLiteral("randomswitchsolve"), QStringLiteral("randomsolve")});
+    for (const char* name : Suchnamen)
+        cbAlgorithmus->addItem(QString::fromUtf8(name));
     cbAlgorithmus->setCurrentIndex(0);
     platziere(cbAlgorithmus, 512, 48, 177, 21);
 
@@ -257,7 +274,7 @@ void TOplin::layoutAufbauen()
     platziere(lbLog, 715, 32, 230, 500);
 
     rgDrehalgorithmus = new TRadioGroup(QStringLiteral("Drehalgorithmus"),
-                                        {QStringLiteral("Bruteturn"), QStringLiteral("Autoturn")}, c);
+                                        {QString::fromUtf8(Drehstrategien[0]), QString::fromUtf8(Drehstrategien[1])}, c);
     rgDrehalgorithmus->setFont(v8);
     rgDrehalgorithmus->setItemIndex(0);
     platziere(rgDrehalgorithmus, 512, 124, 177, 49);
@@ -307,6 +324,8 @@ void TOplin::verbinden()
     connect(miPasszahl, &QAction::triggered, this, &TOplin::miPasszahlClick);
     connect(miSeiten, &QAction::triggered, this, &TOplin::miSeitenClick);
     connect(miEntwickler, &QAction::triggered, this, &TOplin::miEntwicklerClick);
+    connect(miZuschauen, &QAction::triggered, this, &TOplin::miZuschauenClick);
+    connect(agTempo, &QActionGroup::triggered, this, &TOplin::miTempoClick);
     connect(miDoublebuffered, &QAction::triggered, this, &TOplin::miDoublebufferedClick);
     connect(miProcess, &QAction::triggered, this, &TOplin::miProcessClick);
     connect(miKartenLaden, &QAction::triggered, this, &TOplin::miKartenLadenClick);
@@ -319,6 +338,43 @@ void TOplin::verbinden()
     connect(bt_dev_Tablepoints, &QPushButton::clicked, this, &TOplin::bt_dev_TablepointsClick);
     connect(bt_dev_drehen, &QPushButton::clicked, this, &TOplin::bt_dev_drehenClick);
     connect(bt_dev_drawfield, &QPushButton::clicked, this, &TOplin::bt_dev_drawfieldClick);
+}
+
+void TOplin::maschineVerbinden()
+{
+    Maschine.Feld = Spielfeld;
+    // The engine's options follow the controls; a handler running inside a
+    // search may change them, and the search sees that at its next step.
+    Maschine.Optionen.Nachrichten = miProcess->isChecked();
+    connect(miProcess, &QAction::toggled, this, [this](bool an) { Maschine.Optionen.Nachrichten = an; });
+    Maschine.Optionen.Drehstrategie = rgDrehalgorithmus->itemIndex();
+    connect(rgDrehalgorithmus, &TRadioGroup::geaendert, this, [this](int i) { Maschine.Optionen.Drehstrategie = i; });
+    Maschine.NeueAufstellung = [this](int64_t zaehler) {
+        laFortschritt->setVisible(true);
+        laFortschritt->setText(QStringLiteral("Permutationen: ") + QString::number(zaehler));
+    };
+    Maschine.Zeigen = [this](uint32_t positionen) {
+        for (int32_t p = 0; p < 9; ++p)
+            if (positionen >> p & 1)
+                Spielfeld->drawkarte(p);
+    };
+    // Painted at once: without message processing the window would show
+    // nothing of it until the run ends.
+    Maschine.Fortschritt = [this](const TSuchmaschine::TFortschritt& f) {
+        laStatus->setText(fortschrittText(f));
+        laStatus->repaint();
+    };
+}
+
+void TOplin::zuschauen(bool an, int32_t tempo)
+{
+    miZuschauen->setChecked(an);
+    for (QAction* a : agTempo->actions())
+        if (a->data().toInt() == tempo)
+            a->setChecked(true);
+    Maschine.Optionen.Zuschauen = an;
+    Maschine.Optionen.Tempo = tempo;
+    Maschine.tempoGeaendert();
 }
 
 void TOplin::logge(const QString& zeile) { Spielfeld->logge(zeile); }
@@ -396,7 +452,7 @@ void TOplin::imRandomizeClick()
 void TOplin::closeEvent(QCloseEvent* e)
 {
     // A search running underneath stops at its next check; the program then ends.
-    Stopp = true;
     Beenden = true;
+    Maschine.stoppen();
     QMainWindow::closeEvent(e);
 }

@@ -1,13 +1,16 @@
 // The main window: the field, the column of controls, the folding log, the
-// menus, and the solver state. The searches are methods of this class too;
-// they live in solvers/, one file per concern.
+// menus and the status bar. The searches run in the engine below it; the
+// window keeps them as thin calls, sets the engine's options from its
+// controls and shows what it reports.
 #pragma once
 
 #include "mKartensatz.h"
 #include "mSpielfeld.h"
 #include "mSteuerelemente.h"
+#include "mSuchmaschine.h"
 
 #include <QAction>
+#include <QActionGroup>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
@@ -73,6 +76,9 @@ public:
     QAction* miSeiten = nullptr;
     QAction* N1 = nullptr;
     QAction* miEntwickler = nullptr;
+    QAction* miZuschauen = nullptr;  // watch mode: every step shown, at the pace of miTempo
+    QMenu* miTempo = nullptr;
+    QActionGroup* agTempo = nullptr;  // its items carry the steps a second as data, 0: unbounded
     QMenu* miOptionen = nullptr;
     QAction* miDoublebuffered = nullptr;
     QAction* miProcess = nullptr;  // its check mark is the message-processing option
@@ -82,14 +88,17 @@ public:
     QAction* miUeberprogramm = nullptr;
     QAction* miAutor = nullptr;
 
+    QLabel* laStatus = nullptr;  // the progress of a run, in the status bar
+
     // --- field and solver state
     TSpielfeld* Spielfeld = nullptr;
-    std::vector<std::array<int32_t, 10>> Verlauf;  // orientations 0..8, value
-    bool Stopp = false;           // a stop of the running search was requested
+    TSuchmaschine Maschine;
+    std::vector<TSuchmaschine::TZeile>& Verlauf = Maschine.Verlauf;  // orientations 0..8, value
+    bool& Stopp = Maschine.Stopp;      // a stop of the running search was requested
+    bool& Beenden = Maschine.Beenden;  // the window was closed: searches stop at their next check
+    int64_t& Versuche = Maschine.Versuche;  // arrangements, tested orientations or steps of the last search
     bool ProcessGemerkt = false;  // miProcess's check mark before the live display
-    bool Beenden = false;         // the window was closed: searches stop at their next check
     bool DoubleBuffered = false;  // what "Doublebuffered"/"application.processmessages" set last
-    int64_t Versuche = 0;         // arrangements, tested orientations or steps of the last search
     int32_t Beschaeftigt = 0;     // runs and estimates at work, nested ones included
 
     // --- handlers
@@ -107,6 +116,8 @@ public:
     void miPasszahlClick();
     void miSeitenClick();
     void miEntwicklerClick();
+    void miZuschauenClick();
+    void miTempoClick(QAction* eintrag);
     void miDoublebufferedClick();
     void miProcessClick();
     void miKartenLadenClick();
@@ -119,23 +130,20 @@ public:
     void bt_dev_drehenClick();
     void bt_dev_drawfieldClick();
 
-    // --- orientation history and turning strategies
-    void merken(int32_t wert);
-    void wiederherstellen(int32_t index);
-    int32_t bruteturn();
-    // bruteturn after its message processing: the odometer turn by turn, and
-    // the same outcome computed without stepping (live display off only).
-    int32_t bruteturnSchrittweise();
-    int32_t bruteturnSchnell();
-    void autoturn();
-    // --- searches
-    void bruteforce();
-    bool backtracking();
-    // backtracking on the field itself, turn by turn, as it runs with the
-    // live display on; without it the same search runs on a compact copy.
-    bool backtrackingSchrittweise();
-    void randomsolve(int32_t ziel);
-    void randomswitchsolve(int32_t ziel);
+    // --- orientation history, turning strategies and searches: the engine's
+    void merken(int32_t wert) { Maschine.merken(wert); }
+    void wiederherstellen(int32_t index) { Maschine.wiederherstellen(index); }
+    int32_t bruteturn() { return Maschine.bruteturn(); }
+    int32_t bruteturnSchrittweise() { return Maschine.bruteturnSchrittweise(); }
+    int32_t bruteturnSchnell() { return Maschine.bruteturnSchnell(); }
+    void autoturn() { Maschine.autoturn(); }
+    void bruteforce() { Maschine.bruteforce(); }
+    bool backtracking() { return Maschine.backtracking(); }
+    bool backtrackingSchrittweise() { return Maschine.backtrackingSchrittweise(); }
+    void randomsolve(int32_t ziel) { Maschine.randomsolve(ziel); }
+    void randomswitchsolve(int32_t ziel) { Maschine.randomswitchsolve(ziel); }
+    // Watch mode at so many steps a second (0: unbounded), as the menu sets it.
+    void zuschauen(bool an, int32_t tempo);
 
     // Runs search 0..3 of the algorithm list as the start button does:
     // logging, timing, the final redraw.
@@ -155,6 +163,7 @@ private:
     void layoutAufbauen();
     void menueAufbauen();
     void verbinden();
+    void maschineVerbinden();
     bool kartenGesperrt();
     void kartensatzSetzen(const TKartensatz& satz, const QString& logzeile);
     void melden(const QString& text);

@@ -50,6 +50,10 @@ void TOplin::miSeitenClick()
 
 void TOplin::miEntwicklerClick() { gbEntwickler->setVisible(miEntwickler->isChecked()); }
 
+void TOplin::miZuschauenClick() { zuschauen(miZuschauen->isChecked(), Maschine.Optionen.Tempo); }
+
+void TOplin::miTempoClick(QAction* eintrag) { zuschauen(Maschine.Optionen.Zuschauen, eintrag->data().toInt()); }
+
 // Qt paints every window through its backing store, so a window is always
 // double-buffered; the flag records the setting and changes no painting.
 void TOplin::miDoublebufferedClick()

@@ -17,6 +17,8 @@ double hochrechnen(double gemessen, TSchaetzart art)
 
 TSchaetzung inEinheit(double sekunden)
 {
+    if (sekunden < 60)
+        return {sekunden, QStringLiteral("s")};
     TSchaetzung e{sekunden / 60, QStringLiteral("min")};
     if (e.Wert >= 60) {
         e = {e.Wert / 60, QStringLiteral("h")};
@@ -31,7 +33,10 @@ void TOplin::btZeitschaetzenClick()
     logge(QStringLiteral("Schätze Zeit..."));
     const TSchaetzart art = cbAlgorithmus->currentIndex() == 0 ? TSchaetzart::Bruteforce : TSchaetzart::Randomsolve;
     ++Beschaeftigt;
-    const int64_t start = Uhr::jetzt();
+    // The sample is timed as the search would run it, not watched.
+    Maschine.Optionen.Zuschauen = false;
+    // A bruteturn takes microseconds: a millisecond clock would read 0 or 1.
+    const int64_t start = Uhr::mikro();
     if (art == TSchaetzart::Bruteforce) {
         Stopp = false;
         bruteturn();
@@ -39,10 +44,9 @@ void TOplin::btZeitschaetzenClick()
         // The sample leaves the field shuffled; nothing redraws it here.
         zufallsschritte(*Spielfeld, 500000);
     }
-    const Uhr::TZeitspanne z = Uhr::zerlege(Uhr::jetzt() - start);
+    const double gemessen = static_cast<double>(Uhr::mikro() - start) / 1e6;
+    Maschine.Optionen.Zuschauen = miZuschauen->isChecked();
     --Beschaeftigt;
-    const double gemessen = static_cast<double>(z.Stunden * 3600 + z.Minuten * 60 + z.Sekunden)
-                            + z.Millisekunden / 1000.0;
 
     const TSchaetzung e = inEinheit(hochrechnen(gemessen, art));
     laEinheit1->setText(e.Einheit);

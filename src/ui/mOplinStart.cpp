@@ -6,10 +6,13 @@
 void TOplin::btStartenClick()
 {
     // The caption is the only record of a run in progress. A click that
-    // arrives while one runs reaches this handler nested inside it.
+    // arrives while one runs reaches this handler nested inside it. A watched
+    // search stops before its next step, and the caption says "Starten" only
+    // once it has ended; any other search may go on for a while.
     if (btStarten->text() != QStringLiteral("Starten")) {
-        Stopp = true;
-        btStarten->setText(QStringLiteral("Starten"));
+        Maschine.stoppen();
+        if (!Maschine.Optionen.Zuschauen)
+            btStarten->setText(QStringLiteral("Starten"));
         return;
     }
     if (Beenden)
@@ -20,26 +23,18 @@ void TOplin::btStartenClick()
 void TOplin::laufen(int32_t algorithmus, int32_t ziel)
 {
     logge(QStringLiteral("Starte Algorithmus..."));
-    btStarten->setText(processOption() ? QStringLiteral("Stoppen") : QStringLiteral("Warten"));
-    Stopp = false;
+    btStarten->setText(processOption() || Maschine.Optionen.Zuschauen ? QStringLiteral("Stoppen")
+                                                                       : QStringLiteral("Warten"));
     ++Beschaeftigt;
-    bool erschoepft = false;  // the search went through everything it tries without a solution
-    const int64_t beginn = Uhr::jetzt();
-    switch (algorithmus) {
-    case 0: bruteforce(); erschoepft = !Stopp && !Beenden; break;
-    case 1: erschoepft = !backtracking(); break;
-    case 2: randomswitchsolve(ziel); break;
-    case 3: randomsolve(ziel); break;
-    default: break;  // no algorithm chosen
-    }
-    edZeit->setText(Uhr::zeitText(Uhr::jetzt() - beginn));
+    const TSuchmaschine::TLauf lauf = Maschine.laufen(algorithmus, ziel);
+    edZeit->setText(Uhr::zeitText(lauf.Millisekunden));
     laEinheit2->setText(QStringLiteral("s"));
     Spielfeld->drawfield();
     --Beschaeftigt;
     btStarten->setText(QStringLiteral("Starten"));
     logge(QStringLiteral("...Fertig. Zeit betrug: ") + edZeit->text() + QStringLiteral(" s"));
-    // The redraw made every count exact: a brute force that was not stopped
-    // and shows less than 36 went through all arrangements.
-    if (erschoepft && Spielfeld->tablepoints() < 36)
+    // The redraw made every count exact: a brute force or backtracking that
+    // went through everything it tries and shows less than 36 found nothing.
+    if (lauf.Erschoepft && Spielfeld->tablepoints() < 36)
         logge(QStringLiteral("Keine Lösung gefunden."));
 }

@@ -13,9 +13,9 @@ double hochrechnen(double gemessen, TSchaetzart art);
 
 struct TSchaetzung {
     double Wert;      // in Einheit, unrounded
-    QString Einheit;  // "min", "h" or "d"
+    QString Einheit;  // "s", "min", "h" or "d"
 };
 
-// Minutes below 60 minutes, hours below 48 hours, days from there on; the
-// unit is chosen on the unrounded value.
+// Seconds below a minute, minutes below 60 minutes, hours below 48 hours,
+// days from there on; the unit is chosen on the unrounded value.
 TSchaetzung inEinheit(double sekunden);

@@ -78,6 +78,10 @@ public:
             zeile->addWidget(knopf);
         }
         zeile->addStretch();  // each item as wide as its text
+        connect(&Gruppe, &QButtonGroup::idToggled, this, [this](int id, bool an) {
+            if (an)
+                emit geaendert(id);
+        });
     }
     int itemIndex() const { return Gruppe.checkedId(); }  // -1: none chosen
     void setItemIndex(int i)
@@ -86,6 +90,8 @@ public:
             knopf->setChecked(true);
     }
     QAbstractButton* knopf(int i) const { return Gruppe.button(i); }
+signals:
+    void geaendert(int index);  // the chosen item changed to index
 private:
     QButtonGroup Gruppe;
 };

@@ -6,6 +6,7 @@
 #include <QApplication>
 
 #include <cstdio>
+#include <unistd.h>
 
 int main(int argc, char** argv)
 {
@@ -40,12 +41,15 @@ int main(int argc, char** argv)
         aus << QApplication::applicationName() << ' ' << QApplication::applicationVersion() << Qt::endl;
         return 0;
     case TAufruf::TArt::Loesen:
-        return loesen(aufruf, aus, fehler);
+        // Progress only for a person watching the terminal.
+        return loesen(aufruf, aus, fehler, isatty(STDERR_FILENO) && !aufruf.Leise);
     case TAufruf::TArt::Fenster:
         break;
     }
 
     TOplin oplin;
+    if (aufruf.Zuschauen > 0)
+        oplin.zuschauen(true, aufruf.Zuschauen);
     oplin.show();
     if (!aufruf.Karten.isEmpty())
         oplin.kartenLaden(aufruf.Karten);  // a bad file: the message, and the built-in cards stay

@@ -7,13 +7,15 @@ namespace {
 std::function<int64_t()> Testuhr;
 }
 
-int64_t jetzt()
+int64_t mikro()
 {
     if (Testuhr)
         return Testuhr();
     using namespace std::chrono;
-    return duration_cast<milliseconds>(steady_clock::now().time_since_epoch() + microseconds(500)).count();
+    return duration_cast<microseconds>(steady_clock::now().time_since_epoch()).count();
 }
+
+int64_t jetzt() { return (mikro() + 500) / 1000; }
 
 void setzeTestuhr(std::function<int64_t()> uhr) { Testuhr = std::move(uhr); }
 

@@ -1,0 +1,128 @@
+// The engine's run: timing, the stop check, progress reports and the pace of a watched search.
+#include "mSuchmaschine.h"
+
+#include "mNachrichten.h"
+#include "mSpielfeld.h"
+#include "mUhr.h"
+
+#include <QEventLoop>
+#include <QTimer>
+
+#include <chrono>
+
+namespace {
+
+// Microseconds on the monotonic clock, for the progress and the pace. The
+// run's own timing takes exactly two readings of Uhr, which tests replace.
+int64_t monoton()
+{
+    using namespace std::chrono;
+    return duration_cast<microseconds>(steady_clock::now().time_since_epoch()).count();
+}
+
+constexpr int64_t Meldeabstand = 100000;  // microseconds: at most ten reports a second
+
+constexpr std::array<uint32_t, 9> Umgebung = [] {
+    std::array<uint32_t, 9> u{};
+    for (int32_t p = 0; p < 9; ++p) {
+        u[p] = 1u << p;
+        if (p % 3 != 0) u[p] |= 1u << (p - 1);
+        if (p >= 3)     u[p] |= 1u << (p - 3);
+        if (p % 3 != 2) u[p] |= 1u << (p + 1);
+        if (p <= 5)     u[p] |= 1u << (p + 3);
+    }
+    return u;
+}();
+
+}  // namespace
+
+uint32_t TSuchmaschine::umgebung(int32_t pos) { return Umgebung[pos]; }
+
+bool TSuchmaschine::ungestoert() const { return !Feld->Aktualisieren && !Optionen.Zuschauen; }
+
+TSuchmaschine::TLauf TSuchmaschine::laufen(int32_t algorithmus, int32_t ziel)
+{
+    const TLaufzustand aussen = Lauf;
+    Stopp = false;
+    const int64_t jetzt = monoton();
+    Lauf = {algorithmus, -1, jetzt, jetzt, false};
+    const int64_t beginn = Uhr::jetzt();
+    bool erschoepft = false;
+    switch (algorithmus) {
+    case 0: bruteforce(); erschoepft = true; break;
+    case 1: erschoepft = !backtracking(); break;
+    case 2: randomswitchsolve(ziel); break;
+    case 3: randomsolve(ziel); break;
+    default: break;  // no algorithm chosen
+    }
+    const TLauf ergebnis{Uhr::jetzt() - beginn, Lauf.Angehalten, erschoepft && !Lauf.Angehalten};
+    if (algorithmus >= 0 && algorithmus <= 3)
+        fortschrittSenden();
+    Lauf = aussen;
+    return ergebnis;
+}
+
+void TSuchmaschine::stoppen()
+{
+    Stopp = true;
+    if (Warteschleife)
+        Warteschleife->quit();
+}
+
+void TSuchmaschine::tempoGeaendert()
+{
+    if (Warteschleife)
+        Warteschleife->quit();
+}
+
+bool TSuchmaschine::schrittAnhalten()
+{
+    if (Optionen.Nachrichten)
+        nachrichtenVerarbeiten();
+    if (!stoppAngefordert())
+        return false;
+    Stopp = false;  // a stop click is used up; a closed window or Ctrl+C stays
+    angehalten();
+    return true;
+}
+
+void TSuchmaschine::melden()
+{
+    if (Fortschritt && Lauf.Suche >= 0 && monoton() - Lauf.Gemeldet >= Meldeabstand)
+        fortschrittSenden();
+}
+
+void TSuchmaschine::fortschrittSenden()
+{
+    Lauf.Gemeldet = monoton();
+    if (Fortschritt)
+        Fortschritt({Lauf.Suche, Versuche, Lauf.Beste, Lauf.Gemeldet - Lauf.Beginn});
+}
+
+bool TSuchmaschine::zeigenUndWarten(uint32_t positionen)
+{
+    if (stoppAngefordert())
+        return true;
+    if (Zeigen)
+        Zeigen(positionen);
+    melden();
+    // Wait on a timer with the event loop running; a stop or a new pace
+    // ends the wait early, and the pace is read afresh after each wake-up.
+    const int64_t beginn = monoton();
+    while (!stoppAngefordert()) {
+        if (Optionen.Tempo <= 0) {
+            nachrichtenVerarbeiten();
+            break;
+        }
+        const int64_t rest = beginn + 1000000 / Optionen.Tempo - monoton();
+        if (rest <= 0)
+            break;
+        QEventLoop schleife;
+        QTimer::singleShot(static_cast<int>((rest + 999) / 1000), Qt::PreciseTimer, &schleife, &QEventLoop::quit);
+        QEventLoop* const aussen = Warteschleife;
+        Warteschleife = &schleife;
+        nachrichtenAbwarten(schleife);
+        Warteschleife = aussen;
+    }
+    return stoppAngefordert();
+}

@@ -1,0 +1,141 @@
+// The search engine: the field it works on, the orientation history, the
+// stop request, the options, and the four searches with their turning
+// strategies. It knows no window; the main window and the command line both
+// drive it and show what it reports.
+#pragma once
+
+#include <QString>
+
+#include <array>
+#include <atomic>
+#include <cstdint>
+#include <functional>
+#include <vector>
+
+class QEventLoop;
+class TSpielfeld;
+
+// Names of the searches, by their index in the algorithm list.
+inline constexpr const char* Suchnamen[4] = {"Bruteforce", "rekursives Backtracking", "randomswitchsolve",
+                                             "randomsolve"};
+// Names of the turning strategies of randomswitchsolve, by index.
+inline constexpr const char* Drehstrategien[2] = {"Bruteturn", "Autoturn"};
+
+class TSuchmaschine {
+public:
+    using TZeile = std::array<int32_t, 10>;  // orientations of positions 0..8, value
+
+    // Read afresh at every step: a handler running inside a search may change them.
+    struct TOptionen {
+        bool Nachrichten = false;   // let pending messages in once per step
+        int32_t Drehstrategie = 0;  // randomswitchsolve: 1 autoturn, anything else bruteturn
+        bool Zuschauen = false;     // show every step and wait between steps
+        int32_t Tempo = 10;         // steps a second while watching; 0: no wait
+    };
+
+    struct TFortschritt {
+        int32_t Suche;          // index of the search, -1 outside a run
+        int64_t Schritte;       // arrangements, tested orientations or steps so far
+        int32_t Beste;          // the best field total seen, -1 before the first
+        int64_t Mikrosekunden;  // since the run began
+    };
+
+    // How a run ended.
+    struct TLauf {
+        int64_t Millisekunden;  // the search alone
+        bool Angehalten;        // it returned because a stop was requested
+        bool Erschoepft;        // it tried everything it tries (brute force, backtracking) and was not stopped
+    };
+
+    TSpielfeld* Feld = nullptr;  // borrowed; the owner of the engine sets it
+    std::vector<TZeile> Verlauf;
+    bool Stopp = false;    // a stop of the running search was requested
+    bool Beenden = false;  // the program ends: every search stops at its next check and stays stopped
+    int64_t Versuche = 0;  // arrangements, tested orientations or steps of the current or last search
+    int32_t LetzteZeilen = 0;  // rows the last bruteturn recorded itself
+    TOptionen Optionen;
+    // During a run, at most ten times a second, and once at its end.
+    std::function<void(const TFortschritt&)> Fortschritt;
+    // While watching: draw the cards at these positions (bit p for position p).
+    std::function<void(uint32_t positionen)> Zeigen;
+    // The brute force lays out its next arrangement; so many came before it.
+    std::function<void(int64_t zaehler)> NeueAufstellung;
+
+    // A stop from outside the event loop (Ctrl+C); safe in a signal handler.
+    static void unterbrechen() { Unterbrochen.store(true, std::memory_order_relaxed); }
+    static bool unterbrochen() { return Unterbrochen.load(std::memory_order_relaxed); }
+
+    // Runs search 0..3 of the algorithm list with the target of the random
+    // searches, timed, with progress; anything else runs nothing.
+    TLauf laufen(int32_t algorithmus, int32_t ziel);
+    // Requests a stop and ends a watched step's wait at once.
+    void stoppen();
+    // The pace changed: a waiting watched step waits by the new one.
+    void tempoGeaendert();
+
+    // --- orientation history and turning strategies
+    void merken(int32_t wert);
+    void wiederherstellen(int32_t index);
+    int32_t bruteturn();
+    // bruteturn after its message processing: the odometer turn by turn, and
+    // the same outcome computed without stepping (nothing may come between
+    // the turns: no live display, no watching).
+    int32_t bruteturnSchrittweise();
+    int32_t bruteturnSchnell();
+    void autoturn();
+
+    // --- searches
+    void bruteforce();
+    bool backtracking();
+    // backtracking on the field itself, turn by turn; without the live
+    // display and watching, the same search runs on a compact copy.
+    bool backtrackingSchrittweise();
+    void randomsolve(int32_t ziel);
+    void randomswitchsolve(int32_t ziel);
+
+    // A search returns early on a stop request.
+    void angehalten() { Lauf.Angehalten = true; }
+    // The one check for a stop: a stop click, the program's end or Ctrl+C.
+    bool stoppAngefordert() const { return Stopp || Beenden || unterbrochen(); }
+    // The start of a random search's step: pending messages when the option
+    // is set, then the stop check. A stop click is used up here.
+    bool schrittAnhalten();
+    // After a step that changed the positions given: counts it towards the
+    // progress and, while watching, shows it and waits. True when the search
+    // should stop.
+    bool schrittGetan(uint32_t positionen)
+    {
+        if (++Takt % 64 == 0)
+            melden();
+        return Optionen.Zuschauen && zeigenUndWarten(positionen);
+    }
+    // Reports the progress if the last report is a tenth of a second old.
+    void melden();
+    // The best total a search has seen in this run.
+    void notiere(int32_t summe) { Lauf.Beste = summe > Lauf.Beste ? summe : Lauf.Beste; }
+    // Nothing can come between two turns of the field: no live display, no
+    // watching. The fast paths run on a compact copy then.
+    bool ungestoert() const;
+    // Position p and its neighbours, as bits.
+    static uint32_t umgebung(int32_t pos);
+    static constexpr uint32_t AllePositionen = 0x1FF;
+
+private:
+    bool zeigenUndWarten(uint32_t positionen);
+    void fortschrittSenden();
+
+    static inline std::atomic<bool> Unterbrochen = false;
+
+    // The run under way; a run started inside it keeps its own and puts
+    // the outer one back when it ends.
+    struct TLaufzustand {
+        int32_t Suche = -1;
+        int32_t Beste = -1;
+        int64_t Beginn = 0;    // microseconds
+        int64_t Gemeldet = 0;  // microseconds, last report
+        bool Angehalten = false;  // the search returned on a stop request
+    } Lauf;
+    uint32_t Takt = 0;                      // steps, for reporting only every so many
+    QEventLoop* Warteschleife = nullptr;    // a watched step's wait, while it waits
+
+};
