@@ -9,6 +9,9 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
+#include <random>
+
 // The sets shipped in assets/karten/.
 inline QString mitgeliefert(const char* name) { return QStringLiteral(OPLIN_ASSETS "/karten/") + QLatin1String(name); }
 
@@ -19,6 +22,26 @@ inline TKartensatz satzAus(const char* name)
     const std::optional<TKartensatz> satz = TKartensatz::laden(mitgeliefert(name), fehler);
     EXPECT_TRUE(satz) << fehler.toStdString();
     return satz.value_or(TKartensatz::standard());
+}
+
+// A set that the cards karten[p] solve when they lie at positions p in
+// orientation 0; the edges of the contacts and borders are drawn with seed.
+inline TKartensatz satzGeloestIn(const std::array<int, 9>& karten, uint32_t seed)
+{
+    std::mt19937 zufall(seed);
+    const auto kante = [&zufall] { return TKantenbild{static_cast<int32_t>(zufall() % 4), static_cast<int32_t>(zufall() % 2)}; };
+    TKartensatz satz;
+    for (int p = 0; p < 9; ++p)
+        for (int s = 0; s < 4; ++s)
+            satz.Karten[karten[p]][s] = kante();
+    // Every inner contact: the same figure, opposite halves.
+    for (int p = 0; p < 9; ++p)
+        for (const auto& [seite, nachbar] : {std::pair{2, p + 1}, std::pair{3, p + 3}})
+            if ((seite == 2 && p % 3 != 2) || (seite == 3 && p <= 5)) {
+                TKantenbild& hier = satz.Karten[karten[p]][seite];
+                satz.Karten[karten[nachbar]][seite - 2] = {hier.Figur, 1 - hier.Haelfte};
+            }
+    return satz;
 }
 
 struct KartensatzTest : testing::Test {

@@ -5,7 +5,7 @@
 
 #include <array>
 
-void TSuchmaschine::bruteforce()
+bool TSuchmaschine::bruteforce()
 {
     // The state of one search, shared by all nested permutiere calls.
     struct TSuche {
@@ -59,4 +59,5 @@ void TSuchmaschine::bruteforce()
     suche.permutiere(0);
     if (!suche.geloest && stoppAngefordert())
         angehalten();
+    return suche.geloest;
 }

@@ -49,7 +49,7 @@ TSuchmaschine::TLauf TSuchmaschine::laufen(int32_t algorithmus, int32_t ziel)
     const int64_t beginn = Uhr::jetzt();
     bool erschoepft = false;
     switch (algorithmus) {
-    case 0: bruteforce(); erschoepft = true; break;
+    case 0: erschoepft = !bruteforce(); break;
     case 1: erschoepft = !backtracking(); break;
     case 2: randomswitchsolve(ziel); break;
     case 3: randomsolve(ziel); break;

@@ -84,8 +84,8 @@ public:
     int32_t bruteturnSchnell();
     void autoturn();
 
-    // --- searches
-    void bruteforce();
+    // --- searches; true: solved
+    bool bruteforce();
     bool backtracking();
     // backtracking on the field itself, turn by turn; without the live
     // display and watching, the same search runs on a compact copy.

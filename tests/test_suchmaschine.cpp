@@ -1,0 +1,151 @@
+// Tests of the search engine without a window: every search with its
+// progress, the stop at the next step of a watched run, and a watched run
+// ending exactly where the same run ends unwatched.
+#include "hilfen.h"
+#include "kartenhilfen.h"
+#include "mSuchmaschine.h"
+#include "mZufall.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+namespace {
+
+using TFortschritt = TSuchmaschine::TFortschritt;
+
+// Solved by its second arrangement in the brute force's order, at orientation 0.
+const std::array<int, 9> ZweiteAufstellung = {1, 2, 3, 4, 5, 6, 7, 0, 8};
+
+// A field outside any window with an engine on it.
+struct Suche {
+    FeldFixture f;
+    TSuchmaschine m;
+    std::vector<TFortschritt> berichte;
+
+    Suche()
+    {
+        m.Feld = &f.feld;
+        m.Fortschritt = [this](const TFortschritt& b) { berichte.push_back(b); };
+    }
+
+    // Everything a search leaves: cards, orientations, edges, counts, flags,
+    // selection, history, the counter.
+    std::vector<int64_t> zustand() const
+    {
+        std::vector<int64_t> z;
+        for (int p = 0; p < 9; ++p) {
+            const TKarte& k = *f.feld.getKarte(p);
+            z.insert(z.end(), {k.getNummer(), k.getDrehung(), k.getPasszahl()});
+            for (int s = 0; s < 4; ++s)
+                z.insert(z.end(), {k.getKante(s)->getFigur(), k.getKante(s)->getHaelfte(), k.getKante(s)->getPasst()});
+        }
+        z.push_back(f.feld.getAuswahl());
+        for (const TSuchmaschine::TZeile& zeile : m.Verlauf)
+            z.insert(z.end(), zeile.begin(), zeile.end());
+        z.push_back(m.Versuche);
+        return z;
+    }
+};
+
+struct SuchmaschineTest : testing::Test {
+    ~SuchmaschineTest() override { setzeKartensatz(TKartensatz::standard()); }
+};
+
+struct Fall {
+    const char* name;
+    int32_t suche;
+    int32_t ziel;
+    int32_t drehstrategie;
+};
+
+TEST_F(SuchmaschineTest, JedeSucheErreichtIhrZielUndMeldetFortschritt)
+{
+    const Fall faelle[] = {
+        {"Bruteforce", 0, 36, 0},        {"Backtracking", 1, 36, 0},   {"randomswitchsolve", 2, 30, 1},
+        {"randomswitchsolve bruteturn", 2, 26, 0}, {"randomsolve", 3, 26, 0},
+    };
+    for (const Fall& fall : faelle) {
+        SCOPED_TRACE(fall.name);
+        Zufall::setSeed(5);
+        Suche s;
+        s.m.Optionen.Drehstrategie = fall.drehstrategie;
+        const TSuchmaschine::TLauf lauf = s.m.laufen(fall.suche, fall.ziel);
+        EXPECT_FALSE(lauf.Angehalten);
+        EXPECT_FALSE(lauf.Erschoepft);
+        if (fall.suche <= 1)
+            EXPECT_EQ(s.f.exakteSumme(), 36);
+        else
+            EXPECT_GE(s.f.feld.tablepoints(), fall.ziel);  // the random searches test stored totals
+        if (fall.suche == 0) {
+            EXPECT_EQ(s.m.Versuche, 161366);  // arrangements laid out, the solving one included
+        }
+
+        // At most ten reports a second, the last one with the final figures.
+        ASSERT_FALSE(s.berichte.empty());
+        const TFortschritt& letzter = s.berichte.back();
+        EXPECT_EQ(letzter.Suche, fall.suche);
+        EXPECT_EQ(letzter.Schritte, s.m.Versuche);
+        EXPECT_GE(letzter.Beste, fall.ziel);
+        for (std::size_t i = 1; i + 1 < s.berichte.size(); ++i)
+            EXPECT_GE(s.berichte[i].Mikrosekunden - s.berichte[i - 1].Mikrosekunden, 100000);
+    }
+}
+
+// Watched at no pace, a stop requested while a step is shown ends every
+// search before it makes another step.
+TEST_F(SuchmaschineTest, ZuschauenHaeltVorDemNaechstenSchritt)
+{
+    for (int32_t suche = 0; suche < 4; ++suche) {
+        for (int32_t drehstrategie : {0, 1}) {
+            if (suche != 2 && drehstrategie == 1)
+                continue;
+            SCOPED_TRACE(testing::Message() << "search " << suche << ", strategy " << drehstrategie);
+            Zufall::setSeed(9);
+            Suche s;
+            s.m.Optionen = {false, drehstrategie, true, 0};
+            int schritte = 0;
+            s.m.Zeigen = [&](uint32_t) {
+                if (++schritte == 40)
+                    s.m.stoppen();
+            };
+            const TSuchmaschine::TLauf lauf = s.m.laufen(suche, 37);  // a target never reached
+            EXPECT_EQ(schritte, 40);
+            EXPECT_TRUE(lauf.Angehalten);
+            EXPECT_FALSE(lauf.Erschoepft);
+            if (suche == 0) {
+                EXPECT_EQ(s.m.Versuche, 1);  // no further arrangement
+            }
+        }
+    }
+}
+
+TEST_F(SuchmaschineTest, GeschautEndetWieUngeschaut)
+{
+    const Fall faelle[] = {
+        {"Bruteforce", 0, 36, 0},           {"Backtracking", 1, 36, 0},
+        {"randomswitchsolve autoturn", 2, 30, 1}, {"randomswitchsolve bruteturn", 2, 20, 0},
+        {"randomsolve", 3, 24, 0},
+    };
+    // Watched, every step also lets messages in: the targets keep the runs short.
+    for (const Fall& fall : faelle) {
+        SCOPED_TRACE(fall.name);
+        // The brute force watched turns through every orientation of each
+        // arrangement: a set solved early keeps it short.
+        setzeKartensatz(fall.suche == 0 ? satzGeloestIn(ZweiteAufstellung, 3) : TKartensatz::standard());
+        std::vector<int64_t> zustaende[2];
+        int32_t naechsteZiehung[2];
+        for (const bool zuschauen : {false, true}) {
+            Zufall::setSeed(21);
+            Suche s;
+            s.m.Optionen = {false, fall.drehstrategie, zuschauen, 0};
+            s.m.laufen(fall.suche, fall.ziel);
+            zustaende[zuschauen] = s.zustand();
+            naechsteZiehung[zuschauen] = Zufall::Random(1000000);
+        }
+        EXPECT_EQ(zustaende[1], zustaende[0]);
+        EXPECT_EQ(naechsteZiehung[1], naechsteZiehung[0]);
+    }
+}
+
+}  // namespace
