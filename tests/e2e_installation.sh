@@ -19,6 +19,7 @@ werkzeuge_pruefen desktop-file-validate Xvfb xdotool import convert compare
 prefix=$arbeit/prefix
 "$cmake" --install "$build" --prefix "$prefix" >"$arbeit/install.log" || fehler "cmake --install failed: $(cat "$arbeit/install.log")"
 for datei in bin/oplin share/applications/oplin.desktop share/icons/hicolor/32x32/apps/oplin.png \
+    share/icons/hicolor/256x256/apps/oplin.png share/man/man1/oplin.1.gz share/metainfo/oplin.metainfo.xml \
     share/oplin/LogIn.bmp share/oplin/LogOut.bmp \
     share/oplin/karten/standard.json share/oplin/karten/zweiter.json share/oplin/karten/unloesbar.json; do
     [[ -f $prefix/$datei ]] || fehler "not installed: $datei"
@@ -42,27 +43,7 @@ programm_starten "$(wert Path)" "$(wert Exec)"
 warte "the main window (class \"Oplin Puzzle\") to appear" fenster_gezeigt
 warte "the window's position" client_suchen
 
-# The list picture sits at (672, 504) of the client area, 38 x 28.
-xdotool mousemove --sync $((client_x + 672 + 19)) $((client_y + 504 + 14)) click 1
-
-# Folded out, the picture shows the installed LogIn.bmp pixel for pixel.
-# A picture that could not be loaded would leave the list picture there.
-zeigt_login() {
-    client_suchen && foto || return 1
-    local abweichend
-    convert "$arbeit/bild.png" -crop "38x28+$((client_x + 672))+$((client_y + 504))" +repage "$arbeit/pfeil.png"
-    abweichend=$(compare -metric AE "$arbeit/pfeil.png" "$prefix/share/oplin/LogIn.bmp" null: 2>&1) || true
-    befund="$abweichend pixels of the list picture differ from LogIn.bmp"
-    [[ $abweichend == 0 ]]
-}
-warte "the log panel folded out with LogIn.bmp" zeigt_login
-breite=$(xdotool getwindowgeometry --shell "$fenster" | sed -n 's/^WIDTH=//p')
-((breite >= 955)) || fehler "the window is $breite pixels wide after folding out"
-
-# An error message would be a second window of the program.
-sleep 1
-fenster_anzahl=$(xdotool search --all --onlyvisible --pid "$programm_pid" --class '^Oplin Puzzle$' | wc -l)
-((fenster_anzahl == 1)) || fehler "$fenster_anzahl windows of the program are shown: an error message?"
+log_ausklappen_pruefen "$prefix/share/oplin/LogIn.bmp"
 
 kill -0 "$programm_pid" 2>/dev/null || fehler "the program is no longer running"
 echo "e2e_installation: installed files, valid entry, log panel folded out from $(wert Path) (display $DISPLAY)"

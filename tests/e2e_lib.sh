@@ -102,3 +102,28 @@ client_suchen() {
 }
 
 foto() { import -window root "$arbeit/bild.png"; }
+
+# Clicks the list picture at (672, 504) of the client area, 38 x 28, of the
+# window shown (fenster): the log panel must fold out showing the picture
+# file $1 pixel for pixel (a picture that could not be loaded would leave the
+# list picture there), and no error message may appear beside the window.
+log_ausklappen_pruefen() {
+    local erwartet=$1 breite fenster_anzahl
+    warte "the window's position" client_suchen
+    xdotool mousemove --sync $((client_x + 672 + 19)) $((client_y + 504 + 14)) click 1
+    zeigt_bild() {
+        client_suchen && foto || return 1
+        local abweichend
+        convert "$arbeit/bild.png" -crop "38x28+$((client_x + 672))+$((client_y + 504))" +repage "$arbeit/pfeil.png"
+        abweichend=$(compare -metric AE "$arbeit/pfeil.png" "$erwartet" null: 2>&1) || true
+        befund="$abweichend pixels of the list picture differ from $erwartet"
+        [[ $abweichend == 0 ]]
+    }
+    warte "the log panel folded out with $erwartet" zeigt_bild
+    breite=$(xdotool getwindowgeometry --shell "$fenster" | sed -n 's/^WIDTH=//p')
+    ((breite >= 955)) || fehler "the window is $breite pixels wide after folding out"
+    # An error message would be a second window of the program.
+    sleep 1
+    fenster_anzahl=$(xdotool search --all --onlyvisible --pid "$programm_pid" --class '^Oplin Puzzle$' | wc -l)
+    ((fenster_anzahl == 1)) || fehler "$fenster_anzahl windows of the program are shown: an error message?"
+}

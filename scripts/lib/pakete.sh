@@ -1,7 +1,7 @@
 # shellcheck shell=bash
 # Installs the Debian packages that building, running and testing need, but
 # only those that are missing, so a second call costs one dpkg query.
-# Sourced by scripts/run and scripts/test.
+# Sourced by scripts/run, scripts/test, scripts/bench and scripts/paket.
 
 OPLIN_PAKETE=(
     cmake g++ make qt6-base-dev libgtest-dev libbenchmark-dev
@@ -9,6 +9,9 @@ OPLIN_PAKETE=(
     xvfb xauth                     # a virtual display: the end-to-end test, xvfb-run
     xdotool imagemagick            # mouse and screenshots of the end-to-end test
     desktop-file-utils             # desktop-file-validate: the installed desktop entry
+    qt6-translations-l10n          # Qt's own dialogs in German
+    dpkg-dev                       # dpkg-shlibdeps: the Debian package's dependencies
+    lintian appstream groff-base   # checks of the package, its metadata and its manual page
 )
 
 pakete_installieren() {

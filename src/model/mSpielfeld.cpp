@@ -8,6 +8,8 @@
 #include <QLabel>
 #include <QListWidget>
 
+#include <algorithm>
+
 TSpielfeld::TSpielfeld(QWidget* owner, QLabel* tablepointsLabel, QListWidget* log)
     : QWidget(owner), Log(log), TablepointsLabel(tablepointsLabel),
       Bild(Bildgroesse, Bildgroesse, QImage::Format_RGB32)
@@ -30,7 +32,15 @@ void TSpielfeld::logge(const QString& zeile)
 {
     if (!Log)
         return;
-    Log->addItem(zeile);
+    // The whole line as the tool tip. The log's items share one size, which
+    // the view takes from the last line: it carries the widest line's width,
+    // so that a long line is not cut and the log scrolls sideways to it.
+    auto* eintrag = new QListWidgetItem(zeile);
+    eintrag->setToolTip(zeile);
+    Log->addItem(eintrag);
+    const QSize groesse = Log->sizeHintForIndex(Log->indexFromItem(eintrag));
+    LogBreite = std::max(LogBreite, groesse.width());
+    eintrag->setSizeHint(QSize(LogBreite, groesse.height()));
     Log->scrollToBottom();
 }
 

@@ -49,6 +49,7 @@ public:
 
     // --- borrowed: the main window's log list and field-total label
     QPointer<QListWidget> Log;
+    int LogBreite = 0;  // the widest log line so far, in pixels
     QPointer<QLabel> TablepointsLabel;
 
     // --- model data: cards by position and the cache of neighbour lists

@@ -4,13 +4,11 @@
 
 #include "mFarbe.h"
 #include "mFormat.h"
+#include "mLogbild.h"
 #include "mSchrift.h"
 #include "mZufall.h"
 
 #include <QCloseEvent>
-#include <QDir>
-#include <QFileInfo>
-#include <QImageReader>
 #include <QLayout>
 #include <QMenuBar>
 #include <QMessageBox>
@@ -81,47 +79,6 @@ QPushButton* knopf(QWidget* eltern, const QString& text, int links, int oben, in
     auto* k = new QPushButton(text, eltern);
     k->setFont(verdana(11));
     return platziere(k, links, oben, breite, hoehe);
-}
-
-// Qt's bitmap reader fills the rows missing from a cut-off file without a
-// complaint; an uncompressed bitmap must hold every row its header announces.
-// Other files pass: their readers notice on their own.
-bool vollstaendig(QFile& datei)
-{
-    const QByteArray kopf = datei.peek(34);
-    if (kopf.size() < 34 || !kopf.startsWith("BM"))
-        return true;
-    auto zahl = [&kopf](int stelle, int bytes) {
-        quint32 z = 0;
-        for (int i = bytes - 1; i >= 0; --i)
-            z = z << 8 | static_cast<quint8>(kopf[stelle + i]);
-        return qint64{z};
-    };
-    const qint64 anfang = zahl(10, 4), kopfgroesse = zahl(14, 4), kompression = zahl(30, 4);
-    if (kopfgroesse < 40 || (kompression != 0 && kompression != 3))
-        return true;  // an old header, or run-length coded: no length known beforehand
-    const qint64 breite = zahl(18, 4), hoehe = std::abs(static_cast<qint32>(zahl(22, 4))), bits = zahl(28, 2);
-    const qint64 zeile = (breite * bits + 31) / 32 * 4;
-    return datei.size() >= anfang + zeile * hoehe;
-}
-
-// The picture of the log toggle from a file of the working directory; a null
-// image for anything that is not a plain, readable picture of a sensible size.
-// The size in the header is checked before any pixel is read, so a file that
-// claims to be enormous costs no memory.
-QImage logBild(const QString& pfad)
-{
-    constexpr int Groesste = 1024;  // the control shows 38 x 28 pixels
-    if (!QFileInfo(pfad).isFile())
-        return {};
-    QFile datei(pfad);
-    if (!datei.open(QIODevice::ReadOnly) || !vollstaendig(datei))
-        return {};
-    QImageReader leser(&datei);
-    const QSize groesse = leser.size();
-    if (!groesse.isValid() || groesse.width() > Groesste || groesse.height() > Groesste)
-        return {};
-    return leser.read();
 }
 
 QAction* eintrag(QMenu* menue, const QString& text, bool haken)
@@ -421,12 +378,14 @@ void TOplin::imPfeilClick()
     const bool ausgeklappt = Client->width() > BreiteEingeklappt;
     Client->setFixedWidth(ausgeklappt ? BreiteEingeklappt : BreiteAusgeklappt);
     const QString datei = ausgeklappt ? QStringLiteral("LogOut.bmp") : QStringLiteral("LogIn.bmp");
-    if (const QImage neu = logBild(datei); !neu.isNull()) {
+    const QStringList orte = logBildOrte();
+    if (const QImage neu = sucheLogBild(datei, orte); !neu.isNull()) {
         imPfeil->setPixmap(QPixmap::fromImage(neu));
         return;
     }
-    // The picture stays; the user learns which file is missing.
-    melden(QStringLiteral("Das Bild „%1“ konnte nicht geladen werden (gesucht in %2).").arg(datei, QDir::currentPath()));
+    // The picture stays; the user learns which file is missing and where it was looked for.
+    melden(QStringLiteral("Das Bild „%1“ konnte nicht geladen werden (gesucht in „%2“).")
+               .arg(datei, orte.join(QStringLiteral("“, „"))));
 }
 
 void TOplin::melden(const QString& text)

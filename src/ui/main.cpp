@@ -2,6 +2,7 @@
 // the main window with its event loop or one search without a window.
 #include "mKommandozeile.h"
 #include "mOplin.h"
+#include "mStart.h"
 
 #include <QApplication>
 
@@ -17,6 +18,8 @@ int main(int argc, char** argv)
     // chose a platform himself.
     if (auswerten(argumente).Art != TAufruf::TArt::Fenster && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
+    if (auswerten(argumente).Art != TAufruf::TArt::Fenster)
+        laufzeitordnerAnlegen();  // else Qt warns on standard error without a desktop session
 
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Oplin Puzzle"));
@@ -24,6 +27,7 @@ int main(int argc, char** argv)
     QApplication::setApplicationVersion(QStringLiteral("0.1.0.1"));
     QApplication::setDesktopFileName(QStringLiteral("oplin"));
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/bilder/icon.png")));
+    qtAufDeutsch();  // Qt's dialogs; TDeutsch, installed later, is asked first
     TDeutsch deutsch;
     QApplication::installTranslator(&deutsch);
 
