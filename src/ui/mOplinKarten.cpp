@@ -35,7 +35,7 @@ bool TOplin::kartenLaden(const QString& datei)
         melden(fehler);
         return false;
     }
-    kartensatzSetzen(*satz, QStringLiteral("Karten geladen aus „%1“.").arg(datei));
+    kartensatzSetzen(*satz, QStringLiteral("Karten geladen aus „%1“.").arg(TKartensatz::anzeigename(datei)));
     return true;
 }
 
