@@ -177,6 +177,7 @@ void TOplin::menueAufbauen()
     miProcess = eintrag(miOptionen, QStringLiteral("application.processmessages"), false);
     miProcess->setToolTip(QStringLiteral("test"));  // a hint that no part of the window shows
     miOptionen->addSeparator();
+    miKartenBearbeiten = miOptionen->addAction(QStringLiteral("Karten bearbeiten …"));
     miKartenLaden = miOptionen->addAction(QStringLiteral("Karten laden …"));
     miStandardkarten = miOptionen->addAction(QStringLiteral("Standardkarten"));
 
@@ -309,6 +310,7 @@ void TOplin::verbinden()
     connect(miEntwickler, &QAction::triggered, this, &TOplin::miEntwicklerClick);
     connect(miDoublebuffered, &QAction::triggered, this, &TOplin::miDoublebufferedClick);
     connect(miProcess, &QAction::triggered, this, &TOplin::miProcessClick);
+    connect(miKartenBearbeiten, &QAction::triggered, this, &TOplin::miKartenBearbeitenClick);
     connect(miKartenLaden, &QAction::triggered, this, &TOplin::miKartenLadenClick);
     connect(miStandardkarten, &QAction::triggered, this, &TOplin::miStandardkartenClick);
     connect(miUeberprogramm, &QAction::triggered, this, &TOplin::miUeberprogrammClick);

@@ -76,6 +76,7 @@ public:
     QMenu* miOptionen = nullptr;
     QAction* miDoublebuffered = nullptr;
     QAction* miProcess = nullptr;  // its check mark is the message-processing option
+    QAction* miKartenBearbeiten = nullptr;
     QAction* miKartenLaden = nullptr;
     QAction* miStandardkarten = nullptr;
     QMenu* miInfo = nullptr;
@@ -109,6 +110,7 @@ public:
     void miEntwicklerClick();
     void miDoublebufferedClick();
     void miProcessClick();
+    void miKartenBearbeitenClick();
     void miKartenLadenClick();
     void miStandardkartenClick();
     void cbAnzeigenClick();
