@@ -8,7 +8,17 @@
 // position the search counts such a subtree once and adds its size for the
 // others; only while it still lists solutions does it walk them. Nine alike
 // cards with hundreds of millions of solutions take a few thousand steps.
+//
+// The same holds across positions: below a position, the number of
+// solutions depends only on the position, the kinds of the cards still free
+// (how many of each) and the edges the laid cards show towards the free
+// positions. The search keeps such counts in a small table and reuses them
+// wherever the same situation comes again: always once the list is full or
+// below a centre card that is not in orientation 0, where it only counts,
+// and while it lists, to skip situations without solutions.
 #include "mAlleLoesungen.h"
+
+#include <vector>
 
 namespace {
 
@@ -29,13 +39,17 @@ public:
                     for (int32_t oben = -1; oben < 8; ++oben)
                         if ((links < 0 || Kante[k][r][0] == links) && (oben < 0 || Kante[k][r][1] == oben))
                             Lagen[k][links + 1][oben + 1] |= static_cast<uint8_t>(1u << r);
-        // A card's kind is the lowest number of a card that turned shows the same edges.
+        // A card's kind is the lowest number of a card that turned shows the
+        // same edges; its rank counts the cards of its kind before it.
         for (int32_t k = 0; k < 9; ++k) {
             Art[k] = static_cast<uint8_t>(k);
             for (int32_t a = 0; a < k && Art[k] == k; ++a)
                 for (int32_t r = 0; r < 4; ++r)
                     if (Kante[a][r] == Kante[k][0])
                         Art[k] = static_cast<uint8_t>(a);
+            Rang[k] = 0;
+            for (int32_t a = 0; a < k; ++a)
+                Rang[k] += Art[a] == Art[k];
         }
     }
 
@@ -57,10 +71,39 @@ private:
     // shifted by one): the orientations that show them, as bits.
     uint8_t Lagen[9][9][9] = {};
     std::array<uint8_t, 9> Art;
+    std::array<uint8_t, 9> Rang;
     uint32_t Frei = 0x1FF;  // cards not laid, as bits
     TLoesung Feld{};
     int64_t Gefunden = 0;
+
+    // Counts below a situation, overwritten when another one falls on the same entry.
+    struct TEintrag {
+        uint32_t schluessel = 0;  // 0: empty
+        int64_t anzahl = 0;
+    };
+    static constexpr uint32_t Tabellenbits = 14;
+    std::vector<TEintrag> Tabelle;  // made on first use
+    uint32_t situation(int32_t p) const;
 };
+
+// Position, the free cards with each kind's cards counted from its lowest
+// (alike cards are interchangeable), and the edges the laid cards show
+// towards the free positions, each plus one (0: none): the bottoms of the
+// three positions before p and the right side of the one before.
+uint32_t TSuche::situation(int32_t p) const
+{
+    std::array<uint8_t, 9> frei{};
+    for (int32_t k = 0; k < 9; ++k)
+        frei[Art[k]] += Frei >> k & 1;
+    uint32_t karten = 0;
+    for (int32_t k = 0; k < 9; ++k)
+        karten |= static_cast<uint32_t>(Rang[k] < frei[Art[k]]) << k;
+    uint32_t kanten = 0;
+    for (int32_t q = p - 3; q < p; ++q)
+        kanten = kanten << 4 | (q >= 0 ? Kante[Feld[q].Karte][Feld[q].Drehung][3] + 1u : 0u);
+    kanten = kanten << 4 | (p % 3 ? Kante[Feld[p - 1].Karte][Feld[p - 1].Drehung][2] + 1u : 0u);
+    return static_cast<uint32_t>(p) | karten << 4 | kanten << 13;
+}
 
 int64_t TSuche::suche(int32_t p, bool sammeln)
 {
@@ -85,6 +128,19 @@ int64_t TSuche::suche(int32_t p, bool sammeln)
             }
         Gefunden += __builtin_popcount(lagen);
         return __builtin_popcount(lagen);
+    }
+    TEintrag* eintrag = nullptr;
+    uint32_t schluessel = 0;
+    if (p >= 3) {
+        if (Tabelle.empty())
+            Tabelle.resize(std::size_t(1) << Tabellenbits);
+        schluessel = situation(p);
+        eintrag = &Tabelle[(schluessel * 0x9E3779B1u) >> (32 - Tabellenbits)];
+        // While listing, only a situation without solutions can be skipped.
+        if (eintrag->schluessel == schluessel && (!sammeln || eintrag->anzahl == 0)) {
+            Gefunden += eintrag->anzahl;
+            return eintrag->anzahl;
+        }
     }
     // What the positions to come see of a choice: its kind and the edges on
     // its right and bottom, where a neighbour is still to come.
@@ -127,6 +183,8 @@ int64_t TSuche::suche(int32_t p, bool sammeln)
             summe += anzahl;
         }
     }
+    if (eintrag)
+        *eintrag = {schluessel, summe};
     return summe;
 }
 
