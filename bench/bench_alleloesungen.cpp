@@ -43,19 +43,19 @@ TKartensatz eineFigur()
 }
 
 // The slowest of 3 000 random sets with two figures: few alike cards, many
-// partial fits, 21 444 solutions.
+// partial fits, 31 740 solutions.
 TKartensatz zweiFiguren()
 {
     return {{{
-        {{{1, F}, {0, K}, {0, F}, {0, F}}},
-        {{{0, F}, {0, K}, {1, K}, {0, K}}},
-        {{{1, F}, {1, F}, {0, F}, {1, F}}},
-        {{{0, F}, {0, F}, {0, F}, {0, K}}},
-        {{{1, K}, {0, K}, {0, K}, {0, F}}},
-        {{{0, F}, {0, F}, {1, K}, {0, F}}},
-        {{{0, K}, {0, K}, {0, K}, {0, F}}},
+        {{{1, F}, {0, F}, {0, K}, {0, K}}},
         {{{1, F}, {0, K}, {0, K}, {1, F}}},
-        {{{1, F}, {0, K}, {0, K}, {0, F}}},
+        {{{0, F}, {1, K}, {0, F}, {0, K}}},
+        {{{0, F}, {0, F}, {0, F}, {0, K}}},
+        {{{1, F}, {0, K}, {1, K}, {0, K}}},
+        {{{0, K}, {1, F}, {1, F}, {0, F}}},
+        {{{1, K}, {0, F}, {0, F}, {1, K}}},
+        {{{1, K}, {0, F}, {0, K}, {0, K}}},
+        {{{0, F}, {0, F}, {1, K}, {0, K}}},
     }}};
 }
 
