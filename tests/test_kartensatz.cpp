@@ -8,6 +8,9 @@
 
 #include <QMessageBox>
 
+#include <sys/resource.h>
+#include <unistd.h>
+
 namespace {
 
 using Belegung = std::array<std::pair<int, int>, 9>;
@@ -135,6 +138,105 @@ TEST_F(Kartensatz, FehlerhafteDateienAendernNichtsUndNennenDieStelle)
         EXPECT_EQ(boxen.back()->text(), meldung);
         EXPECT_TRUE(boxen.back()->isVisible());
     }
+}
+
+// The peak memory of this process so far, in KiB.
+long spitzeKiB()
+{
+    rusage r{};
+    getrusage(RUSAGE_SELF, &r);
+    return r.ru_maxrss;
+}
+
+// The built-in set as JSON, padded with spaces to exactly groesse bytes.
+QByteArray standardMitLeerzeichen(qsizetype groesse)
+{
+    QFile f(mitgeliefert("standard.json"));
+    EXPECT_TRUE(f.open(QIODevice::ReadOnly));
+    QByteArray inhalt = f.readAll();
+    return inhalt + QByteArray(groesse - inhalt.size(), ' ');
+}
+
+// A set takes under 1 KiB: 64 KiB are read and judged as usual, anything
+// longer is refused after one byte more, whatever kind of file it is, and
+// the process's memory does not grow with the file.
+TEST_F(Kartensatz, GrosseDateienWerdenNachHoechstens64KiBAbgelehnt)
+{
+    constexpr qsizetype Grenze = 64 * 1024;
+    QFile riesig(ordner.filePath(QStringLiteral("riesig.json")));
+    ASSERT_TRUE(riesig.open(QIODevice::WriteOnly));
+    ASSERT_TRUE(riesig.resize(qint64(2) << 30));  // 2 GiB, sparse: costs no disk
+    riesig.close();
+    const struct {
+        const char* name;
+        QString pfad;
+        bool gut;
+    } faelle[] = {
+        {"genau 64 KiB", datei(QStringLiteral("grenze.json"), standardMitLeerzeichen(Grenze)), true},
+        {"ein Byte mehr", datei(QStringLiteral("drueber.json"), standardMitLeerzeichen(Grenze + 1)), false},
+        {"2 GiB", riesig.fileName(), false},
+        {"/dev/zero", QStringLiteral("/dev/zero"), false},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.name);
+        const long vorher = spitzeKiB();
+        QString fehler;
+        const std::optional<TKartensatz> satz = TKartensatz::laden(f.pfad, fehler);
+        EXPECT_LT(spitzeKiB() - vorher, 16 * 1024);
+        if (f.gut) {
+            EXPECT_TRUE(satz && *satz == TKartensatz::standard()) << fehler.toStdString();
+            continue;
+        }
+        EXPECT_FALSE(satz);
+        EXPECT_EQ(fehler, QStringLiteral("Kartendatei „%1“: größer als 64 KiB; ein Kartensatz braucht weniger "
+                                         "als 1 KiB. Ist es die richtige Datei?")
+                              .arg(f.pfad));
+    }
+    // In the window a refused file changes nothing, as every faulty file.
+    TOplin o;
+    o.Spielfeld->mischen();
+    o.Spielfeld->drawfield();
+    const Belegung vorher = belegung(*o.Spielfeld);
+    EXPECT_FALSE(o.kartenLaden(QStringLiteral("/dev/zero")));
+    EXPECT_EQ(belegung(*o.Spielfeld), vorher);
+    EXPECT_TRUE(aktuellerKartensatz() == TKartensatz::standard());
+    EXPECT_TRUE(letzteZeile(o).contains(QStringLiteral("größer als 64 KiB")));
+}
+
+// Standard input stands in for the file "-": fd 0 becomes a pipe holding inhalt.
+struct Standardeingabe {
+    int gemerkt = dup(0);
+    explicit Standardeingabe(const QByteArray& inhalt)
+    {
+        int rohr[2];
+        EXPECT_EQ(pipe(rohr), 0);
+        EXPECT_EQ(write(rohr[1], inhalt.constData(), inhalt.size()), inhalt.size());
+        close(rohr[1]);
+        dup2(rohr[0], 0);
+        close(rohr[0]);
+    }
+    ~Standardeingabe()
+    {
+        dup2(gemerkt, 0);
+        close(gemerkt);
+    }
+};
+
+TEST_F(Kartensatz, MinusLiestDieStandardeingabe)
+{
+    QFile zweiter(mitgeliefert("zweiter.json"));
+    ASSERT_TRUE(zweiter.open(QIODevice::ReadOnly));
+    {
+        Standardeingabe eingabe(zweiter.readAll());
+        TOplin o;
+        ASSERT_TRUE(o.kartenLaden(QStringLiteral("-")));
+        EXPECT_TRUE(aktuellerKartensatz() == satzAus("zweiter.json"));
+        EXPECT_EQ(letzteZeile(o), QStringLiteral("Karten geladen aus „Standardeingabe“."));
+    }
+    Standardeingabe eingabe("{\"karten\": []}");
+    QString fehler;
+    EXPECT_FALSE(TKartensatz::laden(QStringLiteral("-"), fehler));
+    EXPECT_EQ(fehler, QStringLiteral("Kartendatei „Standardeingabe“: 0 Karten statt 9."));
 }
 
 TEST_F(Kartensatz, LadenSetztDasFeldMitDenNeuenKartenZurueck)

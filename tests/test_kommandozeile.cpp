@@ -161,7 +161,7 @@ TEST_F(Loesen, BruteforceOhneLoesung)
 }
 
 // The program itself, without a display and without a platform chosen.
-Lauf starte(const QStringList& argumente)
+Lauf starte(const QStringList& argumente, const QByteArray& eingabe = {})
 {
     QProcess p;
     QProcessEnvironment umgebung = QProcessEnvironment::systemEnvironment();
@@ -169,6 +169,8 @@ Lauf starte(const QStringList& argumente)
         umgebung.remove(QString::fromLatin1(name));
     p.setProcessEnvironment(umgebung);
     p.start(QStringLiteral(OPLIN_PROGRAMM), argumente);
+    p.write(eingabe);
+    p.closeWriteChannel();
     EXPECT_TRUE(p.waitForFinished(120000));
     return {p.exitCode(), QString::fromUtf8(p.readAllStandardOutput()), QString::fromUtf8(p.readAllStandardError())};
 }
@@ -193,6 +195,25 @@ TEST(Programm, VersionHilfeFehlerUndLoesen)
     const Lauf loesen = starte({"--loesen", "backtracking"});
     EXPECT_EQ(loesen.code, 0) << loesen.fehler.toStdString();
     EXPECT_TRUE(loesen.aus.contains(QStringLiteral("| 2K 4/1 0F | 0K 3/0 1F | 1K 2/1 1F |\n"))) << loesen.aus.toStdString();
+}
+
+// "--karten -" reads the set from a pipe and solves it as from the file.
+TEST(Programm, KartenAusDerStandardeingabe)
+{
+    const QString datei = mitgeliefert("zweiter.json");
+    QFile f(datei);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const Lauf ausDatei = starte({"--loesen", "bruteforce", "--karten", datei});
+    const Lauf ausRohr = starte({"--loesen", "bruteforce", "--karten", "-"}, f.readAll());
+    EXPECT_EQ(ausRohr.code, 0) << ausRohr.fehler.toStdString();
+    EXPECT_TRUE(ausRohr.aus.contains(QStringLiteral("Tabelpoints: 36 (Ziel 36)\n"))) << ausRohr.aus.toStdString();
+    EXPECT_EQ(ohneZeit(ausRohr.aus).replace(QStringLiteral("Karten: -\n"), QStringLiteral("Karten: %1\n").arg(datei)),
+              ohneZeit(ausDatei.aus));
+
+    const Lauf leer = starte({"--loesen", "bruteforce", "--karten", "-"}, "[]");
+    EXPECT_EQ(leer.code, 2);
+    EXPECT_TRUE(leer.fehler.contains(QStringLiteral("Kartendatei „Standardeingabe“: erwartet wird ein Objekt")))
+        << leer.fehler.toStdString();
 }
 
 }  // namespace

@@ -1,5 +1,5 @@
-// The built-in set of nine cards, reading a set from a JSON file, and the
-// set that new cards take their edges from.
+// The built-in set of nine cards, reading a set from a JSON file or from
+// standard input, and the set that new cards take their edges from.
 #include "mKartensatz.h"
 
 #include <QFile>
@@ -29,6 +29,10 @@ constexpr TKartensatz Standard{{{
 
 TKartensatz Aktuell = Standard;
 
+// A set takes under 1 KiB; anything above this is the wrong file. One byte
+// more is read to tell a file of exactly this size from a longer one.
+constexpr qint64 Hoechstgroesse = 64 * 1024;
+
 const char* const Seitennamen[4] = {"links", "oben", "rechts", "unten"};
 
 // One edge, [figure, "Kopf" | "Fuss"]; an empty string when it is good.
@@ -53,16 +57,41 @@ QString kanteLesen(const QJsonValue& wert, TKantenbild& kante)
 
 const TKartensatz& TKartensatz::standard() { return Standard; }
 
+QString TKartensatz::anzeigename(const QString& datei)
+{
+    return datei == QLatin1String("-") ? QStringLiteral("Standardeingabe") : datei;
+}
+
 std::optional<TKartensatz> TKartensatz::laden(const QString& datei, QString& fehler)
 {
-    const QString kopf = QStringLiteral("Kartendatei „%1“: ").arg(datei);
-    QFile f(datei);
-    if (!f.open(QIODevice::ReadOnly)) {
+    const QString kopf = QStringLiteral("Kartendatei „%1“: ").arg(anzeigename(datei));
+    const bool eingabe = datei == QLatin1String("-");
+    QFile f(eingabe ? QString() : datei);
+    const bool offen = eingabe ? f.open(0, QIODevice::ReadOnly) : f.open(QIODevice::ReadOnly);
+    if (!offen) {
+        fehler = kopf + QStringLiteral("kann nicht gelesen werden.");
+        return std::nullopt;
+    }
+    // Devices and pipes report no size, so the read itself is bounded; a
+    // pipe may hand over its bytes in pieces.
+    QByteArray inhalt;
+    while (inhalt.size() <= Hoechstgroesse) {
+        const QByteArray stueck = f.read(Hoechstgroesse + 1 - inhalt.size());
+        if (stueck.isEmpty())
+            break;
+        inhalt += stueck;
+    }
+    if (inhalt.size() > Hoechstgroesse) {
+        fehler = kopf + QStringLiteral("größer als 64 KiB; ein Kartensatz braucht weniger als 1 KiB. "
+                                       "Ist es die richtige Datei?");
+        return std::nullopt;
+    }
+    if (f.error() != QFileDevice::NoError) {
         fehler = kopf + QStringLiteral("kann nicht gelesen werden.");
         return std::nullopt;
     }
     QJsonParseError syntax;
-    const QJsonDocument dokument = QJsonDocument::fromJson(f.readAll(), &syntax);
+    const QJsonDocument dokument = QJsonDocument::fromJson(inhalt, &syntax);
     if (syntax.error != QJsonParseError::NoError) {
         fehler = kopf + QStringLiteral("kein gültiges JSON (Fehler bei Zeichen %1).").arg(syntax.offset);
         return std::nullopt;

@@ -22,10 +22,14 @@ struct TKartensatz {
 
     static const TKartensatz& standard();
 
-    // Reads and checks the whole file first. On any fault it returns nothing
-    // and puts a German message naming the file, and the card and side at
-    // fault where there is one, into fehler.
+    // Reads and checks the whole file first; the name "-" stands for
+    // standard input. A file of more than 64 KiB is refused after reading
+    // 64 KiB and one byte of it. On any fault it returns nothing and puts a
+    // German message naming the file, and the card and side at fault where
+    // there is one, into fehler.
     static std::optional<TKartensatz> laden(const QString& datei, QString& fehler);
+    // The file's name as messages show it: "Standardeingabe" for "-".
+    static QString anzeigename(const QString& datei);
 };
 
 // The set that new cards take their edges from.

@@ -151,6 +151,7 @@ void TOplin::menueAufbauen()
     miDoublebuffered = eintrag(miOptionen, QStringLiteral("Doublebuffered"), false);
     miProcess = eintrag(miOptionen, QStringLiteral("application.processmessages"), false);
     miOptionen->addSeparator();
+    miKartenBearbeiten = miOptionen->addAction(QStringLiteral("Karten bearbeiten …"));
     miKartenLaden = miOptionen->addAction(QStringLiteral("Karten laden …"));
     miStandardkarten = miOptionen->addAction(QStringLiteral("Standardkarten"));
 
@@ -285,6 +286,7 @@ void TOplin::verbinden()
     connect(agTempo, &QActionGroup::triggered, this, &TOplin::miTempoClick);
     connect(miDoublebuffered, &QAction::triggered, this, &TOplin::miDoublebufferedClick);
     connect(miProcess, &QAction::triggered, this, &TOplin::miProcessClick);
+    connect(miKartenBearbeiten, &QAction::triggered, this, &TOplin::miKartenBearbeitenClick);
     connect(miKartenLaden, &QAction::triggered, this, &TOplin::miKartenLadenClick);
     connect(miStandardkarten, &QAction::triggered, this, &TOplin::miStandardkartenClick);
     connect(miUeberprogramm, &QAction::triggered, this, &TOplin::miUeberprogrammClick);

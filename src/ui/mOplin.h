@@ -82,6 +82,7 @@ public:
     QMenu* miOptionen = nullptr;
     QAction* miDoublebuffered = nullptr;
     QAction* miProcess = nullptr;  // its check mark is the message-processing option
+    QAction* miKartenBearbeiten = nullptr;
     QAction* miKartenLaden = nullptr;
     QAction* miStandardkarten = nullptr;
     QMenu* miInfo = nullptr;
@@ -120,6 +121,7 @@ public:
     void miTempoClick(QAction* eintrag);
     void miDoublebufferedClick();
     void miProcessClick();
+    void miKartenBearbeitenClick();
     void miKartenLadenClick();
     void miStandardkartenClick();
     void cbAnzeigenClick();

@@ -1,5 +1,6 @@
-// The card sets of the menu "Optionen": loading a set from a file and going
-// back to the built-in one.
+// The card sets of the menu "Optionen": the card editor, loading a set from
+// a file and going back to the built-in one.
+#include "mKartenEditor.h"
 #include "mOplin.h"
 
 #include <QFileDialog>
@@ -35,8 +36,29 @@ bool TOplin::kartenLaden(const QString& datei)
         melden(fehler);
         return false;
     }
-    kartensatzSetzen(*satz, QStringLiteral("Karten geladen aus „%1“.").arg(datei));
+    kartensatzSetzen(*satz, QStringLiteral("Karten geladen aus „%1“.").arg(TKartensatz::anzeigename(datei)));
     return true;
+}
+
+void TOplin::miKartenBearbeitenClick()
+{
+    // One editor at a time; it does not block, like the other windows.
+    if (auto* offen = findChild<TKartenEditor*>(); offen && offen->isVisible()) {
+        offen->raise();
+        offen->activateWindow();
+        return;
+    }
+    auto* editor = new TKartenEditor(
+        aktuellerKartensatz(),
+        [this](const TKartensatz& satz) {
+            if (kartenGesperrt())
+                return false;
+            kartensatzSetzen(satz, QStringLiteral("Karten aus dem Karteneditor übernommen."));
+            return true;
+        },
+        this);
+    editor->setAttribute(Qt::WA_DeleteOnClose);
+    editor->show();
 }
 
 void TOplin::miKartenLadenClick()

@@ -1,0 +1,203 @@
+// The complete search: a depth-first search over the positions 0..8 that lays
+// every free card in every orientation fitting its left and top neighbours.
+//
+// Alike cards (one is the other turned) make the same solutions over again:
+// two choices at one position that lay alike cards with the same edges
+// towards the positions still to come (right and bottom) lead to subtrees of
+// the same size, one being the other with the two cards swapped. So at each
+// position the search counts such a subtree once and adds its size for the
+// others; only while it still lists solutions does it walk them. Nine alike
+// cards with hundreds of millions of solutions take a few thousand steps.
+//
+// The same holds across positions: below a position, the number of
+// solutions depends only on the position, the kinds of the cards still free
+// (how many of each) and the edges the laid cards show towards the free
+// positions. The search keeps such counts in a small table and reuses them
+// wherever the same situation comes again: always once the list is full or
+// below a centre card that is not in orientation 0, where it only counts,
+// and while it lists, to skip situations without solutions.
+#include "mAlleLoesungen.h"
+
+#include <vector>
+
+namespace {
+
+class TSuche {
+public:
+    TSuche(const TKartensatz& satz, const TAbbruch& abbruch, int64_t takt, TAlleLoesungen& ergebnis)
+        : Abbruch(abbruch), Takt(takt > 0 ? takt : 1), Halt(Takt), Ergebnis(ergebnis)
+    {
+        for (int32_t k = 0; k < 9; ++k)
+            for (int32_t r = 0; r < 4; ++r)
+                for (int32_t s = 0; s < 4; ++s) {
+                    const TKantenbild& kante = satz.Karten[k][s];
+                    Kante[k][r][(s + r) % 4] = static_cast<uint8_t>(kante.Figur * 2 + kante.Haelfte);
+                }
+        for (int32_t k = 0; k < 9; ++k)
+            for (int32_t r = 0; r < 4; ++r)
+                for (int32_t links = -1; links < 8; ++links)
+                    for (int32_t oben = -1; oben < 8; ++oben)
+                        if ((links < 0 || Kante[k][r][0] == links) && (oben < 0 || Kante[k][r][1] == oben))
+                            Lagen[k][links + 1][oben + 1] |= static_cast<uint8_t>(1u << r);
+        // A card's kind is the lowest number of a card that turned shows the
+        // same edges; its rank counts the cards of its kind before it.
+        for (int32_t k = 0; k < 9; ++k) {
+            Art[k] = static_cast<uint8_t>(k);
+            for (int32_t a = 0; a < k && Art[k] == k; ++a)
+                for (int32_t r = 0; r < 4; ++r)
+                    if (Kante[a][r] == Kante[k][0])
+                        Art[k] = static_cast<uint8_t>(a);
+            Rang[k] = 0;
+            for (int32_t a = 0; a < k; ++a)
+                Rang[k] += Art[a] == Art[k];
+        }
+    }
+
+    // The solutions below position p, all of them counted; sammeln: those
+    // still to be listed are listed.
+    int64_t suche(int32_t p, bool sammeln);
+
+    bool Stopp = false;
+
+private:
+    using TKanten = std::array<uint8_t, 4>;  // figure * 2 + half on sides 0..3
+
+    const TAbbruch& Abbruch;
+    const int64_t Takt;
+    int64_t Halt;
+    TAlleLoesungen& Ergebnis;
+    std::array<std::array<TKanten, 4>, 9> Kante;  // by card and orientation
+    // By card and the edges asked for on the left and on top (-1 none, then
+    // shifted by one): the orientations that show them, as bits.
+    uint8_t Lagen[9][9][9] = {};
+    std::array<uint8_t, 9> Art;
+    std::array<uint8_t, 9> Rang;
+    uint32_t Frei = 0x1FF;  // cards not laid, as bits
+    TLoesung Feld{};
+    int64_t Gefunden = 0;
+
+    // Counts below a situation, overwritten when another one falls on the same entry.
+    struct TEintrag {
+        uint32_t schluessel = 0;  // 0: empty
+        int64_t anzahl = 0;
+    };
+    static constexpr uint32_t Tabellenbits = 14;
+    std::vector<TEintrag> Tabelle;  // made on first use
+    uint32_t situation(int32_t p) const;
+};
+
+// Position, the free cards with each kind's cards counted from its lowest
+// (alike cards are interchangeable), and the edges the laid cards show
+// towards the free positions, each plus one (0: none): the bottoms of the
+// three positions before p and the right side of the one before.
+uint32_t TSuche::situation(int32_t p) const
+{
+    std::array<uint8_t, 9> frei{};
+    for (int32_t k = 0; k < 9; ++k)
+        frei[Art[k]] += Frei >> k & 1;
+    uint32_t karten = 0;
+    for (int32_t k = 0; k < 9; ++k)
+        karten |= static_cast<uint32_t>(Rang[k] < frei[Art[k]]) << k;
+    uint32_t kanten = 0;
+    for (int32_t q = p - 3; q < p; ++q)
+        kanten = kanten << 4 | (q >= 0 ? Kante[Feld[q].Karte][Feld[q].Drehung][3] + 1u : 0u);
+    kanten = kanten << 4 | (p % 3 ? Kante[Feld[p - 1].Karte][Feld[p - 1].Drehung][2] + 1u : 0u);
+    return static_cast<uint32_t>(p) | karten << 4 | kanten << 13;
+}
+
+int64_t TSuche::suche(int32_t p, bool sammeln)
+{
+    if (++Ergebnis.Knoten >= Halt) {
+        Halt += Takt;
+        if (Abbruch && Abbruch(Ergebnis.Knoten, Gefunden)) {
+            Stopp = true;
+            return 0;
+        }
+    }
+    // The edge each neighbour asks for: the other half of the same figure.
+    const int32_t links = p % 3 ? Kante[Feld[p - 1].Karte][Feld[p - 1].Drehung][2] ^ 1 : -1;
+    const int32_t oben = p >= 3 ? Kante[Feld[p - 3].Karte][Feld[p - 3].Drehung][3] ^ 1 : -1;
+    // The last card: its fitting orientations are its solutions.
+    if (p == 8) {
+        const int32_t k = __builtin_ctz(Frei);
+        const uint32_t lagen = Lagen[k][links + 1][oben + 1];
+        for (uint32_t l = sammeln ? lagen : 0; l; l &= l - 1)
+            if (static_cast<int32_t>(Ergebnis.Liste.size()) < TAlleLoesungen::Listengrenze) {
+                Feld[8] = {k, __builtin_ctz(l)};
+                Ergebnis.Liste.push_back(Feld);
+            }
+        Gefunden += __builtin_popcount(lagen);
+        return __builtin_popcount(lagen);
+    }
+    TEintrag* eintrag = nullptr;
+    uint32_t schluessel = 0;
+    if (p >= 3) {
+        if (Tabelle.empty())
+            Tabelle.resize(std::size_t(1) << Tabellenbits);
+        schluessel = situation(p);
+        eintrag = &Tabelle[(schluessel * 0x9E3779B1u) >> (32 - Tabellenbits)];
+        // While listing, only a situation without solutions can be skipped.
+        if (eintrag->schluessel == schluessel && (!sammeln || eintrag->anzahl == 0)) {
+            Gefunden += eintrag->anzahl;
+            return eintrag->anzahl;
+        }
+    }
+    // What the positions to come see of a choice: its kind and the edges on
+    // its right and bottom, where a neighbour is still to come.
+    const uint32_t rechtsZaehlt = p % 3 != 2, untenZaehlt = p < 6;
+    struct TGezaehlt {
+        uint32_t schluessel;
+        int64_t anzahl;
+    };
+    std::array<TGezaehlt, 36> gezaehlt;
+    int32_t bekannt = 0;
+
+    int64_t summe = 0;
+    for (int32_t k = 0; k < 9; ++k) {
+        if (!(Frei >> k & 1))
+            continue;
+        for (uint32_t lagen = Lagen[k][links + 1][oben + 1]; lagen; lagen &= lagen - 1) {
+            const int32_t r = __builtin_ctz(lagen);
+            const TKanten& kanten = Kante[k][r];
+            const uint32_t schluessel = Art[k] << 6 | (rechtsZaehlt * kanten[2]) << 3 | (untenZaehlt * kanten[3]);
+            // The representatives have their centre card in orientation 0.
+            const bool hierSammeln =
+                sammeln && static_cast<int32_t>(Ergebnis.Liste.size()) < TAlleLoesungen::Listengrenze && (p != 4 || r == 0);
+            const TGezaehlt* gleich = nullptr;
+            for (int32_t i = 0; i < bekannt; ++i)
+                if (gezaehlt[i].schluessel == schluessel)
+                    gleich = &gezaehlt[i];
+            if (gleich && (!hierSammeln || gleich->anzahl == 0)) {
+                summe += gleich->anzahl;
+                Gefunden += gleich->anzahl;
+                continue;
+            }
+            Feld[p] = {k, r};
+            Frei &= ~(1u << k);
+            const int64_t anzahl = suche(p + 1, hierSammeln);
+            Frei |= 1u << k;
+            if (Stopp)
+                return summe + anzahl;
+            if (!gleich)
+                gezaehlt[bekannt++] = {schluessel, anzahl};
+            summe += anzahl;
+        }
+    }
+    if (eintrag)
+        *eintrag = {schluessel, summe};
+    return summe;
+}
+
+}  // namespace
+
+TAlleLoesungen alleLoesungen(const TKartensatz& satz, const TAbbruch& abbruch, int64_t takt)
+{
+    TAlleLoesungen ergebnis;
+    TSuche suche(satz, abbruch, takt, ergebnis);
+    ergebnis.Anzahl = suche.suche(0, true);
+    ergebnis.Gestoppt = suche.Stopp;
+    ergebnis.BisAufDrehung = ergebnis.Anzahl / 4;
+    ergebnis.Mehr = ergebnis.Gestoppt ? static_cast<int32_t>(ergebnis.Liste.size()) == TAlleLoesungen::Listengrenze
+                                      : ergebnis.BisAufDrehung > static_cast<int64_t>(ergebnis.Liste.size());
+    return ergebnis;
+}

@@ -1,0 +1,43 @@
+// The complete search: every solution of a card set, counted exactly, and the
+// first of them up to turning the whole field listed. No window, no Qt widgets.
+#pragma once
+
+#include "mKartensatz.h"
+
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <vector>
+
+struct TLage {
+    int32_t Karte;    // card number 0..8
+    int32_t Drehung;  // orientation 0..3
+    bool operator==(const TLage&) const = default;
+    auto operator<=>(const TLage&) const = default;
+};
+
+// A solved field: the card and its orientation at each position 0..8.
+using TLoesung = std::array<TLage, 9>;
+
+struct TAlleLoesungen {
+    static constexpr int32_t Listengrenze = 1000;
+
+    // Every placement of the nine cards in every orientation with all twelve
+    // inner contacts fitting; cards are told apart by number even when alike.
+    int64_t Anzahl = 0;
+    // Up to turning the whole field: the solutions whose centre card lies in
+    // orientation 0, one of every four (Anzahl = 4 * BisAufDrehung).
+    int64_t BisAufDrehung = 0;
+    // The first of those, at most Listengrenze, in ascending order of
+    // (card, orientation) at position 0, then at position 1, and so on.
+    std::vector<TLoesung> Liste;
+    bool Mehr = false;      // there are more than the list holds
+    bool Gestoppt = false;  // the hook stopped the search: the counts are those so far
+    int64_t Knoten = 0;     // cards laid, the search's own measure of work
+};
+
+// Called every Takt cards laid with the nodes and solutions so far; true stops
+// the search.
+using TAbbruch = std::function<bool(int64_t knoten, int64_t loesungen)>;
+
+TAlleLoesungen alleLoesungen(const TKartensatz& satz, const TAbbruch& abbruch = {}, int64_t takt = 1 << 16);

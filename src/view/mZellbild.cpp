@@ -1,0 +1,71 @@
+// Drawing one cell: the field's cards and the card editor's.
+#include "mZellbild.h"
+
+#include "mFarbe.h"
+#include "mFuellen.h"
+#include "mSchrift.h"
+#include "mSpielfeld.h"
+
+#include <QPainter>
+
+namespace {
+
+constexpr int Z = TSpielfeld::Zellgroesse;
+
+// Per side: seed of the shading fill, the orientation mark, the half text.
+struct Seitenpunkte {
+    QPoint saat;
+    QPoint markeVon, markeBis;
+    QPoint text;
+};
+constexpr Seitenpunkte Seiten[4] = {
+    {{10, 83}, {0, 83}, {20, 83}, {10, 70}},       // left
+    {{83, 20}, {83, 0}, {83, 20}, {58, 20}},       // top
+    {{100, 83}, {146, 83}, {166, 83}, {100, 70}},  // right
+    {{83, 100}, {83, 146}, {83, 166}, {58, 130}},  // bottom
+};
+
+// Texts are placed by their top-left corner.
+void schreibe(QPainter& p, QPoint oben_links, const QString& text)
+{
+    p.drawText(QRect(oben_links, QSize(Z, Z)), Qt::AlignLeft | Qt::AlignTop, text);
+}
+
+}  // namespace
+
+void zelleZeichnen(QImage& bild, QPoint o, const TZellbild& zelle)
+{
+    {
+        QPainter p(&bild);
+        p.setRenderHint(QPainter::Antialiasing, false);
+        p.setPen(QPen(Qt::black, 3, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
+        p.setBrush(bgrFarbe(zelle.Gewaehlt ? 0xFFF0F0 : 0xFFFFFF));
+        p.drawRect(QRect(o, QSize(Z, Z)));
+        p.drawLine(o, o + QPoint(Z, Z));
+        p.drawLine(o + QPoint(Z, 0), o + QPoint(0, Z));
+    }
+    const QRgb schattierung = bgrZuRgb(zelle.Gewaehlt ? 0xFFBFBF : 0xCFCFCF);
+    for (int s = 0; s < 4; ++s)
+        if (zelle.Schattiert[s])
+            fuellen(bild, o.x() + Seiten[s].saat.x(), o.y() + Seiten[s].saat.y(), schattierung);
+    QPainter p(&bild);
+    p.setRenderHint(QPainter::Antialiasing, false);
+    if (zelle.Marke >= 0) {
+        p.setPen(QPen(Qt::black, 3, Qt::SolidLine, Qt::FlatCap));
+        const Seitenpunkte& marke = Seiten[zelle.Marke];
+        p.drawLine(o + marke.markeVon, o + marke.markeBis);
+    }
+
+    p.setFont(verdana(24, true));
+    for (int s = 0; s < 4; ++s) {
+        const TKantenbild& kante = zelle.Kanten[s];
+        p.setPen(bgrFarbe(farbe(kante.Figur)));
+        schreibe(p, o + Seiten[s].text, QString::fromLatin1(kopfFuss(kante.Haelfte)));
+    }
+    p.setFont(verdana(23, true));
+    p.setPen(Qt::black);
+    if (zelle.Passzahl >= 0)
+        schreibe(p, o + QPoint(76, 88), QString::number(zelle.Passzahl));
+    if (zelle.Nummer >= 0)
+        schreibe(p, o + QPoint(5, 0), QString::number(zelle.Nummer));
+}

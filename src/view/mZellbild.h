@@ -1,0 +1,26 @@
+// One cell of the field's picture as the field draws a card in it: outline,
+// diagonals, shaded sides, the orientation mark, the halves in their
+// figures' colours, fit count and number. The card editor draws its cards
+// with it too.
+#pragma once
+
+#include "mKartensatz.h"
+
+#include <QImage>
+#include <QPoint>
+
+#include <array>
+#include <cstdint>
+
+struct TZellbild {
+    std::array<TKantenbild, 4> Kanten;  // as they lie on sides 0..3
+    std::array<bool, 4> Schattiert{};   // sides shaded, on the field those that fit
+    bool Gewaehlt = false;              // the lighter blue background of the selection
+    int32_t Marke = -1;                 // side of the orientation mark; -1: none
+    int32_t Passzahl = -1;              // -1: not written
+    int32_t Nummer = -1;                // -1: not written
+};
+
+// Draws the cell whose top-left corner is o into bild (166 x 166 pixels and
+// the outline one pixel beyond).
+void zelleZeichnen(QImage& bild, QPoint o, const TZellbild& zelle);
