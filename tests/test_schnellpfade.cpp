@@ -124,7 +124,7 @@ class BruteturnSchnell : public testing::TestWithParam<int> {};
 
 TEST_P(BruteturnSchnell, GleichtDemSchrittweisenBruteturn)
 {
-    constexpr int FelderJeTeil = 500;
+    constexpr int FelderJeTeil = 250;
     const uint64_t saat = 20261215 + static_cast<uint64_t>(GetParam());
     Vorgeschichte vorgeschichte(saat);
     TOplin schrittweise, schnell;
@@ -152,7 +152,7 @@ TEST_P(BruteturnSchnell, GleichtDemSchrittweisenBruteturn)
     EXPECT_GT(mitVeraltetem, 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(Teile, BruteturnSchnell, testing::Range(0, 4));
+INSTANTIATE_TEST_SUITE_P(Teile, BruteturnSchnell, testing::Range(0, 8));
 
 }  // namespace
 
