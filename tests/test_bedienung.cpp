@@ -1,9 +1,11 @@
 // Random sequences of user actions, delivered through the event queue, many
 // of them arriving nested inside running searches, drawings and other
-// handlers. Whatever the order, the field stays a field, the log only grows,
-// the start button comes back and the total matches the field.
+// handlers. Whatever the order, the field stays a field and the log only
+// grows after every action; at the end the start button comes back and the
+// total matches the field. Run in shards, side by side.
 #include "hilfen.h"
 #include "mOplin.h"
+#include "referenz.h"
 #include "mUeber.h"
 #include "mZufall.h"
 
@@ -13,14 +15,43 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <chrono>
+#include <condition_variable>
+#include <cstdio>
+#include <cstdlib>
+#include <mutex>
 #include <random>
+#include <thread>
 
 namespace {
 
 constexpr uint32_t Folgen = 1000;
+constexpr uint32_t Teile = 10;    // shards, each a ctest entry of its own
 constexpr int Budget = 24;        // what one sequence may spend on actions
 constexpr int KostenSchwer = 6;   // an action while a brute-force turn runs costs more
 constexpr int MaxNachlauf = 100000;  // steps after the budget before a sequence counts as stuck
+constexpr int MaxSchritte = 400000;  // steps of one sequence in all before it counts as stuck
+
+// Why the field is no proper field, empty when it is one.
+QString feldFehler(const TSpielfeld& feld)
+{
+    std::array<int, 9> gesehen{};
+    for (int p = 0; p < 9; ++p) {
+        const TKarte& k = *feld.getKarte(p);
+        if (k.getNummer() < 0 || k.getNummer() > 8 || gesehen[k.getNummer()]++)
+            return QStringLiteral("card %1 at %2").arg(k.getNummer()).arg(p);
+        if (k.getDrehung() < 0 || k.getDrehung() > 3)
+            return QStringLiteral("orientation %1 at %2").arg(k.getDrehung()).arg(p);
+        const TKarte eigen(k.getNummer());
+        for (int s = 0; s < 4; ++s) {
+            const TKante& soll = *eigen.getKante((s - k.getDrehung() + 4) % 4);
+            if (k.getKante(s)->getFigur() != soll.getFigur() || k.getKante(s)->getHaelfte() != soll.getHaelfte())
+                return QStringLiteral("side %1 of the card at %2").arg(s).arg(p);
+        }
+    }
+    return {};
+}
 
 void postePunkt(QWidget* ziel, QEvent::Type typ, QPoint punkt)
 {
@@ -68,6 +99,8 @@ public:
     bool fertig() const { return Fertig; }
     bool logGeschrumpft() const { return LogGeschrumpft; }
     bool haengt() const { return Haengt; }
+    // The first fault seen after an action, empty if none.
+    QString fehler() const { return Fehler; }
     QString protokoll() const { return Protokoll.join(QStringLiteral("; ")); }
 
 private:
@@ -86,8 +119,37 @@ private:
     bool sichtbar(const QWidget* w) const { return w->isVisibleTo(o.Client); }
     void notiere(const QString& aktion) { Protokoll << aktion; }
 
+    // After every action: each card once, in an orientation 0..3, with its own
+    // edges turned by that orientation; the log no shorter than before.
+    void pruefe()
+    {
+        if (!Fehler.isEmpty())
+            return;
+        QString f = feldFehler(*o.Spielfeld);
+        if (LogGeschrumpft || o.lbLog->count() < Logzeilen)
+            f += QStringLiteral(" the log shrank");
+        Logzeilen = o.lbLog->count();
+        if (!f.isEmpty())
+            Fehler = QStringLiteral("after action %1: %2").arg(Protokoll.size()).arg(f);
+    }
+
+    // Ends the sequence at once: the closed window stops every search at its
+    // next check, so the test can report instead of waiting.
+    void aufgeben()
+    {
+        if (!o.Beenden)
+            QMetaObject::invokeMethod(&o, &QWidget::close, Qt::QueuedConnection);
+        Fertig = true;
+    }
+
     void schritt()
     {
+        pruefe();
+        if (!Fehler.isEmpty() || ++Schritte > MaxSchritte) {
+            Haengt = Fehler.isEmpty();
+            aufgeben();
+            return;
+        }
         if (Budget > 0) {
             // A brute-force search or estimate turns 4^9 times between two
             // message processings; an action then costs more of the budget.
@@ -96,7 +158,7 @@ private:
             weiter();
         } else if (beschaeftigt() && ++Nachlauf > MaxNachlauf) {
             Haengt = true;  // gives up; the test reports the sequence
-            Fertig = true;
+            aufgeben();
         } else if (beschaeftigt()) {
             // A stopped search may take a step or two to return; one that
             // goes on under "Starten" is an outer random search.
@@ -235,29 +297,73 @@ private:
     bool LogGeschrumpft = false;
     int Nachlauf = 0;  // steps since the last stop click
     bool Haengt = false;
+    int Schritte = 0;
+    int Logzeilen = 0;
+    QString Fehler;
 };
 
-// Why the field is no proper field, empty when it is one.
-QString feldFehler(const TSpielfeld& feld)
-{
-    std::array<int, 9> gesehen{};
-    for (int p = 0; p < 9; ++p) {
-        const TKarte& k = *feld.getKarte(p);
-        if (k.getNummer() < 0 || k.getNummer() > 8 || gesehen[k.getNummer()]++)
-            return QStringLiteral("card %1 at %2").arg(k.getNummer()).arg(p);
-        if (k.getDrehung() < 0 || k.getDrehung() > 3)
-            return QStringLiteral("orientation %1 at %2").arg(k.getDrehung()).arg(p);
-        const TKarte eigen(k.getNummer());
-        for (int s = 0; s < 4; ++s) {
-            const TKante& soll = *eigen.getKante((s - k.getDrehung() + 4) % 4);
-            if (k.getKante(s)->getFigur() != soll.getFigur() || k.getKante(s)->getHaelfte() != soll.getHaelfte())
-                return QStringLiteral("side %1 of the card at %2").arg(s).arg(p);
+// A sequence that holds the event loop for good (no step, no message) would
+// otherwise hang until ctest's timeout: past a deadline that only such a hang
+// reaches, this prints the sequence's seed and ends the process.
+class Wache {
+public:
+    Wache() : Faden([this] { wachen(); }) {}
+    ~Wache()
+    {
+        {
+            std::lock_guard<std::mutex> l(M);
+            Ende = true;
+        }
+        W.notify_one();
+        Faden.join();
+    }
+    void beginne(uint32_t saat)
+    {
+        std::lock_guard<std::mutex> l(M);
+        Saat = saat;
+        Frist = std::chrono::steady_clock::now() + std::chrono::seconds(240);
+        W.notify_one();
+    }
+
+private:
+    void wachen()
+    {
+        std::unique_lock<std::mutex> l(M);
+        while (!Ende) {
+            if (Saat && std::chrono::steady_clock::now() >= Frist) {
+                std::fprintf(stderr, "seed %u: the sequence holds the event loop; giving up\n", Saat);
+                std::fflush(stderr);
+                std::_Exit(1);
+            }
+            if (Saat)
+                W.wait_until(l, Frist);
+            else
+                W.wait(l);
         }
     }
-    return {};
+
+    std::mutex M;
+    std::condition_variable W;
+    uint32_t Saat = 0;
+    std::chrono::steady_clock::time_point Frist;
+    bool Ende = false;
+    std::thread Faden;
+};
+
+// The exact total of the field as it lies, counted by the plain model.
+int exakteSummeUnabhaengig(const TSpielfeld& feld)
+{
+    referenz::Modell m(aktuellerKartensatz());
+    for (int p = 0; p < 9; ++p) {
+        m.karte[p] = feld.getKarte(p)->getNummer();
+        m.drehung[p] = feld.getKarte(p)->getDrehung();
+    }
+    return m.exakt();
 }
 
-TEST(Bedienung, ZufaelligeFolgenVerschachtelterAktionen)
+class Bedienung : public testing::TestWithParam<uint32_t> {};
+
+TEST_P(Bedienung, ZufaelligeFolgenVerschachtelterAktionen)
 {
     // The log toggle finds its pictures, so no message box takes the input.
     QTemporaryDir ordner;
@@ -268,7 +374,10 @@ TEST(Bedienung, ZufaelligeFolgenVerschachtelterAktionen)
         bild.fill(Qt::gray);
         ASSERT_TRUE(bild.save(name, "BMP"));
     }
-    for (uint32_t saat = 1; saat <= Folgen; ++saat) {
+    Wache wache;
+    const uint32_t erste = 1 + GetParam() * (Folgen / Teile);
+    for (uint32_t saat = erste; saat < erste + Folgen / Teile; ++saat) {
+        wache.beginne(saat);
         TOplin o;
         o.show();
         Zufall::setSeed(saat);
@@ -281,15 +390,16 @@ TEST(Bedienung, ZufaelligeFolgenVerschachtelterAktionen)
         delete Ueber.data();
 
         const QString wo = QStringLiteral("seed %1, actions: %2").arg(saat).arg(folge.protokoll());
-        QString fehler = feldFehler(*o.Spielfeld);
+        QString fehler = folge.fehler();
+        fehler += feldFehler(*o.Spielfeld);
         if (folge.haengt())
-            fehler += QStringLiteral(" a search did not end");
+            fehler += QStringLiteral(" a search did not end within its step budget");
         if (folge.logGeschrumpft() || o.lbLog->count() < zeilen)
             fehler += QStringLiteral(" the log shrank");
         if (o.btStarten->text() != QStringLiteral("Starten"))
             fehler += QStringLiteral(" the button reads ") + o.btStarten->text();
         o.Spielfeld->drawfield();
-        if (o.laTablepoints->text().toInt() != exakteSumme(*o.Spielfeld))
+        if (o.laTablepoints->text().toInt() != exakteSummeUnabhaengig(*o.Spielfeld))
             fehler += QStringLiteral(" the total ") + o.laTablepoints->text() + QStringLiteral(" is wrong");
         if (!fehler.isEmpty()) {
             ADD_FAILURE() << fehler.toStdString() << "\n" << wo.toStdString();
@@ -298,5 +408,7 @@ TEST(Bedienung, ZufaelligeFolgenVerschachtelterAktionen)
     }
     QDir::setCurrent(vorher);
 }
+
+INSTANTIATE_TEST_SUITE_P(Teile, Bedienung, testing::Range(0u, Teile));
 
 }  // namespace

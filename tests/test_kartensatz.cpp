@@ -2,6 +2,7 @@
 // and going back to the built-in cards in the window, and the searches on
 // another set and on one without a solution.
 #include "kartenhilfen.h"
+#include "referenz.h"
 #include "suchhilfen.h"
 
 #include <gtest/gtest.h>
@@ -251,7 +252,10 @@ TEST_F(Kartensatz, LadenSetztDasFeldMitDenNeuenKartenZurueck)
     EXPECT_TRUE(kantenImFeld(*o.Spielfeld) == zweiter);
     for (int p = 0; p < 9; ++p)
         EXPECT_EQ(belegung(*o.Spielfeld)[p], std::make_pair(p, 0)) << "position " << p;
-    EXPECT_EQ(o.laTablepoints->text(), QString::number(exakteSumme(*o.Spielfeld)));  // redrawn
+    // redrawn: the label shows the new set's starting total, counted by the plain model
+    const int start = referenz::Modell(zweiter).exakt();
+    ASSERT_NE(start, 16);  // the built-in set's, which the label showed before
+    EXPECT_EQ(o.laTablepoints->text(), QString::number(start));
     EXPECT_EQ(letzteZeile(o), QStringLiteral("Karten geladen aus „%1“.").arg(pfad));
 
     // "Standardkarten" brings back the built-in cards, again from the start.
@@ -335,7 +339,12 @@ TEST_F(Kartensatz, OhneLoesungEndetBacktrackingMitMeldung)
     ASSERT_GE(zeilen.size(), 3);
     EXPECT_TRUE(zeilen[zeilen.size() - 2].startsWith(QStringLiteral("...Fertig. Zeit betrug: ")));
     EXPECT_EQ(zeilen.back(), QStringLiteral("Keine Lösung gefunden."));
-    EXPECT_LT(exakteSumme(*o.Spielfeld), 36);
+    // The field the failed search leaves, and its redrawn total, as the plain model's search leaves them.
+    referenz::Modell m(satzAus("unloesbar.json"));
+    ASSERT_FALSE(m.backtracking());
+    EXPECT_EQ(karten(*o.Spielfeld), m.karte);
+    EXPECT_EQ(drehungen(*o.Spielfeld), m.drehung);
+    EXPECT_EQ(o.laTablepoints->text(), QString::number(m.exakt()));
 }
 
 // A solved or a stopped search adds no such line.

@@ -3,6 +3,7 @@
 // with --version, --help, a bad option and --loesen.
 #include "kartenhilfen.h"
 #include "mKommandozeile.h"
+#include "referenz.h"
 
 #include <gtest/gtest.h>
 
@@ -148,6 +149,49 @@ TEST_F(Loesen, GleicherSeedGleicherLauf)
         const Lauf zweiter = loese(argumente);
         EXPECT_EQ(ohneZeit(erster.aus), ohneZeit(zweiter.aus));
         EXPECT_NE(ohneZeit(erster.aus), ohneZeit(loese({"--loesen", suche, "--ziel", "24", "--seed", "43"}).aus));
+    }
+}
+
+// How many arrangements the brute force lays out up to this one: it places
+// the numbers 1 to 8 in turn, each on the free positions in increasing
+// order, and card 0 takes the last free one; every free position below the
+// one that number L takes stands for (9 - L)! arrangements before it.
+int64_t aufstellungenBis(const std::array<int, 9>& karten)
+{
+    std::array<bool, 9> frei;
+    frei.fill(true);
+    int64_t vorher = 0;
+    for (int L = 1; L <= 8; ++L) {
+        const int pos = static_cast<int>(std::find(karten.begin(), karten.end(), L) - karten.begin());
+        int64_t fakultaet = 1;
+        for (int f = 2; f <= 9 - L; ++f)
+            fakultaet *= f;
+        vorher += std::count(frei.begin(), frei.begin() + pos, true) * fakultaet;
+        frei[pos] = false;
+    }
+    return vorher + 1;
+}
+
+// The counts the runs print, each from an independent source: the visiting
+// order of the brute force up to the first arrangement that has a solution,
+// and the plain model's backtracking.
+TEST_F(Loesen, ZaehltAufstellungenUndGepruefteLagen)
+{
+    const int64_t aufstellungen = aufstellungenBis({2, 3, 4, 7, 1, 0, 6, 5, 8});
+    EXPECT_EQ(aufstellungen, 4 * 40320 + 3 * 24 + 2 * 6 + 1 + 1);
+    const Lauf brute = loese({"--loesen", "bruteforce"});
+    EXPECT_EQ(brute.code, 0);
+    EXPECT_TRUE(brute.aus.contains(QStringLiteral("Tabelpoints: 36 (Ziel 36)\n"))) << brute.aus.toStdString();
+    EXPECT_TRUE(brute.aus.endsWith(QStringLiteral("Aufstellungen: %1\n").arg(aufstellungen))) << brute.aus.toStdString();
+
+    for (const char* satz : {"standard.json", "zweiter.json", "unloesbar.json"}) {
+        SCOPED_TRACE(satz);
+        referenz::Modell m(satzAus(satz));
+        const bool geloest = m.backtracking();
+        const Lauf l = loese({"--loesen", "backtracking", "--karten", mitgeliefert(satz)});
+        EXPECT_EQ(l.code, geloest ? 0 : 1);
+        EXPECT_TRUE(l.aus.contains(QStringLiteral("Tabelpoints: %1 (Ziel 36)\n").arg(m.exakt()))) << l.aus.toStdString();
+        EXPECT_TRUE(l.aus.endsWith(QStringLiteral("Geprüfte Lagen: %1\n").arg(m.versuche))) << l.aus.toStdString();
     }
 }
 

@@ -1,6 +1,7 @@
 // Tests of the playing field's model: neighbours, fit counts, turning,
 // orienting, swapping and shuffling.
 #include "hilfen.h"
+#include "referenz.h"
 #include "mZufall.h"
 
 #include <gtest/gtest.h>
@@ -194,7 +195,10 @@ TEST(Spielfeld, NeueKartenOhneNeuberechnungZaehlenNull)
         EXPECT_EQ(f.feld.getKarte(p)->getNummer(), 8 - p);
         EXPECT_EQ(f.feld.getKarte(p)->getDrehung(), 0);
     }
-    EXPECT_GE(f.exakteSumme(), 12);
+    referenz::Modell m(TKartensatz::standard());
+    for (int p = 0; p < 9; ++p)
+        m.karte[p] = 8 - p;
+    EXPECT_EQ(f.exakteSumme(), m.exakt());
 }
 
 TEST(Spielfeld, ResetLegtDieStartaufstellungOhneDieAuswahl)

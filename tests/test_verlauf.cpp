@@ -1,4 +1,5 @@
 // Tests of the orientation history (merken, wiederherstellen) and the turning strategies bruteturn and autoturn.
+#include "referenz.h"
 #include "suchhilfen.h"
 
 #include <gtest/gtest.h>
@@ -84,6 +85,19 @@ TEST_F(VerlaufTest, BruteturnFindetDieBesteDrehungMitGespeichertenZahlen)
     };
     for (const auto& f : faelle) {
         SCOPED_TRACE(f.ergebnis);
+        // The figures once more from the plain model: all 4^9 orientations
+        // in the odometer's order, a row for each total above all before.
+        referenz::Modell m(TKartensatz::standard());
+        for (int p = 0; p < 9; ++p)
+            m.karte[p] = f.karten[p];
+        std::vector<int> rekorde;
+        for (const referenz::Zeile& z : m.bruteturnRekorde())
+            rekorde.push_back(z[9]);
+        EXPECT_EQ(rekorde, f.werte);
+        EXPECT_EQ(m.drehung, f.drehungen);
+        EXPECT_EQ(m.summe(), f.gespeichert);
+        EXPECT_EQ(m.exakt(), f.exakt);
+
         o.Verlauf.clear();
         for (int p = 0; p < 9; ++p)  // as the brute-force search lays them: nothing recomputed
             feld.setKarte(p, f.karten[p]);
@@ -115,13 +129,20 @@ TEST_F(VerlaufTest, AutoturnAufDerStartaufstellung)
     });
     o.autoturn();
 
-    EXPECT_EQ(gesehen, (std::vector<Zeile>{{0, 0, 0, 0, 0, 0, 0, 0, 0, 16},
-                                           {1, 0, 0, 0, 0, 0, 0, 0, 0, 18},
-                                           {1, 0, 0, 0, 3, 0, 0, 0, 0, 20},
-                                           {1, 0, 0, 0, 3, 1, 0, 0, 0, 22}}));
+    const std::vector<Zeile> erwartet{{0, 0, 0, 0, 0, 0, 0, 0, 0, 16},
+                                      {1, 0, 0, 0, 0, 0, 0, 0, 0, 18},
+                                      {1, 0, 0, 0, 3, 0, 0, 0, 0, 20},
+                                      {1, 0, 0, 0, 3, 1, 0, 0, 0, 22}};
+    EXPECT_EQ(gesehen, erwartet);
     EXPECT_EQ(drehungen(feld), (Neun{1, 0, 0, 0, 3, 1, 0, 0, 0}));
     EXPECT_EQ(feld.tablepoints(), 22);
     EXPECT_TRUE(o.Verlauf.empty());
+
+    // The same from the plain model's own turning loop.
+    referenz::Modell m(TKartensatz::standard());
+    EXPECT_EQ(m.autoturn(), erwartet);
+    EXPECT_EQ(m.drehung, (Neun{1, 0, 0, 0, 3, 1, 0, 0, 0}));
+    EXPECT_EQ(m.summe(), 22);
 }
 
 TEST_F(VerlaufTest, AutoturnLeertAuchZeilenVonBruteturn)
