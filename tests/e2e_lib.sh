@@ -89,19 +89,24 @@ fenster_gezeigt() {
     [[ -n $fenster ]]
 }
 
-# Screen position of the client area (544 high), which fills the window below
-# the menu bar: client_x, client_y.
+foto() { import -window root "$arbeit/bild.png"; }
+
+# Screen position of the client area, which lies between the menu bar and the
+# status bar: client_x, client_y. The bars' heights depend on the fonts, so
+# the client is found by the field's black frame, 32 pixels below its top.
 client_x=0 client_y=0
 client_suchen() {
-    # shellcheck disable=SC2034  # the eval sets all six; the client needs four
-    local X Y WIDTH HEIGHT SCREEN WINDOW geometrie
+    # shellcheck disable=SC2034  # the eval sets all six; the client needs three
+    local X Y WIDTH HEIGHT SCREEN WINDOW geometrie rahmen
     geometrie=$(xdotool getwindowgeometry --shell "$fenster") || return 1
     eval "$geometrie"
+    foto || return 1
+    rahmen=$(convert "$arbeit/bild.png" -crop "1x120+$((X + 255))+$Y" +repage -depth 8 txt:- |
+        awk -F'[:, ]+' '/#000000/ { print $2; exit }')
+    [[ -n $rahmen ]] || return 1
     client_x=$X
-    client_y=$((Y + HEIGHT - 544))
+    client_y=$((Y + rahmen - 32))
 }
-
-foto() { import -window root "$arbeit/bild.png"; }
 
 # Clicks the list picture at (672, 504) of the client area, 38 x 28, of the
 # window shown (fenster): the log panel must fold out showing the picture
