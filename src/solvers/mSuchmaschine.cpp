@@ -53,10 +53,11 @@ TSuchmaschine::TLauf TSuchmaschine::laufen(int32_t algorithmus, int32_t ziel)
     case 1: erschoepft = !backtracking(); break;
     case 2: randomswitchsolve(ziel); break;
     case 3: randomsolve(ziel); break;
+    case 4: alleLoesungenSuchen(); erschoepft = true; break;
     default: break;  // no algorithm chosen
     }
     const TLauf ergebnis{Uhr::jetzt() - beginn, Lauf.Angehalten, erschoepft && !Lauf.Angehalten};
-    if (algorithmus >= 0 && algorithmus <= 3)
+    if (algorithmus >= 0 && algorithmus <= 4)
         fortschrittSenden();
     Lauf = aussen;
     return ergebnis;

@@ -4,6 +4,8 @@
 // drive it and show what it reports.
 #pragma once
 
+#include "mAlleLoesungen.h"
+
 #include <QString>
 
 #include <array>
@@ -16,8 +18,8 @@ class QEventLoop;
 class TSpielfeld;
 
 // Names of the searches, by their index in the algorithm list.
-inline constexpr const char* Suchnamen[4] = {"Bruteforce", "rekursives Backtracking", "randomswitchsolve",
-                                             "randomsolve"};
+inline constexpr const char* Suchnamen[5] = {"Bruteforce", "rekursives Backtracking", "randomswitchsolve",
+                                             "randomsolve", "alle Lösungen"};
 // Names of the turning strategies of randomswitchsolve, by index.
 inline constexpr const char* Drehstrategien[2] = {"Bruteturn", "Autoturn"};
 
@@ -65,7 +67,7 @@ public:
     static void unterbrechen() { Unterbrochen.store(true, std::memory_order_relaxed); }
     static bool unterbrochen() { return Unterbrochen.load(std::memory_order_relaxed); }
 
-    // Runs search 0..3 of the algorithm list with the target of the random
+    // Runs search 0..4 of the algorithm list with the target of the random
     // searches, timed, with progress; anything else runs nothing.
     TLauf laufen(int32_t algorithmus, int32_t ziel);
     // Requests a stop and ends a watched step's wait at once.
@@ -92,6 +94,12 @@ public:
     bool backtrackingSchrittweise();
     void randomsolve(int32_t ziel);
     void randomswitchsolve(int32_t ziel);
+    // Every solution of the current card set into Loesungen; lays the first
+    // onto the field. Stops on a stop request like the brute force.
+    void alleLoesungenSuchen();
+    // Lays a solution onto the field, every count exact.
+    void legen(const TLoesung& loesung);
+    TAlleLoesungen Loesungen;  // of the last complete search
 
     // A search returns early on a stop request.
     void angehalten() { Lauf.Angehalten = true; }

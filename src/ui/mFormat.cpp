@@ -48,8 +48,9 @@ QString festkomma(double wert, const QLocale& locale)
 
 QString zaehlweise(int32_t suche)
 {
-    static const char* const Zaehlweisen[4] = {"Aufstellungen", "geprüfte Lagen", "Schritte", "Schritte"};
-    return suche >= 0 && suche < 4 ? QString::fromUtf8(Zaehlweisen[suche]) : QString();
+    static const char* const Zaehlweisen[5] = {"Aufstellungen", "geprüfte Lagen", "Schritte", "Schritte",
+                                               "gelegte Karten"};
+    return suche >= 0 && suche < 5 ? QString::fromUtf8(Zaehlweisen[suche]) : QString();
 }
 
 QString fortschrittText(const TSuchmaschine::TFortschritt& f)
@@ -64,4 +65,12 @@ QString fortschrittText(const TSuchmaschine::TFortschritt& f)
     if (f.Beste >= 0)
         text += QStringLiteral(", beste Tabelpoints %1").arg(f.Beste);
     return text + QStringLiteral(", %1 s").arg(deutsch.toString(sekunden, 'f', 1));
+}
+
+QString loesungText(const TLoesung& loesung)
+{
+    QStringList lagen;
+    for (const TLage& lage : loesung)
+        lagen << QStringLiteral("%1/%2").arg(lage.Karte).arg(lage.Drehung);
+    return lagen.join(QLatin1Char(' '));
 }

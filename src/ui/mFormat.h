@@ -19,3 +19,6 @@ QString zaehlweise(int32_t suche);
 // One line of progress, for the status bar and the terminal:
 // "Bruteforce: 12.345 Aufstellungen, 3.200/s, beste Tabelpoints 32, 1,2 s".
 QString fortschrittText(const TSuchmaschine::TFortschritt& f);
+
+// A solution by position as "card/orientation" pairs: "8/1 5/2 6/1 …".
+QString loesungText(const TLoesung& loesung);

@@ -9,6 +9,9 @@
 #include "mZufall.h"
 
 #include <QCommandLineParser>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 
 #include <csignal>
 #include <iterator>
@@ -16,7 +19,7 @@
 namespace {
 
 // The names a script gives the searches, by their index in the algorithm list.
-const char* const Kurznamen[4] = {"bruteforce", "backtracking", "randomswitchsolve", "randomsolve"};
+const char* const Kurznamen[5] = {"bruteforce", "backtracking", "randomswitchsolve", "randomsolve", "alle"};
 
 QStringList liste(const auto& namen) { return QStringList(std::begin(namen), std::end(namen)); }
 
@@ -57,7 +60,8 @@ TAufruf auswerten(const QStringList& argumente)
                                     QStringLiteral("DATEI"));
     const QCommandLineOption loesen(QStringLiteral("loesen"),
                                     QStringLiteral("Führt eine Suche ohne Fenster aus und gibt das Ergebnis aus. "
-                                                   "NAME: bruteforce, backtracking, randomswitchsolve oder randomsolve."),
+                                                   "NAME: bruteforce, backtracking, randomswitchsolve, randomsolve "
+                                                   "oder alle (zählt und zeigt alle Lösungen)."),
                                     QStringLiteral("NAME"));
     const QCommandLineOption ziel(QStringLiteral("ziel"),
                                   QStringLiteral("Ziel der Zufallssuchen in Tabelpoints, 12 bis 36 (Vorgabe: 36)."),
@@ -75,7 +79,9 @@ TAufruf auswerten(const QStringList& argumente)
                                        QStringLiteral("Öffnet das Fenster im Zuschaumodus: jede Suche zeigt jeden "
                                                       "Schritt, N Schritte je Sekunde (1 bis 1000)."),
                                        QStringLiteral("N"));
-    parser.addOptions({karten, loesen, ziel, drehen, seed, leise, zuschauen});
+    const QCommandLineOption json(QStringLiteral("json"),
+                                  QStringLiteral("Gibt das Ergebnis von --loesen als ein JSON-Objekt aus statt als Text."));
+    parser.addOptions({karten, loesen, ziel, drehen, seed, leise, zuschauen, json});
 
     TAufruf a;
     const auto fehler = [&a](const QString& text) {
@@ -98,7 +104,7 @@ TAufruf auswerten(const QStringList& argumente)
         return fehler(QStringLiteral("Unerwartetes Argument „%1“.").arg(parser.positionalArguments().front()));
     a.Karten = parser.value(karten);
     if (!parser.isSet(loesen)) {
-        for (const QCommandLineOption* nurBeimLoesen : {&ziel, &drehen, &seed, &leise})
+        for (const QCommandLineOption* nurBeimLoesen : {&ziel, &drehen, &seed, &leise, &json})
             if (parser.isSet(*nurBeimLoesen))
                 return fehler(QStringLiteral("--%1 gilt nur zusammen mit --loesen.").arg(nurBeimLoesen->names().front()));
         if (parser.isSet(zuschauen)) {
@@ -113,6 +119,7 @@ TAufruf auswerten(const QStringList& argumente)
     if (parser.isSet(zuschauen))
         return fehler(QStringLiteral("--zuschauen gilt nur für das Fenster, nicht zusammen mit --loesen."));
     a.Leise = parser.isSet(leise);
+    a.Json = parser.isSet(json);
     a.Art = TAufruf::TArt::Loesen;
     a.Loesen = parser.value(loesen);
     a.Drehen = parser.value(drehen);
@@ -226,8 +233,9 @@ int loesen(const TAufruf& aufruf, QTextStream& aus, QTextStream& fehler, bool fo
     aktion.sa_flags = SA_RESETHAND;
     sigaction(SIGINT, &aktion, nullptr);
 
-    const int32_t ziel = suche <= 1 ? 36 : aufruf.Ziel;
-    aus << QStringLiteral("Starte Algorithmus...\n");
+    const int32_t ziel = suche == 2 || suche == 3 ? aufruf.Ziel : 36;
+    if (!aufruf.Json)
+        aus << QStringLiteral("Starte Algorithmus...\n") << Qt::flush;
     const TSuchmaschine::TLauf lauf = maschine.laufen(suche, ziel);
     signal(SIGINT, SIG_DFL);
     if (fortschritt)
@@ -236,19 +244,66 @@ int loesen(const TAufruf& aufruf, QTextStream& aus, QTextStream& fehler, bool fo
     const QString zeit = Uhr::zeitText(lauf.Millisekunden);
     const int32_t summe = feld.tablepoints();
     const bool abgebrochen = TSuchmaschine::unterbrochen();
-    aus << QStringLiteral("...Fertig. Zeit betrug: ") << zeit << QStringLiteral(" s\n");
-    if (lauf.Erschoepft && summe < 36)
-        aus << QStringLiteral("Keine Lösung gefunden.\n");
-    aus << QStringLiteral("Karten: %1\n").arg(aufruf.Karten.isEmpty() ? QStringLiteral("Standardkarten") : aufruf.Karten)
-        << QStringLiteral("Suche: %1%2\n").arg(QString::fromUtf8(Suchnamen[suche]),
-                                               abgebrochen ? QStringLiteral(" – abgebrochen") : QString())
-        << QStringLiteral("Jedes Feld: Karte/Drehung, an den Seiten Figur und K (Kopf) oder F (Fuss)\n")
-        << feldText(feld)
-        << QStringLiteral("Tabelpoints: %1 (Ziel %2)\n").arg(summe).arg(ziel)
-        << QStringLiteral("Zeit: %1 s\n").arg(zeit)
-        << grossAnfang(zaehlweise(suche)) << QStringLiteral(": ") << maschine.Versuche
-        << Qt::endl;
+    const TAlleLoesungen& loesungen = maschine.Loesungen;
+    const bool geloest = suche == 4 ? loesungen.Anzahl > 0 && !lauf.Angehalten : summe >= ziel;
+    const QString kartenName = aufruf.Karten.isEmpty() ? QString() : TKartensatz::anzeigename(aufruf.Karten);
+
+    if (aufruf.Json) {
+        const auto lagen = [](const auto& lage) {
+            QJsonArray a;
+            for (int32_t p = 0; p < 9; ++p)
+                a.append(QJsonArray{lage(p).Karte, lage(p).Drehung});
+            return a;
+        };
+        static const char* const Zaehlnamen[5] = {"aufstellungen", "orientierungen", "schritte", "schritte", "knoten"};
+        QJsonObject o{
+            {QStringLiteral("karten"), kartenName.isEmpty() ? QJsonValue() : QJsonValue(kartenName)},
+            {QStringLiteral("suche"), QString::fromUtf8(Kurznamen[suche])},
+            {QStringLiteral("tabelpoints"), summe},
+            {QStringLiteral("ziel"), ziel},
+            {QStringLiteral("geloest"), geloest},
+            {QStringLiteral("abgebrochen"), abgebrochen},
+            {QStringLiteral("zeit_s"), static_cast<double>(lauf.Millisekunden) / 1000},
+            {QStringLiteral("feld"), lagen([&feld](int32_t p) {
+                 return TLage{feld.getKarte(p)->getNummer(), feld.getKarte(p)->getDrehung()};
+             })},
+            {QLatin1String(Zaehlnamen[suche]), static_cast<qint64>(maschine.Versuche)},
+        };
+        if (suche == 4) {
+            QJsonArray liste;
+            for (const TLoesung& l : loesungen.Liste)
+                liste.append(lagen([&l](int32_t p) { return l[p]; }));
+            o.insert(QStringLiteral("loesungen"), static_cast<qint64>(loesungen.Anzahl));
+            o.insert(QStringLiteral("loesungen_bis_auf_drehung"), static_cast<qint64>(loesungen.BisAufDrehung));
+            o.insert(QStringLiteral("liste"), liste);
+        }
+        aus << QJsonDocument(o).toJson(QJsonDocument::Compact) << Qt::endl;
+    } else {
+        aus << QStringLiteral("...Fertig. Zeit betrug: ") << zeit << QStringLiteral(" s\n");
+        if (lauf.Erschoepft && summe < 36)
+            aus << QStringLiteral("Keine Lösung gefunden.\n");
+        aus << QStringLiteral("Karten: %1\n").arg(kartenName.isEmpty() ? QStringLiteral("Standardkarten") : kartenName)
+            << QStringLiteral("Suche: %1%2\n").arg(QString::fromUtf8(Suchnamen[suche]),
+                                                   abgebrochen ? QStringLiteral(" – abgebrochen") : QString())
+            << QStringLiteral("Jedes Feld: Karte/Drehung, an den Seiten Figur und K (Kopf) oder F (Fuss)\n")
+            << feldText(feld)
+            << QStringLiteral("Tabelpoints: %1 (Ziel %2)\n").arg(summe).arg(ziel)
+            << QStringLiteral("Zeit: %1 s\n").arg(zeit)
+            << grossAnfang(zaehlweise(suche)) << QStringLiteral(": ") << maschine.Versuche << '\n';
+        if (suche == 4) {
+            aus << QStringLiteral("Lösungen: %1 (%2 bis auf Drehung des ganzen Feldes)\n")
+                       .arg(loesungen.Anzahl)
+                       .arg(loesungen.BisAufDrehung);
+            for (std::size_t i = 0; i < loesungen.Liste.size(); ++i) {
+                maschine.legen(loesungen.Liste[i]);
+                aus << QStringLiteral("Lösung %1:\n").arg(i + 1) << feldText(feld);
+            }
+            if (loesungen.Mehr)
+                aus << QStringLiteral("Nur die ersten %1 sind aufgeführt.\n").arg(loesungen.Liste.size());
+        }
+        aus << Qt::flush;
+    }
     if (abgebrochen)
         return 130;
-    return summe >= ziel ? 0 : 1;
+    return geloest ? 0 : 1;
 }

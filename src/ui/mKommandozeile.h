@@ -22,6 +22,7 @@ struct TAufruf {
     QString Drehen;   // the turning strategy's name as given; empty: Bruteturn
     std::optional<uint64_t> Seed;
     bool Leise = false;   // no progress line on standard error
+    bool Json = false;    // the result as one JSON object
     int32_t Zuschauen = 0;  // the window opens watching at so many steps a second; 0: not watching
 };
 

@@ -216,6 +216,11 @@ void TOplin::layoutAufbauen()
     btZeitschaetzen = knopf(c, QStringLiteral("Zeit Schätzen"), 512, 128, 89, 25);
     btZeitschaetzen->setFocusPolicy(Qt::ClickFocus);  // no tab stop
     edGeschaetzte = anzeigefeld(c, 616, 130, 41, 21);
+    laLoesung = beschriftung(c, QString(), v8, 512, 134, 100, 13);
+    btVorige = knopf(c, QStringLiteral("<"), 624, 128, 31, 25);
+    btNaechste = knopf(c, QStringLiteral(">"), 658, 128, 31, 25);
+    btVorige->setToolTip(QStringLiteral("vorige Lösung"));
+    btNaechste->setToolTip(QStringLiteral("nächste Lösung"));
 
     tbGenauigkeit = new QSlider(Qt::Horizontal, c);
     tbGenauigkeit->setRange(1, 12);
@@ -277,6 +282,8 @@ void TOplin::verbinden()
     connect(imRandomize, &TBild::geklickt, this, &TOplin::imRandomizeClick);
     connect(btStarten, &QPushButton::clicked, this, &TOplin::btStartenClick);
     connect(btZeitschaetzen, &QPushButton::clicked, this, &TOplin::btZeitschaetzenClick);
+    connect(btVorige, &QPushButton::clicked, this, &TOplin::btVorigeClick);
+    connect(btNaechste, &QPushButton::clicked, this, &TOplin::btNaechsteClick);
     connect(cbAnzeigen, &QCheckBox::toggled, this, &TOplin::cbAnzeigenClick);
     connect(miNummer, &QAction::triggered, this, &TOplin::miNummerClick);
     connect(miPasszahl, &QAction::triggered, this, &TOplin::miPasszahlClick);
@@ -346,15 +353,20 @@ void TOplin::cbAlgorithmusChange()
         const char* erklaerung;
         bool schaetzen, ziel, drehalgorithmus;
     };
-    static constexpr Sichtbar Tabelle[4] = {
+    static constexpr Sichtbar Tabelle[5] = {
         {"Der Bruteforce Algorithmus probiert systematisch alle Möglichkeiten durch.", true, false, false},
         {"Der rekursive Backtracking Algorithmus geht alle erfolgreichen Wege bis zum Ende.", false, false, false},
         {"Der randomswitchsolve Algorithmus tauscht (optimiert) zufällig, aber dreht mit einer gewählten Methode.",
          false, true, true},
         {"Der randomsolve Algorithmus tauscht und dreht zufällig, bis die Lösung gefunden wird.", true, true, false},
+        {"Sucht und zählt alle Lösungen: jede Aufstellung der Karten in jeder Drehung.", false, false, false},
     };
     const int i = cbAlgorithmus->currentIndex();
-    if (i < 0 || i > 3)
+    const bool loesungen = i == 4 && !Maschine.Loesungen.Liste.empty();
+    laLoesung->setVisible(loesungen);
+    btVorige->setVisible(loesungen);
+    btNaechste->setVisible(loesungen);
+    if (i < 0 || i > 4)
         return;
     const Sichtbar& s = Tabelle[i];
     laErklaerung->setText(QString::fromUtf8(s.erklaerung));

@@ -90,6 +90,11 @@ public:
     QAction* miAutor = nullptr;
 
     QLabel* laStatus = nullptr;  // the progress of a run, in the status bar
+    // The solutions of "alle Lösungen", in the estimate's row: "Lösung k von m" and back and forth.
+    QLabel* laLoesung = nullptr;
+    QPushButton* btVorige = nullptr;
+    QPushButton* btNaechste = nullptr;
+    int32_t LoesungNr = 0;  // the one shown, in Maschine.Loesungen.Liste
 
     // --- field and solver state
     TSpielfeld* Spielfeld = nullptr;
@@ -125,6 +130,8 @@ public:
     void miKartenLadenClick();
     void miStandardkartenClick();
     void cbAnzeigenClick();
+    void btVorigeClick();
+    void btNaechsteClick();
     void bt_dev_orientierenClick();
     void bt_dev_refreshPasszahlClick();
     void bt_dev_autoturnClick();
@@ -166,6 +173,9 @@ private:
     void menueAufbauen();
     void verbinden();
     void maschineVerbinden();
+    // After "alle Lösungen": the counts and the solutions in the log, the browser on the first.
+    void loesungenMelden();
+    void loesungZeigen(int32_t nr);
     bool kartenGesperrt();
     void kartensatzSetzen(const TKartensatz& satz, const QString& logzeile);
     void melden(const QString& text);

@@ -35,6 +35,8 @@ void TOplin::laufen(int32_t algorithmus, int32_t ziel)
     logge(QStringLiteral("...Fertig. Zeit betrug: ") + edZeit->text() + QStringLiteral(" s"));
     // The redraw made every count exact: a brute force or backtracking that
     // went through everything it tries and shows less than 36 found nothing.
+    if (algorithmus == 4 && !lauf.Angehalten)
+        loesungenMelden();
     if (lauf.Erschoepft && Spielfeld->tablepoints() < 36)
         logge(QStringLiteral("Keine Lösung gefunden."));
 }
