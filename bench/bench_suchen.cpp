@@ -60,6 +60,36 @@ void BM_bruteforce(benchmark::State& state)
 }
 BENCHMARK(BM_bruteforce)->ArgName("sichtbar")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(3);
 
+// The status bar's share of a whole run: the run through the engine with the
+// window's progress reports (at most ten a second) and without any; the
+// brute force to its solution, randomsolve for about ten seconds (220 million
+// steps to the stored total 28 with this seed).
+void BM_laufStatus(benchmark::State& state)
+{
+    const int32_t suche = static_cast<int32_t>(state.range(0));
+    TOplin o;
+    if (!state.range(1))
+        o.Maschine.Fortschritt = nullptr;
+    for (auto _ : state) {
+        state.PauseTiming();
+        o.Verlauf = {};
+        o.Spielfeld->reset();
+        Zufall::setSeed(11);
+        state.ResumeTiming();
+        o.Maschine.laufen(suche, 28);
+    }
+}
+BENCHMARK(BM_laufStatus)
+    ->ArgNames({"suche", "status"})
+    ->ArgsProduct({{0}, {0, 1}})
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(5);
+BENCHMARK(BM_laufStatus)
+    ->ArgNames({"suche", "status"})
+    ->ArgsProduct({{3}, {0, 1}})
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1);
+
 // randomsolve from the start to the total 24 with a fixed seed; the steps
 // are counted once by the plain loop, which draws the same numbers.
 void BM_randomsolve(benchmark::State& state)

@@ -50,6 +50,10 @@ public:
             }
         zeile("randomsolve-Schritt mit Nachrichten / leeres processEvents", "BM_randomsolve/process:1 je Schritt",
               "BM_processEvents");
+        zeile("Bruteforce-Lauf mit / ohne Statusleiste", "BM_laufStatus/suche:0/status:1/iterations:5",
+              "BM_laufStatus/suche:0/status:0/iterations:5");
+        zeile("randomsolve-Lauf bis 28 mit / ohne Statusleiste", "BM_laufStatus/suche:3/status:1/iterations:1",
+              "BM_laufStatus/suche:3/status:0/iterations:1");
         zeile("randomsolve-Schritt auf dem Feld / auf der Kopie", "BM_zufallsschrittFeld",
               "BM_randomsolve/process:0 je Schritt");
     }
