@@ -11,9 +11,6 @@ public:
     bool Passt = false;   // border sides count as fitting
 
     int32_t getFigur() const { return Figur; }
-    void setFigur(int32_t f) { Figur = f; }
     int32_t getHaelfte() const { return Haelfte; }
-    void setHaelfte(int32_t h) { Haelfte = h; }
     bool getPasst() const { return Passt; }
-    void setPasst(bool p) { Passt = p; }
 };

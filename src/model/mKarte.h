@@ -29,10 +29,8 @@ public:
     int32_t getPasszahl() const { return Passzahl; }
     void setPasszahl(int32_t p) { Passzahl = p; }
     int32_t getDrehung() const { return Drehung; }
-    void setDrehung(int32_t d) { Drehung = d; }
     int32_t getNummer() const { return Nummer; }
     TKante* getKante(int seite) const { return Kanten[seite]; }
-    void setKante(int seite, TKante* kante) { Kanten[seite] = kante; }
 
 private:
     std::array<TKante, 4> Eigene;  // the card owns its edges; turning only moves pointers

@@ -23,10 +23,6 @@ struct TPartner {
 };
 using TPartnerarray = std::vector<TPartner>;
 
-// Colour of a figure and text of a half, as the field draws them.
-uint32_t farbe(int32_t figur);  // 0xBBGGRR
-const char* kopfFuss(int32_t haelfte);
-
 // Cell of a point of the picture: truncating division, not clamped, so
 // points beyond the grid give numbers outside 0..8 or wrap into the next row.
 constexpr int32_t positionVon(int32_t x, int32_t y) { return (y / 166) * 3 + (x / 166); }

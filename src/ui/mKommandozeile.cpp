@@ -1,6 +1,7 @@
 // The command line and the search run without a window.
 #include "mKommandozeile.h"
 
+#include "mFarbe.h"
 #include "mFormat.h"
 #include "mKartensatz.h"
 #include "mSpielfeld.h"

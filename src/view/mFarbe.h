@@ -1,5 +1,6 @@
-// The program writes its colours as 0xBBGGRR (blue in the high byte, red in
-// the low byte); this is the one place that turns them into Qt colours.
+// The program's colours, written as 0xBBGGRR (blue in the high byte, red in
+// the low byte), and the one place that turns them into Qt colours; the
+// colour of a figure and the text of a half, as the field draws them.
 #pragma once
 
 #include <QColor>
@@ -11,3 +12,15 @@ constexpr QRgb bgrZuRgb(uint32_t bgr)
 }
 
 inline QColor bgrFarbe(uint32_t bgr) { return QColor::fromRgb(bgrZuRgb(bgr)); }
+
+constexpr uint32_t farbe(int32_t figur)
+{
+    switch (figur) {
+    case 1: return 0x0000FF;  // red
+    case 2: return 0xFF0000;  // blue
+    case 3: return 0x00FF00;  // bright green
+    default: return 0x00DAFF; // golden yellow, also for figure 0
+    }
+}
+
+constexpr const char* kopfFuss(int32_t haelfte) { return haelfte == 1 ? "Kopf" : "Fuss"; }

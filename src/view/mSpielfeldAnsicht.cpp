@@ -8,18 +8,6 @@
 #include <QMouseEvent>
 #include <QPainter>
 
-uint32_t farbe(int32_t figur)
-{
-    switch (figur) {
-    case 1: return 0x0000FF;  // red
-    case 2: return 0xFF0000;  // blue
-    case 3: return 0x00FF00;  // bright green
-    default: return 0x00DAFF; // golden yellow, also for figure 0
-    }
-}
-
-const char* kopfFuss(int32_t haelfte) { return haelfte == 1 ? "Kopf" : "Fuss"; }
-
 void TSpielfeld::drawkarte(int32_t pos)
 {
     // Every card drawing lets waiting input through, also in the middle of a search.
