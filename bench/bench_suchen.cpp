@@ -6,8 +6,11 @@
 #include "mZufallsschritt.h"
 
 #include <QCoreApplication>
+#include <QTimer>
 #include <sys/resource.h>
 #include <benchmark/benchmark.h>
+
+#include <chrono>
 
 namespace {
 
@@ -89,6 +92,30 @@ BENCHMARK(BM_laufStatus)
     ->ArgsProduct({{3}, {0, 1}})
     ->Unit(benchmark::kMillisecond)
     ->Iterations(1);
+
+// Watched at one step a second, the time from a stop click to the end of the
+// run: the click arrives while the search waits for its next step.
+void BM_stoppBeimZuschauen(benchmark::State& state)
+{
+    TOplin o;
+    o.cbAlgorithmus->setCurrentIndex(static_cast<int>(state.range(0)));
+    o.zuschauen(true, 1);
+    for (auto _ : state) {
+        std::chrono::steady_clock::time_point klick;
+        QTimer::singleShot(50, &o, [&] {
+            klick = std::chrono::steady_clock::now();
+            o.btStarten->click();
+        });
+        o.btStarten->click();
+        state.SetIterationTime(std::chrono::duration<double>(std::chrono::steady_clock::now() - klick).count());
+    }
+}
+BENCHMARK(BM_stoppBeimZuschauen)
+    ->ArgName("suche")
+    ->DenseRange(0, 3)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(3);
 
 // randomsolve from the start to the total 24 with a fixed seed; the steps
 // are counted once by the plain loop, which draws the same numbers.

@@ -23,6 +23,8 @@ int main(int argc, char** argv)
     o.show();
     o.cbAlgorithmus->setCurrentIndex(f->algorithmus);
     o.miProcess->setChecked(true);
+    if (f->tempo)
+        o.zuschauen(true, f->tempo);
     QTimer::singleShot(0, &o, [&o, f] {
         if (f->haeltDieSchleife) {
             // The work holds the loop until it is done: the close waits in
