@@ -86,8 +86,9 @@ TEST(Fenster, StartzustandJedesSteuerelements)
     EXPECT_EQ(o.laMintbp->palette().color(QPalette::Window), bgrFarbe(0x808080));
 
     EXPECT_EQ(o.cbAlgorithmus->currentIndex(), 0);
-    EXPECT_EQ(o.cbAlgorithmus->count(), 4);
+    EXPECT_EQ(o.cbAlgorithmus->count(), 5);  // the four searches and "alle Lösungen"
     EXPECT_EQ(o.cbAlgorithmus->itemText(1), "rekursives Backtracking");
+    EXPECT_EQ(o.cbAlgorithmus->itemText(4), "alle Lösungen");
     EXPECT_EQ(o.laErklaerung->text(), "Der Bruteforce Algorithmus probiert systematisch alle Möglichkeiten durch.");
     EXPECT_FALSE(o.cbAnzeigen->isChecked());
     EXPECT_TRUE(o.edZeit->text().isEmpty() && o.edZeit->isReadOnly());

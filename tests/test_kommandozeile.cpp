@@ -251,7 +251,7 @@ TEST(Programm, KartenAusDerStandardeingabe)
     const Lauf ausRohr = starte({"--loesen", "bruteforce", "--karten", "-"}, f.readAll());
     EXPECT_EQ(ausRohr.code, 0) << ausRohr.fehler.toStdString();
     EXPECT_TRUE(ausRohr.aus.contains(QStringLiteral("Tabelpoints: 36 (Ziel 36)\n"))) << ausRohr.aus.toStdString();
-    EXPECT_EQ(ohneZeit(ausRohr.aus).replace(QStringLiteral("Karten: -\n"), QStringLiteral("Karten: %1\n").arg(datei)),
+    EXPECT_EQ(ohneZeit(ausRohr.aus).replace(QStringLiteral("Karten: Standardeingabe\n"), QStringLiteral("Karten: %1\n").arg(datei)),
               ohneZeit(ausDatei.aus));
 
     const Lauf leer = starte({"--loesen", "bruteforce", "--karten", "-"}, "[]");
