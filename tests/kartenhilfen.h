@@ -1,8 +1,9 @@
 // Helpers for the tests of card sets: the shipped sets, files written on the
-// fly, and a fixture that puts the built-in set back after each test.
+// fly, and laying a field anew with another set.
 #pragma once
 
 #include "mKartensatz.h"
+#include "mSpielfeld.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -44,10 +45,17 @@ inline TKartensatz satzGeloestIn(const std::array<int, 9>& karten, uint32_t seed
     return satz;
 }
 
+// The field as its constructor leaves it, but with satz: card n at position
+// n, drawn. Unlike loading a set in the window it writes no log line.
+inline void legeSatz(TSpielfeld& feld, const TKartensatz& satz)
+{
+    feld.setKartensatz(satz);
+    feld.reset();
+    feld.drawfield();
+}
+
 struct KartensatzTest : testing::Test {
     QTemporaryDir ordner;
-
-    ~KartensatzTest() override { setzeKartensatz(TKartensatz::standard()); }
 
     // Writes inhalt to a new file of the temporary folder and returns its path.
     QString datei(const QString& name, const QByteArray& inhalt)

@@ -43,7 +43,7 @@ QString feldFehler(const TSpielfeld& feld)
             return QStringLiteral("card %1 at %2").arg(k.getNummer()).arg(p);
         if (k.getDrehung() < 0 || k.getDrehung() > 3)
             return QStringLiteral("orientation %1 at %2").arg(k.getDrehung()).arg(p);
-        const TKarte eigen(k.getNummer());
+        const TKarte eigen(k.getNummer(), feld.Kartensatz);
         for (int s = 0; s < 4; ++s) {
             const TKante& soll = *eigen.getKante((s - k.getDrehung() + 4) % 4);
             if (k.getKante(s)->getFigur() != soll.getFigur() || k.getKante(s)->getHaelfte() != soll.getHaelfte())
@@ -353,7 +353,7 @@ private:
 // The exact total of the field as it lies, counted by the plain model.
 int exakteSummeUnabhaengig(const TSpielfeld& feld)
 {
-    referenz::Modell m(aktuellerKartensatz());
+    referenz::Modell m(feld.Kartensatz);
     for (int p = 0; p < 9; ++p) {
         m.karte[p] = feld.getKarte(p)->getNummer();
         m.drehung[p] = feld.getKarte(p)->getDrehung();

@@ -275,7 +275,7 @@ TEST_F(Editor, UebernehmenLegtDenSatzAufsFeld)
     const TKartensatz neu = ed->satz();
     ASSERT_FALSE(neu == satzAus("zweiter.json"));
     ed->btUebernehmen->click();
-    EXPECT_TRUE(aktuellerKartensatz() == neu);
+    EXPECT_TRUE(o.Spielfeld->Kartensatz == neu);
     EXPECT_FALSE(ed->Geaendert);
     for (int p = 0; p < 9; ++p) {
         const TKarte& k = *o.Spielfeld->getKarte(p);
@@ -304,7 +304,7 @@ TEST_F(Editor, UebernehmenWaehrendEinesLaufsAbgelehnt)
         o.Stopp = true;
     });
     o.btStartenClick();
-    EXPECT_TRUE(aktuellerKartensatz() == TKartensatz::standard());
+    EXPECT_TRUE(o.Spielfeld->Kartensatz == TKartensatz::standard());
     EXPECT_TRUE(ed->Geaendert);
     bool abgelehnt = false;
     for (int i = 0; i < o.lbLog->count(); ++i)
@@ -312,7 +312,7 @@ TEST_F(Editor, UebernehmenWaehrendEinesLaufsAbgelehnt)
                      == QStringLiteral("Während eine Suche läuft, können keine anderen Karten geladen werden.");
     EXPECT_TRUE(abgelehnt);
     ed->btUebernehmen->click();  // after the run it works
-    EXPECT_TRUE(aktuellerKartensatz() == ed->satz());
+    EXPECT_TRUE(o.Spielfeld->Kartensatz == ed->satz());
 }
 
 // "Abbrechen" closes at once without changes; with changes it asks, and

@@ -53,7 +53,8 @@ using Kartensatz = KartensatzTest;
 TEST_F(Kartensatz, MitgelieferterStandardIstDieEingebauteTabelle)
 {
     EXPECT_TRUE(satzAus("standard.json") == TKartensatz::standard());
-    EXPECT_TRUE(aktuellerKartensatz() == TKartensatz::standard());
+    TOplin o;  // a new window's field starts with it
+    EXPECT_TRUE(o.Spielfeld->Kartensatz == TKartensatz::standard());
 }
 
 // Two touching sides fit when they show one figure with opposite halves, so
@@ -126,7 +127,7 @@ TEST_F(Kartensatz, FehlerhafteDateienAendernNichtsUndNennenDieStelle)
         const int zeilen = o.lbLog->count();
 
         EXPECT_FALSE(o.kartenLaden(pfad));
-        EXPECT_TRUE(aktuellerKartensatz() == TKartensatz::standard());
+        EXPECT_TRUE(o.Spielfeld->Kartensatz == TKartensatz::standard());
         EXPECT_EQ(belegung(*o.Spielfeld), vorher);
         EXPECT_EQ(o.Verlauf, verlauf);
         ASSERT_EQ(o.lbLog->count(), zeilen + 1);
@@ -200,7 +201,7 @@ TEST_F(Kartensatz, GrosseDateienWerdenNachHoechstens64KiBAbgelehnt)
     const Belegung vorher = belegung(*o.Spielfeld);
     EXPECT_FALSE(o.kartenLaden(QStringLiteral("/dev/zero")));
     EXPECT_EQ(belegung(*o.Spielfeld), vorher);
-    EXPECT_TRUE(aktuellerKartensatz() == TKartensatz::standard());
+    EXPECT_TRUE(o.Spielfeld->Kartensatz == TKartensatz::standard());
     EXPECT_TRUE(letzteZeile(o).contains(QStringLiteral("größer als 64 KiB")));
 }
 
@@ -231,7 +232,7 @@ TEST_F(Kartensatz, MinusLiestDieStandardeingabe)
         Standardeingabe eingabe(zweiter.readAll());
         TOplin o;
         ASSERT_TRUE(o.kartenLaden(QStringLiteral("-")));
-        EXPECT_TRUE(aktuellerKartensatz() == satzAus("zweiter.json"));
+        EXPECT_TRUE(o.Spielfeld->Kartensatz == satzAus("zweiter.json"));
         EXPECT_EQ(letzteZeile(o), QStringLiteral("Karten geladen aus „Standardeingabe“."));
     }
     Standardeingabe eingabe("{\"karten\": []}");
@@ -248,7 +249,7 @@ TEST_F(Kartensatz, LadenSetztDasFeldMitDenNeuenKartenZurueck)
     ASSERT_TRUE(o.kartenLaden(pfad));
 
     const TKartensatz zweiter = satzAus("zweiter.json");
-    EXPECT_TRUE(aktuellerKartensatz() == zweiter);
+    EXPECT_TRUE(o.Spielfeld->Kartensatz == zweiter);
     EXPECT_TRUE(kantenImFeld(*o.Spielfeld) == zweiter);
     for (int p = 0; p < 9; ++p)
         EXPECT_EQ(belegung(*o.Spielfeld)[p], std::make_pair(p, 0)) << "position " << p;
@@ -261,7 +262,7 @@ TEST_F(Kartensatz, LadenSetztDasFeldMitDenNeuenKartenZurueck)
     // "Standardkarten" brings back the built-in cards, again from the start.
     o.Spielfeld->mischen();
     o.miStandardkarten->trigger();
-    EXPECT_TRUE(aktuellerKartensatz() == TKartensatz::standard());
+    EXPECT_TRUE(o.Spielfeld->Kartensatz == TKartensatz::standard());
     EXPECT_TRUE(kantenImFeld(*o.Spielfeld) == TKartensatz::standard());
     EXPECT_EQ(o.laTablepoints->text(), QStringLiteral("16"));
     EXPECT_EQ(letzteZeile(o), QStringLiteral("Standardkarten geladen."));
@@ -294,7 +295,7 @@ TEST_F(Kartensatz, WaehrendEinesLaufsAbgelehnt)
         o.miProcess->setChecked(true);
         o.cbAlgorithmus->setCurrentIndex(3);  // randomsolve: a step per message processing
         const TKartensatz vorher = satzAus("zweiter.json");
-        setzeKartensatz(vorher);
+        o.Spielfeld->setKartensatz(vorher);  // the cards lying stay the built-in ones
         bool geladen = true;
         inNachricht(o, 2, [&] {
             if (f.stoppenVorher)
@@ -307,7 +308,7 @@ TEST_F(Kartensatz, WaehrendEinesLaufsAbgelehnt)
         });
         o.btStartenClick();
         EXPECT_TRUE(f.standard || !geladen);
-        EXPECT_TRUE(aktuellerKartensatz() == vorher);
+        EXPECT_TRUE(o.Spielfeld->Kartensatz == vorher);
         EXPECT_TRUE(logzeilen(o).contains(
             QStringLiteral("Während eine Suche läuft, können keine anderen Karten geladen werden.")));
         // after the run loading works again

@@ -3,6 +3,7 @@
 // step on the field, randomsolve and backtracking on the copy against their
 // runs on the field, over many random fields with stale counts and over
 // every kind of card set.
+#include "kartenhilfen.h"
 #include "referenz.h"
 #include "suchhilfen.h"
 
@@ -390,16 +391,16 @@ struct Abdeckung {
 
 class Kartensaetze : public testing::TestWithParam<int> {
 protected:
-    ~Kartensaetze() override { setzeKartensatz(TKartensatz::standard()); }
-
     // The plain run: message processing all along, one step per processing.
     // Compared with a run that changes to the copy; skipped when the plain
     // run does not reach the target within its allowance.
     // The target lies the given distance above the shuffled field's total, at most 36.
-    void randomsolveUmgeschaltet(uint64_t saat, int32_t abstand, Umschalten art, Abdeckung& abdeckung)
+    void randomsolveUmgeschaltet(const TKartensatz& satz, uint64_t saat, int32_t abstand, Umschalten art,
+                                 Abdeckung& abdeckung)
     {
         constexpr int Erlaubt = 20000;
-        const auto vorbereiten = [saat](TOplin& o) {
+        const auto vorbereiten = [&satz, saat](TOplin& o) {
+            legeSatz(*o.Spielfeld, satz);
             o.Spielfeld->setZeigeNummer(false);  // less to draw
             o.Spielfeld->setZeigePasszahl(false);
             o.Spielfeld->setZeigeSeiten(false);
@@ -465,8 +466,9 @@ TEST_P(Kartensaetze, SchnellpfadeGleichenDenSchritten)
         SCOPED_TRACE(wo);
         std::mt19937_64 z(saat);
         const TKartensatz satz = art.ziehe(z);
-        setzeKartensatz(satz);
         TOplin schrittweise, schnell;
+        legeSatz(*schrittweise.Spielfeld, satz);
+        legeSatz(*schnell.Spielfeld, satz);
 
         Vorgeschichte vorgeschichte(saat);
         for (int f = 0; f < 2; ++f) {
@@ -511,8 +513,8 @@ TEST_P(Kartensaetze, SchnellpfadeGleichenDenSchritten)
         EXPECT_EQ(sa.versuche, m.versuche);
         (r ? abdeckung.rueckverfolgungGefunden : abdeckung.rueckverfolgungOhne)++;
 
-        randomsolveUmgeschaltet(saat, 2 + static_cast<int32_t>(saat % 5), static_cast<Umschalten>(i % 3), abdeckung);
-        randomsolveUmgeschaltet(saat, 36, static_cast<Umschalten>((i + 1) % 3), abdeckung);
+        randomsolveUmgeschaltet(satz, saat, 2 + static_cast<int32_t>(saat % 5), static_cast<Umschalten>(i % 3), abdeckung);
+        randomsolveUmgeschaltet(satz, saat, 36, static_cast<Umschalten>((i + 1) % 3), abdeckung);
     }
     // The runs changed to the copy; where every contact can fit, also with
     // the target 36 (a stored 36 needs every card counted since its last

@@ -17,14 +17,15 @@ using TFortschritt = TSuchmaschine::TFortschritt;
 // Solved by its second arrangement in the brute force's order, at orientation 0.
 const std::array<int, 9> ZweiteAufstellung = {1, 2, 3, 4, 5, 6, 7, 0, 8};
 
-// A field outside any window with an engine on it.
+// A field outside any window with an engine on it, its cards laid anew from satz.
 struct Suche {
     FeldFixture f;
     TSuchmaschine m;
     std::vector<TFortschritt> berichte;
 
-    Suche()
+    explicit Suche(const TKartensatz& satz = TKartensatz::standard())
     {
+        legeSatz(f.feld, satz);
         m.Feld = &f.feld;
         m.Fortschritt = [this](const TFortschritt& b) { berichte.push_back(b); };
     }
@@ -48,10 +49,6 @@ struct Suche {
     }
 };
 
-struct SuchmaschineTest : testing::Test {
-    ~SuchmaschineTest() override { setzeKartensatz(TKartensatz::standard()); }
-};
-
 struct Fall {
     const char* name;
     int32_t suche;
@@ -59,7 +56,7 @@ struct Fall {
     int32_t drehstrategie;
 };
 
-TEST_F(SuchmaschineTest, JedeSucheErreichtIhrZielUndMeldetFortschritt)
+TEST(SuchmaschineTest, JedeSucheErreichtIhrZielUndMeldetFortschritt)
 {
     const Fall faelle[] = {
         {"Bruteforce", 0, 36, 0},        {"Backtracking", 1, 36, 0},   {"randomswitchsolve", 2, 30, 1},
@@ -94,7 +91,7 @@ TEST_F(SuchmaschineTest, JedeSucheErreichtIhrZielUndMeldetFortschritt)
 
 // Watched at no pace, a stop requested while a step is shown ends every
 // search before it makes another step.
-TEST_F(SuchmaschineTest, ZuschauenHaeltVorDemNaechstenSchritt)
+TEST(SuchmaschineTest, ZuschauenHaeltVorDemNaechstenSchritt)
 {
     for (int32_t suche = 0; suche < 4; ++suche) {
         for (int32_t drehstrategie : {0, 1}) {
@@ -120,7 +117,7 @@ TEST_F(SuchmaschineTest, ZuschauenHaeltVorDemNaechstenSchritt)
     }
 }
 
-TEST_F(SuchmaschineTest, GeschautEndetWieUngeschaut)
+TEST(SuchmaschineTest, GeschautEndetWieUngeschaut)
 {
     const Fall faelle[] = {
         {"Bruteforce", 0, 36, 0},           {"Backtracking", 1, 36, 0},
@@ -132,12 +129,12 @@ TEST_F(SuchmaschineTest, GeschautEndetWieUngeschaut)
         SCOPED_TRACE(fall.name);
         // The brute force watched turns through every orientation of each
         // arrangement: a set solved early keeps it short.
-        setzeKartensatz(fall.suche == 0 ? satzGeloestIn(ZweiteAufstellung, 3) : TKartensatz::standard());
+        const TKartensatz satz = fall.suche == 0 ? satzGeloestIn(ZweiteAufstellung, 3) : TKartensatz::standard();
         std::vector<int64_t> zustaende[2];
         int32_t naechsteZiehung[2];
         for (const bool zuschauen : {false, true}) {
             Zufall::setSeed(21);
-            Suche s;
+            Suche s(satz);
             s.m.Optionen = {false, fall.drehstrategie, zuschauen, 0};
             s.m.laufen(fall.suche, fall.ziel);
             zustaende[zuschauen] = s.zustand();

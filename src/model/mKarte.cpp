@@ -1,11 +1,9 @@
-// A card takes its edges from the current set of nine cards.
+// A card takes its edges from the set of nine cards it is made with.
 #include "mKarte.h"
 
-#include "mKartensatz.h"
+TKarte::TKarte(int32_t nummer, const TKartensatz& satz) { neu(nummer, satz); }
 
-TKarte::TKarte(int32_t nummer) { neu(nummer); }
-
-void TKarte::neu(int32_t nummer)
+void TKarte::neu(int32_t nummer, const TKartensatz& satz)
 {
     Nummer = nummer;
     Passzahl = 0;
@@ -14,7 +12,7 @@ void TKarte::neu(int32_t nummer)
         Kanten[s] = &Eigene[s];
         Eigene[s] = TKante{};  // numbers outside the set keep blank edges: figure 0, foot
         if (nummer >= 0 && nummer <= 8) {
-            const TKantenbild& k = aktuellerKartensatz().Karten[nummer][s];
+            const TKantenbild& k = satz.Karten[nummer][s];
             Eigene[s].Figur = k.Figur;
             Eigene[s].Haelfte = k.Haelfte;
         }

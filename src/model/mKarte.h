@@ -3,19 +3,21 @@
 #pragma once
 
 #include "mKante.h"
+#include "mKartensatz.h"
 
 #include <array>
 #include <cstdint>
 
 class TKarte {
 public:
-    explicit TKarte(int32_t nummer);
+    // The default set serves cards made outside a field.
+    explicit TKarte(int32_t nummer, const TKartensatz& satz = TKartensatz::standard());
     TKarte(const TKarte&) = delete;  // cards are never copied
     TKarte& operator=(const TKarte&) = delete;
 
     // Makes this object a new card of that number, as the constructor does:
     // the field reuses replaced cards instead of allocating new ones.
-    void neu(int32_t nummer);
+    void neu(int32_t nummer, const TKartensatz& satz);
     // Puts the edges into orientation a whatever the orientation was; the
     // fit count and the fits flags stay as they are.
     void ausrichten(int32_t a);

@@ -1,5 +1,5 @@
 // The built-in set of nine cards, reading a set from a JSON file or from
-// standard input, and the set that new cards take their edges from.
+// standard input.
 #include "mKartensatz.h"
 
 #include <QFile>
@@ -26,8 +26,6 @@ constexpr TKartensatz Standard{{{
     {{{2, Kopf}, {0, Fuss}, {3, Fuss}, {0, Kopf}}},  // 7
     {{{2, Kopf}, {1, Fuss}, {0, Fuss}, {3, Kopf}}},  // 8
 }}};
-
-TKartensatz Aktuell = Standard;
 
 // A set takes under 1 KiB; anything above this is the wrong file. One byte
 // more is read to tell a file of exactly this size from a longer one.
@@ -129,7 +127,3 @@ std::optional<TKartensatz> TKartensatz::laden(const QString& datei, QString& feh
     }
     return satz;
 }
-
-const TKartensatz& aktuellerKartensatz() { return Aktuell; }
-
-void setzeKartensatz(const TKartensatz& satz) { Aktuell = satz; }

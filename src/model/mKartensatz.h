@@ -1,6 +1,6 @@
 // A set of nine cards: for each card number, the figure and the half on each
 // side in orientation 0. The built-in set is the default; another one can be
-// read from a JSON file. New cards take their edges from the current set.
+// read from a JSON file. New cards take their edges from their field's set.
 #pragma once
 
 #include <QString>
@@ -31,7 +31,3 @@ struct TKartensatz {
     // The file's name as messages show it: "Standardeingabe" for "-".
     static QString anzeigename(const QString& datei);
 };
-
-// The set that new cards take their edges from.
-const TKartensatz& aktuellerKartensatz();
-void setzeKartensatz(const TKartensatz& satz);

@@ -53,11 +53,11 @@ void TSpielfeld::ersetzeKarte(int32_t pos, int32_t nummer)
         }
     std::unique_ptr<TKarte> alt = std::move(Karten[pos]);
     if (Vorrat.empty()) {
-        Karten[pos] = std::make_unique<TKarte>(nummer);
+        Karten[pos] = std::make_unique<TKarte>(nummer, Kartensatz);
     } else {
         Karten[pos] = std::move(Vorrat.back());
         Vorrat.pop_back();
-        Karten[pos]->neu(nummer);
+        Karten[pos]->neu(nummer, Kartensatz);
     }
     Karten[pos]->Ebene = nachrichtenEbene();
     if (!alt)

@@ -51,6 +51,12 @@ public:
     // --- model data: cards by position and the cache of neighbour lists
     std::array<std::unique_ptr<TKarte>, 9> Karten;
     std::array<TPartnerarray, 9> Partner;
+    // The set new cards take their edges from.
+    TKartensatz Kartensatz = TKartensatz::standard();
+
+    // Only stores the set: the cards lying on the field keep their edges
+    // until they are replaced (reset() makes all of them anew).
+    void setKartensatz(const TKartensatz& satz) { Kartensatz = satz; }
 
     void reset();
     TKarte* getKarte(int32_t pos) const { return Karten[pos].get(); }

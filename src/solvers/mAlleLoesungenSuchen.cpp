@@ -9,7 +9,7 @@ void TSuchmaschine::alleLoesungenSuchen()
     Versuche = 0;
     // Every so many cards laid, as the brute force does once per arrangement:
     // pending messages when the option is set, the progress, the stop check.
-    Loesungen = alleLoesungen(aktuellerKartensatz(), [this](int64_t knoten, int64_t loesungen) {
+    Loesungen = alleLoesungen(Feld->Kartensatz, [this](int64_t knoten, int64_t loesungen) {
         Versuche = knoten;
         notiere(loesungen > 0 ? 36 : -1);
         if (Optionen.Nachrichten)

@@ -216,8 +216,10 @@ int loesen(const TAufruf& aufruf, QTextStream& aus, QTextStream& fehler, bool fo
                << Qt::endl;
         return 2;
     }
-    setzeKartensatz(satz);
     TSpielfeld feld(nullptr, nullptr, nullptr);  // never shown: the same field as in the window
+    // The field starts with the built-in set; lay card n at position n of the loaded one.
+    feld.setKartensatz(satz);
+    feld.reset();
     TSuchmaschine maschine;
     maschine.Feld = &feld;
     maschine.Optionen.Drehstrategie = drehung;

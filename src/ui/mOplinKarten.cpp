@@ -19,7 +19,7 @@ bool TOplin::kartenGesperrt()
 
 void TOplin::kartensatzSetzen(const TKartensatz& satz, const QString& logzeile)
 {
-    setzeKartensatz(satz);
+    Spielfeld->setKartensatz(satz);
     Spielfeld->reset();
     Spielfeld->drawfield();
     logge(logzeile);
@@ -49,7 +49,7 @@ void TOplin::miKartenBearbeitenClick()
         return;
     }
     auto* editor = new TKartenEditor(
-        aktuellerKartensatz(),
+        Spielfeld->Kartensatz,
         [this](const TKartensatz& satz) {
             if (kartenGesperrt())
                 return false;
