@@ -37,7 +37,7 @@ public:
 
     struct TFortschritt {
         int32_t Suche;          // index of the search, -1 outside a run
-        int64_t Schritte;       // arrangements, tested orientations or steps so far
+        int64_t Schritte;       // arrangements, tested orientations, steps or cards laid so far
         int32_t Beste;          // the best field total seen, -1 before the first
         int64_t Mikrosekunden;  // since the run began
     };
@@ -46,14 +46,14 @@ public:
     struct TLauf {
         int64_t Millisekunden;  // the search alone
         bool Angehalten;        // it returned because a stop was requested
-        bool Erschoepft;        // it tried everything it tries (brute force, backtracking) and was not stopped
+        bool Erschoepft;        // it tried everything it tries (brute force, backtracking, all solutions) and was not stopped
     };
 
     TSpielfeld* Feld = nullptr;  // borrowed; the owner of the engine sets it
     std::vector<TZeile> Verlauf;
     bool Stopp = false;    // a stop of the running search was requested
     bool Beenden = false;  // the program ends: every search stops at its next check and stays stopped
-    int64_t Versuche = 0;  // arrangements, tested orientations or steps of the current or last search
+    int64_t Versuche = 0;  // arrangements, tested orientations, steps or cards laid of the current or last search
     int32_t LetzteZeilen = 0;  // rows the last bruteturn recorded itself
     TOptionen Optionen;
     // During a run, at most ten times a second, and once at its end.

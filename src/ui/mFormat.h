@@ -13,7 +13,7 @@
 // more integer digits in scientific form: 999.5 -> "1E03", 1050 -> "1,05E03".
 QString festkomma(double wert, const QLocale& locale = QLocale());
 
-// What a search counts, by its index: "Aufstellungen", "geprüfte Lagen", "Schritte".
+// What a search counts, by its index: "Aufstellungen", "geprüfte Lagen", "Schritte", "gelegte Karten".
 QString zaehlweise(int32_t suche);
 
 // One line of progress, for the status bar and the terminal:
