@@ -1,6 +1,7 @@
 // The engine's run: timing, the stop check, progress reports and the pace of a watched search.
 #include "mSuchmaschine.h"
 
+#include "mFeldabbild.h"
 #include "mNachrichten.h"
 #include "mSpielfeld.h"
 #include "mUhr.h"
@@ -22,14 +23,14 @@ int64_t monoton()
 
 constexpr int64_t Meldeabstand = 100000;  // microseconds: at most ten reports a second
 
-constexpr std::array<uint32_t, 9> Umgebung = [] {
+// By position: the position and its neighbours as bits.
+const std::array<uint32_t, 9> Umgebung = [] {
     std::array<uint32_t, 9> u{};
     for (int32_t p = 0; p < 9; ++p) {
         u[p] = 1u << p;
-        if (p % 3 != 0) u[p] |= 1u << (p - 1);
-        if (p >= 3)     u[p] |= 1u << (p - 3);
-        if (p % 3 != 2) u[p] |= 1u << (p + 1);
-        if (p <= 5)     u[p] |= 1u << (p + 3);
+        for (int32_t s = 0; s < 4; ++s)
+            if (const int32_t q = TFeldabbild::nachbar(p, s); q >= 0)
+                u[p] |= 1u << q;
     }
     return u;
 }();

@@ -42,13 +42,14 @@ void TSuchmaschine::randomsolve(int32_t ziel)
             // nothing can come in between the steps: the rest of the search
             // runs on a compact copy of the field. Only Ctrl+C can stop it.
             TFeldabbild abbild = TFeldabbild::lesen(feld);
+            const int64_t bisher = Versuche;
             int64_t schritte = 0;
             int32_t beste = summe;
             do {
                 abbild.zufallsschritt();
                 beste = abbild.summe() > beste ? abbild.summe() : beste;
                 if (++schritte % 65536 == 0) {
-                    Versuche += 65536;
+                    Versuche = bisher + schritte;
                     notiere(beste);
                     melden();
                     if (unterbrochen()) {
@@ -60,7 +61,7 @@ void TSuchmaschine::randomsolve(int32_t ziel)
             abbild.schreiben(feld);
             feld.tablepoints();
             notiere(beste);
-            Versuche += schritte % 65536;
+            Versuche = bisher + schritte;
             return;
         }
         schrittGetan(zufallsschritt(feld));

@@ -84,6 +84,19 @@ TAufruf auswerten(const QStringList& argumente)
                                   QStringLiteral("Gibt das Ergebnis von --loesen als ein JSON-Objekt aus statt als Text."));
     parser.addOptions({karten, loesen, ziel, drehen, seed, leise, zuschauen, json});
 
+    // A whole number von..bis as the value of option o, into wert.
+    const auto ganzeZahl = [&parser](const QCommandLineOption& o, int32_t von, int32_t bis, int32_t& wert) {
+        bool zahl = false;
+        wert = parser.value(o).toInt(&zahl);
+        return zahl && wert >= von && wert <= bis;
+    };
+    const auto bereichsfehler = [&parser](const QCommandLineOption& o, int32_t von, int32_t bis) {
+        return QStringLiteral("--%1 muss eine ganze Zahl von %2 bis %3 sein, nicht „%4“.")
+            .arg(o.names().front())
+            .arg(von)
+            .arg(bis)
+            .arg(parser.value(o));
+    };
     TAufruf a;
     const auto fehler = [&a](const QString& text) {
         a.Art = TAufruf::TArt::Fehler;
@@ -108,13 +121,8 @@ TAufruf auswerten(const QStringList& argumente)
         for (const QCommandLineOption* nurBeimLoesen : {&ziel, &drehen, &seed, &leise, &json})
             if (parser.isSet(*nurBeimLoesen))
                 return fehler(QStringLiteral("--%1 gilt nur zusammen mit --loesen.").arg(nurBeimLoesen->names().front()));
-        if (parser.isSet(zuschauen)) {
-            bool zahl = false;
-            a.Zuschauen = parser.value(zuschauen).toInt(&zahl);
-            if (!zahl || a.Zuschauen < 1 || a.Zuschauen > 1000)
-                return fehler(QStringLiteral("--zuschauen muss eine ganze Zahl von 1 bis 1000 sein, nicht „%1“.")
-                                  .arg(parser.value(zuschauen)));
-        }
+        if (parser.isSet(zuschauen) && !ganzeZahl(zuschauen, 1, 1000, a.Zuschauen))
+            return fehler(bereichsfehler(zuschauen, 1, 1000));
         return a;
     }
     if (parser.isSet(zuschauen))
@@ -124,12 +132,8 @@ TAufruf auswerten(const QStringList& argumente)
     a.Art = TAufruf::TArt::Loesen;
     a.Loesen = parser.value(loesen);
     a.Drehen = parser.value(drehen);
-    if (parser.isSet(ziel)) {
-        bool zahl = false;
-        a.Ziel = parser.value(ziel).toInt(&zahl);
-        if (!zahl || a.Ziel < 12 || a.Ziel > 36)
-            return fehler(QStringLiteral("--ziel muss eine ganze Zahl von 12 bis 36 sein, nicht „%1“.").arg(parser.value(ziel)));
-    }
+    if (parser.isSet(ziel) && !ganzeZahl(ziel, 12, 36, a.Ziel))
+        return fehler(bereichsfehler(ziel, 12, 36));
     if (parser.isSet(seed)) {
         bool zahl = false;
         a.Seed = parser.value(seed).toULongLong(&zahl);
