@@ -87,4 +87,20 @@ TEST(Schaetzung, WaehltDieEinheitVorDemRunden)
         EXPECT_EQ(anzeige(inEinheit(f.sekunden)), anzeige(f.text, f.einheit)) << f.sekunden;
 }
 
+TEST(Fortschrittszeile, MitZahlRateBestemUndZeit)
+{
+    struct {
+        TSuchmaschine::TFortschritt f;
+        const char* text;
+    } const faelle[] = {
+        {{0, 12345, 32, 1200000}, "Bruteforce: 12.345 Aufstellungen, 10.287/s, beste Tabelpoints 32, 1,2 s"},
+        {{0, 1, 18, 2600000}, "Bruteforce: 1 Aufstellung, 0/s, beste Tabelpoints 18, 2,6 s"},
+        {{1, 1, -1, 500000}, "rekursives Backtracking: 1 geprüfte Lage, 2/s, 0,5 s"},  // no total seen yet
+        {{3, 0, -1, 0}, "randomsolve: 0 Schritte, 0,0 s"},                             // no rate before any time
+        {{4, 2191, 36, 1000000}, "alle Lösungen: 2.191 gelegte Karten, 2.191/s, beste Tabelpoints 36, 1,0 s"},
+    };
+    for (const auto& f : faelle)
+        EXPECT_EQ(fortschrittText(f.f), QString::fromUtf8(f.text));
+}
+
 }  // namespace

@@ -93,6 +93,18 @@ TEST_F(StartenTest, BeschriftungWaehrendUndNachDemLauf)
     }
 }
 
+TEST_F(StartenTest, StatuszeileZeigtDenLaufUndBehaeltSeineZahlen)
+{
+    EXPECT_EQ(o.laStatus->text(), QString());
+    o.cbAlgorithmus->setCurrentIndex(0);
+    o.btStartenClick();
+    // Arrangements up to the solving one in the visiting order, the solved total.
+    const QString status = o.laStatus->text();
+    EXPECT_TRUE(status.startsWith(QStringLiteral("Bruteforce: 161.366 Aufstellungen, "))) << status.toStdString();
+    EXPECT_TRUE(status.contains(QStringLiteral("/s, beste Tabelpoints 36, "))) << status.toStdString();
+    EXPECT_TRUE(status.endsWith(QStringLiteral(" s"))) << status.toStdString();
+}
+
 TEST_F(StartenTest, StoppklickWaehrendDerSuche)
 {
     const struct {

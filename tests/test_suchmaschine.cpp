@@ -8,6 +8,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <chrono>
+#include <thread>
 #include <vector>
 
 namespace {
@@ -115,6 +118,43 @@ TEST(SuchmaschineTest, ZuschauenHaeltVorDemNaechstenSchritt)
             }
         }
     }
+}
+
+// Watched, one bruteturn of the brute force lasts hours: its reports carry the
+// best total of the turns shown so far, not only of the finished calls.
+TEST(SuchmaschineTest, GeschautMeldetDasBesteSchonWaehrendDesBruteturn)
+{
+    Suche s;
+    s.m.Optionen = {false, 0, true, 0};
+    int schritte = 0;
+    int32_t erste = -1, gesehen = -1;  // totals of the steps shown: the first, the best
+    int32_t erwartet = -1;              // set by a step that waited: the best of the steps before it
+    std::vector<std::pair<int32_t, int32_t>> berichte;  // (reported, expected)
+    s.m.Zeigen = [&](uint32_t) {
+        const int32_t summe = s.f.feld.tablepoints();
+        if (++schritte == 1)
+            erste = summe;
+        if (schritte % 100 == 0) {
+            // The report after this step is the first for a tenth of a second:
+            // the search has compared every earlier step's total by then.
+            erwartet = gesehen;
+            std::this_thread::sleep_for(std::chrono::milliseconds(110));
+        }
+        gesehen = std::max(gesehen, summe);
+        if (schritte == 400)
+            s.m.stoppen();
+    };
+    s.m.Fortschritt = [&](const TFortschritt& b) {
+        if (erwartet >= 0)
+            berichte.emplace_back(b.Beste, erwartet);
+        erwartet = -1;
+    };
+    s.m.laufen(0, 36);
+    EXPECT_EQ(s.m.Versuche, 1);  // all in the first arrangement
+    EXPECT_GT(gesehen, erste);
+    ASSERT_EQ(berichte.size(), 4u);
+    for (const auto& [berichtet, erwartet] : berichte)
+        EXPECT_EQ(berichtet, erwartet);
 }
 
 TEST(SuchmaschineTest, GeschautEndetWieUngeschaut)

@@ -52,11 +52,13 @@ int32_t TSuchmaschine::bruteturnSchrittweise()
     // ends early on a stop and puts back the best it has seen.
     int32_t i = 0;
     int32_t best = feld.tablepoints();
+    notiere(best);  // watched, one call can last hours: the status bar shows the best as it comes
     bool halt = schrittGetan(AllePositionen);
     while (!halt) {
         const int32_t summe = feld.tablepoints();
         if (summe > best) {
             best = summe;
+            notiere(best);
             merken(best);
             ++eigene;
         }
@@ -123,6 +125,7 @@ void TSuchmaschine::autoturn()
                 const int32_t summe = feld.tablepoints();
                 if (summe > best) {
                     best = summe;
+                    notiere(summe);
                     merken(summe);
                 }
                 halt = schrittGetan(umgebung(k));

@@ -46,11 +46,14 @@ QString festkomma(double wert, const QLocale& locale)
     return ergebnis + QStringLiteral("E%1").arg(zehnerpotenz, 2, 10, QLatin1Char('0'));
 }
 
-QString zaehlweise(int32_t suche)
+QString zaehlweise(int32_t suche, int64_t anzahl)
 {
-    static const char* const Zaehlweisen[5] = {"Aufstellungen", "geprüfte Lagen", "Schritte", "Schritte",
-                                               "gelegte Karten"};
-    return suche >= 0 && suche < 5 ? QString::fromUtf8(Zaehlweisen[suche]) : QString();
+    static const char* const Zaehlweisen[5][2] = {{"Aufstellungen", "Aufstellung"},
+                                                  {"geprüfte Lagen", "geprüfte Lage"},
+                                                  {"Schritte", "Schritt"},
+                                                  {"Schritte", "Schritt"},
+                                                  {"gelegte Karten", "gelegte Karte"}};
+    return suche >= 0 && suche < 5 ? QString::fromUtf8(Zaehlweisen[suche][anzahl == 1]) : QString();
 }
 
 QString fortschrittText(const TSuchmaschine::TFortschritt& f)
@@ -59,7 +62,7 @@ QString fortschrittText(const TSuchmaschine::TFortschritt& f)
     const double sekunden = static_cast<double>(f.Mikrosekunden) / 1e6;
     QString text = QStringLiteral("%1: %2 %3").arg(QString::fromUtf8(Suchnamen[f.Suche]),
                                                  deutsch.toString(static_cast<qlonglong>(f.Schritte)),
-                                                 zaehlweise(f.Suche));
+                                                 zaehlweise(f.Suche, f.Schritte));
     if (sekunden > 0)
         text += QStringLiteral(", %1/s").arg(deutsch.toString(static_cast<qlonglong>(f.Schritte / sekunden)));
     if (f.Beste >= 0)

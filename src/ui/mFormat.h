@@ -13,8 +13,9 @@
 // more integer digits in scientific form: 999.5 -> "1E03", 1050 -> "1,05E03".
 QString festkomma(double wert, const QLocale& locale = QLocale());
 
-// What a search counts, by its index: "Aufstellungen", "geprüfte Lagen", "Schritte", "gelegte Karten".
-QString zaehlweise(int32_t suche);
+// What a search counts, by its index: "Aufstellungen", "geprüfte Lagen",
+// "Schritte", "gelegte Karten"; for a count of one, "Aufstellung" and so on.
+QString zaehlweise(int32_t suche, int64_t anzahl = 0);
 
 // One line of progress, for the status bar and the terminal:
 // "Bruteforce: 12.345 Aufstellungen, 3.200/s, beste Tabelpoints 32, 1,2 s".
