@@ -53,7 +53,7 @@ TAufruf auswerten(const QStringList& argumente)
         "  oplin --loesen bruteforce --karten meine-karten.json\n"
         "  oplin --loesen randomswitchsolve --drehen autoturn --ziel 30 --seed 7\n\n"
         "Rückgabewert von --loesen: 0 Ziel erreicht, 1 nicht erreicht, 2 falscher Aufruf\n"
-        "oder fehlerhafte Kartendatei."));
+        "oder fehlerhafte Kartendatei, 130 mit Strg+C abgebrochen."));
     const QCommandLineOption hilfe = parser.addHelpOption();
     const QCommandLineOption version = parser.addVersionOption();
     const QCommandLineOption karten(QStringLiteral("karten"),
