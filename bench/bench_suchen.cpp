@@ -66,11 +66,13 @@ BENCHMARK(BM_bruteforce)->ArgName("sichtbar")->Arg(0)->Arg(1)->Unit(benchmark::k
 // The status bar's share of a whole run: the run through the engine with the
 // window's progress reports (at most ten a second) and without any; the
 // brute force to its solution, randomsolve for about ten seconds (220 million
-// steps to the stored total 28 with this seed).
+// steps to the stored total 28 with this seed). The window is shown, so each
+// report paints the status bar.
 void BM_laufStatus(benchmark::State& state)
 {
     const int32_t suche = static_cast<int32_t>(state.range(0));
     TOplin o;
+    o.show();
     if (!state.range(1))
         o.Maschine.Fortschritt = nullptr;
     for (auto _ : state) {

@@ -92,6 +92,21 @@ TEST(SuchmaschineTest, JedeSucheErreichtIhrZielUndMeldetFortschritt)
     }
 }
 
+// The brute force without watching reports between its arrangements too, not
+// only at the end: once a tenth of a second has passed, at the next 64th.
+TEST(SuchmaschineTest, BruteforceMeldetWaehrendDesLaufs)
+{
+    Suche s;
+    s.m.NeueAufstellung = [](int64_t vorher) {
+        if (vorher == 100)
+            std::this_thread::sleep_for(std::chrono::milliseconds(110));
+    };
+    s.m.laufen(0, 36);
+    ASSERT_GE(s.berichte.size(), 2u);
+    EXPECT_EQ(s.berichte.front().Suche, 0);
+    EXPECT_EQ(s.berichte.front().Schritte, 128);
+}
+
 // Watched at no pace, a stop requested while a step is shown ends every
 // search before it makes another step.
 TEST(SuchmaschineTest, ZuschauenHaeltVorDemNaechstenSchritt)

@@ -23,6 +23,8 @@ bool TSuchmaschine::bruteforce()
                 if (m.NeueAufstellung)
                     m.NeueAufstellung(zaehler);
                 m.Versuche = ++zaehler;
+                if (zaehler % 64 == 0)
+                    m.melden();  // the clock is read only now and then: an arrangement takes microseconds
                 for (int32_t p = 0; p < 9; ++p)
                     m.Feld->setKarte(p, werte[p]);
                 const int32_t best = m.bruteturn();
