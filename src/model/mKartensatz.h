@@ -30,4 +30,6 @@ struct TKartensatz {
     static std::optional<TKartensatz> laden(const QString& datei, QString& fehler);
     // The file's name as messages show it: "Standardeingabe" for "-".
     static QString anzeigename(const QString& datei);
+    // What the file dialogs that open a card set offer.
+    static constexpr const char* Oeffnenfilter = "Kartensätze (*.json);;Alle Dateien (*)";
 };

@@ -306,7 +306,7 @@ void TKartenEditor::btOeffnenClick()
                != QMessageBox::Yes)
         return;
     const QString datei = QFileDialog::getOpenFileName(this, QStringLiteral("Karten öffnen"), QString(),
-                                                       QStringLiteral("Kartensätze (*.json);;Alle Dateien (*)"));
+                                                       QString::fromUtf8(TKartensatz::Oeffnenfilter));
     if (!datei.isEmpty())
         oeffnen(datei);
 }

@@ -66,7 +66,7 @@ void TOplin::miKartenLadenClick()
     if (kartenGesperrt())
         return;
     const QString datei = QFileDialog::getOpenFileName(this, QStringLiteral("Karten laden"), QString(),
-                                                       QStringLiteral("Kartensätze (*.json);;Alle Dateien (*)"));
+                                                       QString::fromUtf8(TKartensatz::Oeffnenfilter));
     if (!datei.isEmpty())
         kartenLaden(datei);
 }
