@@ -89,15 +89,19 @@ TEST(Schaetzung, WaehltDieEinheitVorDemRunden)
 
 TEST(Fortschrittszeile, MitZahlRateBestemUndZeit)
 {
+    // The rate comes in as measured over the last second, not as the count
+    // over the time since the start.
     struct {
         TSuchmaschine::TFortschritt f;
         const char* text;
     } const faelle[] = {
-        {{0, 12345, 32, 1200000}, "Bruteforce: 12.345 Aufstellungen, 10.287/s, beste Tabelpoints 32, 1,2 s"},
-        {{0, 1, 18, 2600000}, "Bruteforce: 1 Aufstellung, 0/s, beste Tabelpoints 18, 2,6 s"},
-        {{1, 1, -1, 500000}, "rekursives Backtracking: 1 geprüfte Lage, 2/s, 0,5 s"},  // no total seen yet
-        {{3, 0, -1, 0}, "randomsolve: 0 Schritte, 0,0 s"},                             // no rate before any time
-        {{4, 2191, 36, 1000000}, "alle Lösungen: 2.191 gelegte Karten, 2.191/s, beste Tabelpoints 36, 1,0 s"},
+        {{0, 12345, 0, 32, 1200000, 250866.4}, "Bruteforce: Aufstellung 12.345 von 362.880, 250.866/s, beste Tabelpoints 32, 1,2 s"},
+        {{0, 1, 903, 18, 90300000, 9.6},
+         "Bruteforce: Aufstellung 1 von 362.880, Drehung 903 von 349.524, 10/s, beste Tabelpoints 18, 90,3 s"},
+        {{2, 5, 17, 28, 3000000, 8}, "randomswitchsolve: 5 Schritte, Drehung 17 von 349.524, 8/s, beste Tabelpoints 28, 3,0 s"},
+        {{1, 1, 0, -1, 500000, 2}, "rekursives Backtracking: 1 geprüfte Lage, 2/s, 0,5 s"},  // no total seen yet
+        {{3, 0, 0, -1, 0, 0}, "randomsolve: 0 Schritte, 0,0 s"},                              // no rate before any time
+        {{4, 2191, 0, 36, 1000000, 2191}, "alle Lösungen: 2.191 gelegte Karten, 2.191/s, beste Tabelpoints 36, 1,0 s"},
     };
     for (const auto& f : faelle)
         EXPECT_EQ(fortschrittText(f.f), QString::fromUtf8(f.text));

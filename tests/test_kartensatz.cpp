@@ -355,7 +355,9 @@ TEST_F(Kartensatz, GeloestOderGestopptKeineMeldung)
         const char* name;
         const char* satz;
         int algorithmus;
-    } faelle[] = {{"Backtracking gelöst", "standard.json", 1}, {"Bruteforce gestoppt", "unloesbar.json", 0}};
+        const char* letzteZeile;
+    } faelle[] = {{"Backtracking gelöst", "standard.json", 1, "...Fertig. Zeit betrug: "},
+                  {"Bruteforce gestoppt", "unloesbar.json", 0, "Abgebrochen."}};
     for (const auto& f : faelle) {
         SCOPED_TRACE(f.name);
         TOplin o;
@@ -365,7 +367,7 @@ TEST_F(Kartensatz, GeloestOderGestopptKeineMeldung)
         o.cbAlgorithmus->setCurrentIndex(f.algorithmus);
         o.btStartenClick();
         verwerfeWartende(o);
-        EXPECT_TRUE(letzteZeile(o).startsWith(QStringLiteral("...Fertig. Zeit betrug: ")));
+        EXPECT_TRUE(letzteZeile(o).startsWith(QString::fromUtf8(f.letzteZeile))) << letzteZeile(o).toStdString();
     }
 }
 

@@ -100,7 +100,7 @@ TEST_F(StartenTest, StatuszeileZeigtDenLaufUndBehaeltSeineZahlen)
     o.btStartenClick();
     // Arrangements up to the solving one in the visiting order, the solved total.
     const QString status = o.laStatus->text();
-    EXPECT_TRUE(status.startsWith(QStringLiteral("Bruteforce: 161.366 Aufstellungen, "))) << status.toStdString();
+    EXPECT_TRUE(status.startsWith(QStringLiteral("Bruteforce: Aufstellung 161.366 von 362.880, "))) << status.toStdString();
     EXPECT_TRUE(status.contains(QStringLiteral("/s, beste Tabelpoints 36, "))) << status.toStdString();
     EXPECT_TRUE(status.endsWith(QStringLiteral(" s"))) << status.toStdString();
 }
@@ -127,8 +127,9 @@ TEST_F(StartenTest, StoppklickWaehrendDerSuche)
         EXPECT_EQ(o.Stopp, f.stoppDanach);
         EXPECT_EQ(karten(*o.Spielfeld), f.karten);
         EXPECT_EQ(o.btStarten->text(), QStringLiteral("Starten"));
-        EXPECT_EQ(o.lbLog->count(), 2);
+        EXPECT_EQ(o.lbLog->count(), 3);
         EXPECT_EQ(o.lbLog->item(1)->text(), ende(QStringLiteral("0,000")));
+        EXPECT_EQ(o.lbLog->item(2)->text(), QStringLiteral("Abgebrochen."));
     }
 }
 
@@ -144,7 +145,8 @@ TEST_F(StartenTest, ZweiterLaufImErsten)
         o.Stopp = true;        // else the outer search would go on
     });
     o.btStartenClick();
-    EXPECT_EQ(log(), (QStringList{Start, Start, ende(QStringLiteral("0,150")), ende(QStringLiteral("1,000"))}));
+    EXPECT_EQ(log(), (QStringList{Start, Start, ende(QStringLiteral("0,150")), ende(QStringLiteral("1,000")),
+                                  QStringLiteral("Abgebrochen.")}));
     EXPECT_EQ(o.btStarten->text(), QStringLiteral("Starten"));
 }
 

@@ -66,7 +66,8 @@ TEST(Zuschauen, StoppKlickHaeltVorDemNaechstenSchrittBeiJedemTempo)
             EXPECT_EQ(beschriftungDanach, QStringLiteral("Stoppen"));
             EXPECT_EQ(z.nachAktion, 0);  // no step after the click
             EXPECT_EQ(z.o.btStarten->text(), QStringLiteral("Starten"));
-            EXPECT_TRUE(z.o.lbLog->item(z.o.lbLog->count() - 1)->text().startsWith(QStringLiteral("...Fertig.")));
+            EXPECT_TRUE(z.o.lbLog->item(z.o.lbLog->count() - 2)->text().startsWith(QStringLiteral("...Fertig.")));
+            EXPECT_EQ(z.o.lbLog->item(z.o.lbLog->count() - 1)->text(), QStringLiteral("Abgebrochen."));
             EXPECT_LT(Uhrzeit::now() - beginn, std::chrono::seconds(20));  // only a hang misses this
         }
     }

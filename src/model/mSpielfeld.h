@@ -4,6 +4,7 @@
 #pragma once
 
 #include "mKarte.h"
+#include "mZellbild.h"
 
 #include <QImage>
 #include <QPointer>
@@ -87,12 +88,23 @@ public:
     // --- drawing and mouse handling (view/)
     void drawkarte(int32_t pos);
     void drawfield();
+    // A watched search's step: every cell that no longer shows its card as
+    // it lies now is drawn again, the cards at the positions given (bit p
+    // for position p) with a frame, and the label shows the stored total.
+    // Lets no message in.
+    void zeigeSchritt(uint32_t geaendert);
     // The black frame round the whole picture, drawn once at start-up.
     void rahmenZeichnen();
     void SpielfeldMouseDown(int32_t x, int32_t y);
     void SpielfeldMouseUp(int32_t x, int32_t y);
 
     const QImage& bild() const { return Bild; }
+
+signals:
+    // A press or release of the mouse on the field was handled: it may have turned or swapped cards.
+    void vonHandBewegt();
+
+public:
     // Replaced cards kept alive for calls suspended beneath a nested handler.
     std::size_t abgelegteKarten() const { return Abgelegt.size(); }
 
@@ -110,9 +122,13 @@ private:
     void zuruecklegen(std::unique_ptr<TKarte> karte);
     // Builds the neighbour list of pos into its cache entry.
     const TPartnerarray& neuePartner(int32_t pos);
+    // What the cell of pos shows of its card, as the flags say now.
+    TZellbild zellbild(int32_t pos) const;
+    void zelleZeichnen(int32_t pos, const TZellbild& zelle);
 
     std::vector<std::unique_ptr<TKarte>> Abgelegt;  // replaced, possibly still held
     std::vector<std::unique_ptr<TKarte>> Vorrat;    // replaced, free for reuse
     int32_t AngezeigteSumme = -1;                   // what the label shows now
     QImage Bild;
+    std::array<TZellbild, 9> Gezeigt;               // what each cell of the picture shows now
 };

@@ -1,4 +1,5 @@
-// The complete search as a search of the engine: progress, the stop request, the first solution laid.
+// The complete search as a search of the engine: progress, the stop request,
+// the first solution laid; watched, the same search laid out card by card.
 #include "mSuchmaschine.h"
 
 #include "mNachrichten.h"
@@ -7,6 +8,10 @@
 void TSuchmaschine::alleLoesungenSuchen()
 {
     Versuche = 0;
+    if (zuschauend()) {
+        alleLoesungenSchrittweise();
+        return;
+    }
     // Every so many cards laid, as the brute force does once per arrangement:
     // pending messages when the option is set, the progress, the stop check.
     Loesungen = alleLoesungen(Feld->Kartensatz, [this](int64_t knoten, int64_t loesungen) {
@@ -24,6 +29,108 @@ void TSuchmaschine::alleLoesungenSuchen()
         legen(Loesungen.Liste.front());
         notiere(36);
     }
+}
+
+void TSuchmaschine::alleLoesungenSchrittweise()
+{
+    // The plain depth-first search over the positions in reading order: at
+    // each position every free card, lowest number first, in every
+    // orientation, deeper where its left and top sides fit. It meets the
+    // solutions in the order the counting search lists them, and shows each
+    // card it lays, turns and takes back.
+    struct TSuche {
+        TSuchmaschine& m;
+        TSpielfeld& feld;
+        TAlleLoesungen& e;
+        bool halt = false;
+
+        // Before a step: pending messages when the option is set, the stop check.
+        bool anhalten()
+        {
+            if (m.Optionen.Nachrichten)
+                nachrichtenVerarbeiten();
+            halt = halt || m.stoppAngefordert();
+            return halt;
+        }
+        bool gezeigt(uint32_t positionen)
+        {
+            halt = m.schrittGetan(positionen) || halt;
+            return halt;
+        }
+
+        void loesungMerken()
+        {
+            TLoesung l;
+            for (int32_t p = 0; p < 9; ++p)
+                l[p] = {feld.getKarte(p)->getNummer(), feld.getKarte(p)->getDrehung()};
+            ++e.Anzahl;
+            m.notiere(36);
+            // The representatives have their centre card in orientation 0.
+            if (l[4].Drehung == 0 && static_cast<int32_t>(e.Liste.size()) < TAlleLoesungen::Listengrenze)
+                e.Liste.push_back(l);
+        }
+
+        void rekursiv(int32_t d)
+        {
+            if (d == 9) {
+                loesungMerken();
+                return;
+            }
+            for (int32_t k = 0; k < 9; ++k) {
+                int32_t j = d;  // where card k lies, if it is still free
+                while (j < 9 && feld.getKarte(j)->getNummer() != k)
+                    ++j;
+                if (j == 9)
+                    continue;
+                const int32_t alt = feld.getKarte(j)->getDrehung();
+                // lay: bring the card to d
+                if (j != d) {
+                    if (anhalten())
+                        return;
+                    feld.tauschen(d, j);
+                    if (gezeigt(1u << d | 1u << j))
+                        return;
+                }
+                for (int32_t r = 0; r < 4; ++r) {
+                    // turn, test, go deeper where the sides towards laid cards fit
+                    if (anhalten())
+                        return;
+                    feld.orientieren(d, r);
+                    ++m.Versuche;
+                    if (gezeigt(1u << d))
+                        return;
+                    const TKarte* karte = feld.getKarte(d);
+                    if (karte->getKante(0)->getPasst() && karte->getKante(1)->getPasst())
+                        rekursiv(d + 1);
+                    if (halt)
+                        return;
+                }
+                // take back: the card in its old orientation to its old place
+                if (anhalten())
+                    return;
+                feld.orientieren(d, alt);
+                if (j != d)
+                    feld.tauschen(d, j);
+                if (gezeigt(1u << d | 1u << j))
+                    return;
+            }
+        }
+    };
+
+    Loesungen = {};
+    TSuche suche{*this, *Feld, Loesungen};
+    suche.rekursiv(0);
+    Loesungen.Knoten = Versuche;
+    Loesungen.Gestoppt = suche.halt;
+    Loesungen.BisAufDrehung = Loesungen.Anzahl / 4;
+    Loesungen.Mehr = suche.halt ? static_cast<int32_t>(Loesungen.Liste.size()) == TAlleLoesungen::Listengrenze
+                                : Loesungen.BisAufDrehung > static_cast<int64_t>(Loesungen.Liste.size());
+    if (suche.halt) {
+        angehalten();
+        return;  // the field stays as the last step showed it
+    }
+    if (!Loesungen.Liste.empty())
+        legen(Loesungen.Liste.front());
 }
 
 void TSuchmaschine::legen(const TLoesung& loesung)

@@ -57,6 +57,8 @@ bool TSuchmaschine::bruteforce()
     TSuche suche{*this};
     Feld->reset();
     Versuche = 0;
+    if (BruteforceBeginnt)
+        BruteforceBeginnt();
     // A dummy level: it leaves position 0 free, and its loop places number 1.
     suche.permutiere(0);
     if (!suche.geloest && stoppAngefordert())

@@ -39,14 +39,18 @@ const std::array<uint32_t, 9> Umgebung = [] {
 
 uint32_t TSuchmaschine::umgebung(int32_t pos) { return Umgebung[pos]; }
 
-bool TSuchmaschine::ungestoert() const { return !Feld->Aktualisieren && !Optionen.Zuschauen; }
+bool TSuchmaschine::ungestoert() const { return !Feld->Aktualisieren && !zuschauend(); }
 
 TSuchmaschine::TLauf TSuchmaschine::laufen(int32_t algorithmus, int32_t ziel)
 {
     const TLaufzustand aussen = Lauf;
     Stopp = false;
     const int64_t jetzt = monoton();
-    Lauf = {algorithmus, -1, jetzt, jetzt, false};
+    Lauf = {};
+    Lauf.Suche = algorithmus;
+    Lauf.Beginn = Lauf.Gemeldet = jetzt;
+    Lauf.Geschaut = Optionen.Zuschauen;
+    Lauf.Proben.push_back({jetzt, 0});
     const int64_t beginn = Uhr::jetzt();
     bool erschoepft = false;
     switch (algorithmus) {
@@ -96,9 +100,20 @@ void TSuchmaschine::melden()
 
 void TSuchmaschine::fortschrittSenden()
 {
-    Lauf.Gemeldet = monoton();
+    const int64_t jetzt = monoton();
+    Lauf.Gemeldet = jetzt;
+    // The rate over the last second, so that it follows a new pace at once;
+    // in the first second, since the start.
+    const int64_t arbeit = Versuche + Lauf.Drehungen;
+    std::deque<TProbe>& proben = Lauf.Proben;
+    while (proben.size() >= 2 && proben[1].Zeit <= jetzt - 1000000)
+        proben.pop_front();
+    const TProbe bezug = proben.empty() ? TProbe{Lauf.Beginn, 0} : proben.front();
+    proben.push_back({jetzt, arbeit});
+    const double proSekunde =
+        jetzt > bezug.Zeit ? static_cast<double>(arbeit - bezug.Arbeit) * 1e6 / static_cast<double>(jetzt - bezug.Zeit) : 0;
     if (Fortschritt)
-        Fortschritt({Lauf.Suche, Versuche, Lauf.Beste, Lauf.Gemeldet - Lauf.Beginn});
+        Fortschritt({Lauf.Suche, Versuche, Lauf.Drehung, Lauf.Beste, jetzt - Lauf.Beginn, proSekunde});
 }
 
 bool TSuchmaschine::zeigenUndWarten(uint32_t positionen)
@@ -112,11 +127,14 @@ bool TSuchmaschine::zeigenUndWarten(uint32_t positionen)
     // ends the wait early, and the pace is read afresh after each wake-up.
     const int64_t beginn = monoton();
     while (!stoppAngefordert()) {
-        if (Optionen.Tempo <= 0) {
+        // Watch mode switched off during the run: every step still shown,
+        // without a pause, and the window keeps answering.
+        const int32_t tempo = Optionen.Zuschauen ? Optionen.Tempo : 0;
+        if (tempo <= 0) {
             nachrichtenVerarbeiten();
             break;
         }
-        const int64_t rest = beginn + 1000000 / Optionen.Tempo - monoton();
+        const int64_t rest = beginn + 1000000 / tempo - monoton();
         if (rest <= 0)
             break;
         QEventLoop schleife;

@@ -11,6 +11,7 @@
 #include <array>
 #include <atomic>
 #include <cstdint>
+#include <deque>
 #include <functional>
 #include <vector>
 
@@ -38,9 +39,13 @@ public:
     struct TFortschritt {
         int32_t Suche;          // index of the search, -1 outside a run
         int64_t Schritte;       // arrangements, tested orientations, steps or cards laid so far
+        int64_t Drehung;        // turns so far of the bruteturn stepping now; 0: none steps
         int32_t Beste;          // the best field total seen, -1 before the first
         int64_t Mikrosekunden;  // since the run began
+        double ProSekunde;      // steps and turns in the last second
     };
+    // Turns of one stepped bruteturn: 4 + 4^2 + ... + 4^9.
+    static constexpr int64_t DrehungenJeBruteturn = (int64_t{1} << 20) / 3 - 1;
 
     // How a run ended.
     struct TLauf {
@@ -58,8 +63,11 @@ public:
     TOptionen Optionen;
     // During a run, at most ten times a second, and once at its end.
     std::function<void(const TFortschritt&)> Fortschritt;
-    // While watching: draw the cards at these positions (bit p for position p).
+    // While watching: show the field; the last step changed the cards at
+    // these positions (bit p for position p).
     std::function<void(uint32_t positionen)> Zeigen;
+    // The brute force begins, before it lays out anything.
+    std::function<void()> BruteforceBeginnt;
     // The brute force lays out its next arrangement; so many came before it.
     std::function<void(int64_t zaehler)> NeueAufstellung;
 
@@ -95,8 +103,10 @@ public:
     void randomsolve(int32_t ziel);
     void randomswitchsolve(int32_t ziel);
     // Every solution of the current card set into Loesungen; lays the first
-    // onto the field. Stops on a stop request like the brute force.
+    // onto the field. Stops on a stop request like the brute force. Watched,
+    // the plain search on the field itself, every card it lays shown.
     void alleLoesungenSuchen();
+    void alleLoesungenSchrittweise();
     // Lays a solution onto the field, every count exact.
     void legen(const TLoesung& loesung);
     TAlleLoesungen Loesungen;  // of the last complete search
@@ -115,7 +125,13 @@ public:
     {
         if (++Takt % 64 == 0)
             melden();
-        return Optionen.Zuschauen && zeigenUndWarten(positionen);
+        return zuschauend() && zeigenUndWarten(positionen);
+    }
+    // The n-th turn of a stepped bruteturn, for the progress; 0 when it ends.
+    void gedreht(int64_t n)
+    {
+        Lauf.Drehungen += n > 0;
+        Lauf.Drehung = n;
     }
     // Reports the progress if the last report is a tenth of a second old.
     void melden();
@@ -124,6 +140,11 @@ public:
     // Nothing can come between two turns of the field: no live display, no
     // watching. The fast paths run on a compact copy then.
     bool ungestoert() const;
+    // Every step is shown: the run under way began in watch mode (it stays
+    // watched to its end), or, outside a run, watch mode is on.
+    bool zuschauend() const { return Lauf.Suche >= 0 ? Lauf.Geschaut : Optionen.Zuschauen; }
+    // A watched step's wait is under way.
+    bool wartet() const { return Warteschleife != nullptr; }
     // Position p and its neighbours, as bits.
     static uint32_t umgebung(int32_t pos);
     static constexpr uint32_t AllePositionen = 0x1FF;
@@ -136,12 +157,21 @@ private:
 
     // The run under way; a run started inside it keeps its own and puts
     // the outer one back when it ends.
+    struct TProbe {
+        int64_t Zeit;    // microseconds
+        int64_t Arbeit;  // steps and turns so far
+    };
     struct TLaufzustand {
         int32_t Suche = -1;
         int32_t Beste = -1;
         int64_t Beginn = 0;    // microseconds
         int64_t Gemeldet = 0;  // microseconds, last report
         bool Angehalten = false;  // the search returned on a stop request
+        bool Geschaut = false;    // began in watch mode
+        int64_t Drehung = 0;      // of the bruteturn stepping now
+        int64_t Drehungen = 0;    // turns of all stepped bruteturns of the run
+        // The reports of the last second and the newest before it, for the rate.
+        std::deque<TProbe> Proben;
     } Lauf;
     uint32_t Takt = 0;                      // steps, for reporting only every so many
     QEventLoop* Warteschleife = nullptr;    // a watched step's wait, while it waits

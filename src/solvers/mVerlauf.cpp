@@ -48,11 +48,12 @@ int32_t TSuchmaschine::bruteturnSchrittweise()
 
     // An odometer over the nine orientations, position 0 the fastest digit.
     // The totals compared are the stored ones: a neighbour's count becomes
-    // exact only when it or one of its own neighbours is turned. Watched, it
-    // ends early on a stop and puts back the best it has seen.
+    // exact only when it or one of its own neighbours is turned. Watched, a
+    // stop ends it at once and leaves the field as the last step showed it.
     int32_t i = 0;
     int32_t best = feld.tablepoints();
     notiere(best);  // watched, one call can last hours: the status bar shows the best as it comes
+    int64_t gedrehte = 0;
     bool halt = schrittGetan(AllePositionen);
     while (!halt) {
         const int32_t summe = feld.tablepoints();
@@ -65,12 +66,15 @@ int32_t TSuchmaschine::bruteturnSchrittweise()
         feld.drehen(i);
         for (const TPartner& n : feld.getPartner(i))
             feld.refreshPasszahl(n.Nachbar);
+        gedreht(++gedrehte);
         halt = schrittGetan(umgebung(i));
         i = feld.getKarte(i)->getDrehung() == 0 ? i + 1 : 0;
         if (i == 9)
             break;
     }
-    wiederherstellen(-1);
+    gedreht(0);
+    if (!halt)
+        wiederherstellen(-1);
     LetzteZeilen = eigene;
     return best;
 }
@@ -134,6 +138,8 @@ void TSuchmaschine::autoturn()
         // Only stale neighbour counts can make the total fall below the start.
     } while (!halt && feld.tablepoints() < start && durchgang <= 3);
 
-    wiederherstellen(-1);
+    // Stopped while watching, the field stays as the last step showed it.
+    if (!halt)
+        wiederherstellen(-1);
     Verlauf.clear();
 }

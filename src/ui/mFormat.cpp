@@ -59,15 +59,19 @@ QString zaehlweise(int32_t suche, int64_t anzahl)
 QString fortschrittText(const TSuchmaschine::TFortschritt& f)
 {
     const QLocale deutsch(QLocale::German, QLocale::Germany);
-    const double sekunden = static_cast<double>(f.Mikrosekunden) / 1e6;
-    QString text = QStringLiteral("%1: %2 %3").arg(QString::fromUtf8(Suchnamen[f.Suche]),
-                                                 deutsch.toString(static_cast<qlonglong>(f.Schritte)),
-                                                 zaehlweise(f.Suche, f.Schritte));
-    if (sekunden > 0)
-        text += QStringLiteral(", %1/s").arg(deutsch.toString(static_cast<qlonglong>(f.Schritte / sekunden)));
+    const auto zahl = [&deutsch](int64_t n) { return deutsch.toString(static_cast<qlonglong>(n)); };
+    const QString name = QString::fromUtf8(Suchnamen[f.Suche]);
+    // The brute force names the arrangement at work, as its caption counts
+    // those before it; the others count what they have done.
+    QString text = f.Suche == 0 ? QStringLiteral("%1: Aufstellung %2 von %3").arg(name, zahl(f.Schritte), zahl(362880))
+                                : QStringLiteral("%1: %2 %3").arg(name, zahl(f.Schritte), zaehlweise(f.Suche, f.Schritte));
+    if (f.Drehung > 0)
+        text += QStringLiteral(", Drehung %1 von %2").arg(zahl(f.Drehung), zahl(TSuchmaschine::DrehungenJeBruteturn));
+    if (f.Mikrosekunden > 0)
+        text += QStringLiteral(", %1/s").arg(zahl(std::llround(f.ProSekunde)));
     if (f.Beste >= 0)
         text += QStringLiteral(", beste Tabelpoints %1").arg(f.Beste);
-    return text + QStringLiteral(", %1 s").arg(deutsch.toString(sekunden, 'f', 1));
+    return text + QStringLiteral(", %1 s").arg(deutsch.toString(static_cast<double>(f.Mikrosekunden) / 1e6, 'f', 1));
 }
 
 QString loesungText(const TLoesung& loesung)

@@ -18,7 +18,9 @@ QString festkomma(double wert, const QLocale& locale = QLocale());
 QString zaehlweise(int32_t suche, int64_t anzahl = 0);
 
 // One line of progress, for the status bar and the terminal:
-// "Bruteforce: 12.345 Aufstellungen, 3.200/s, beste Tabelpoints 32, 1,2 s".
+// "randomsolve: 12.345 Schritte, 3.200/s, beste Tabelpoints 32, 1,2 s", or
+// "Bruteforce: Aufstellung 12 von 362.880, Drehung 903 von 349.524, 10/s, …"
+// with the turns of a bruteturn that steps. The rate is of the last second.
 QString fortschrittText(const TSuchmaschine::TFortschritt& f);
 
 // A solution by position as "card/orientation" pairs: "8/1 5/2 6/1 …".

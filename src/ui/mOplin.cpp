@@ -278,6 +278,7 @@ void TOplin::verbinden()
     connect(cbAlgorithmus, &QComboBox::currentIndexChanged, this, &TOplin::cbAlgorithmusChange);
     connect(tbGenauigkeit, &QSlider::valueChanged, this, &TOplin::tbGenauigkeitChange);
     connect(imPfeil, &TBild::geklickt, this, &TOplin::imPfeilClick);
+    connect(Spielfeld, &TSpielfeld::vonHandBewegt, this, &TOplin::browserZeigen);
     connect(imReset, &TBild::geklickt, this, &TOplin::imResetClick);
     connect(imRandomize, &TBild::geklickt, this, &TOplin::imRandomizeClick);
     connect(btStarten, &QPushButton::clicked, this, &TOplin::btStartenClick);
@@ -315,15 +316,11 @@ void TOplin::maschineVerbinden()
     connect(miProcess, &QAction::toggled, this, [this](bool an) { Maschine.Optionen.Nachrichten = an; });
     Maschine.Optionen.Drehstrategie = rgDrehalgorithmus->itemIndex();
     connect(rgDrehalgorithmus, &TRadioGroup::geaendert, this, [this](int i) { Maschine.Optionen.Drehstrategie = i; });
+    Maschine.BruteforceBeginnt = [this] { laFortschritt->setVisible(true); };
     Maschine.NeueAufstellung = [this](int64_t zaehler) {
-        laFortschritt->setVisible(true);
         laFortschritt->setText(QStringLiteral("Permutationen: ") + QString::number(zaehler));
     };
-    Maschine.Zeigen = [this](uint32_t positionen) {
-        for (int32_t p = 0; p < 9; ++p)
-            if (positionen >> p & 1)
-                Spielfeld->drawkarte(p);
-    };
+    Maschine.Zeigen = [this](uint32_t positionen) { Spielfeld->zeigeSchritt(positionen); };
     // Painted at once: without message processing the window would show
     // nothing of it until the run ends.
     Maschine.Fortschritt = [this](const TSuchmaschine::TFortschritt& f) {
@@ -362,10 +359,7 @@ void TOplin::cbAlgorithmusChange()
         {"Sucht und zählt alle Lösungen: jede Aufstellung der Karten in jeder Drehung.", false, false, false},
     };
     const int i = cbAlgorithmus->currentIndex();
-    const bool loesungen = i == 4 && !Maschine.Loesungen.Liste.empty();
-    laLoesung->setVisible(loesungen);
-    btVorige->setVisible(loesungen);
-    btNaechste->setVisible(loesungen);
+    browserZeigen();
     if (i < 0 || i > 4)
         return;
     const Sichtbar& s = Tabelle[i];
@@ -414,12 +408,14 @@ void TOplin::imResetClick()
 {
     Spielfeld->reset();
     Spielfeld->drawfield();
+    browserZeigen();
 }
 
 void TOplin::imRandomizeClick()
 {
     Spielfeld->mischen();
     Spielfeld->drawfield();
+    browserZeigen();
 }
 
 void TOplin::closeEvent(QCloseEvent* e)

@@ -176,6 +176,11 @@ private:
     // After "alle Lösungen": the counts and the solutions in the log, the browser on the first.
     void loesungenMelden();
     void loesungZeigen(int32_t nr);
+    // The field still shows the solution the browser is on.
+    bool zeigtLoesung() const;
+    // The browser is there while "alle Lösungen" is chosen and the field shows
+    // one of its solutions; call it whenever the field may have changed.
+    void browserZeigen();
     bool kartenGesperrt();
     void kartensatzSetzen(const TKartensatz& satz, const QString& logzeile);
     void melden(const QString& text);

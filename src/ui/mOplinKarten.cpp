@@ -22,6 +22,8 @@ void TOplin::kartensatzSetzen(const TKartensatz& satz, const QString& logzeile)
     Spielfeld->setKartensatz(satz);
     Spielfeld->reset();
     Spielfeld->drawfield();
+    Maschine.Loesungen = {};  // of the old set
+    browserZeigen();
     logge(logzeile);
 }
 

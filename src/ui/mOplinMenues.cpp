@@ -95,6 +95,7 @@ void TOplin::bt_dev_orientierenClick()
 {
     if (const int32_t pos = Spielfeld->getAuswahl(); imFeld(pos))
         Spielfeld->orientieren(pos, 0);
+    browserZeigen();
 }
 
 void TOplin::bt_dev_refreshPasszahlClick()
@@ -103,7 +104,11 @@ void TOplin::bt_dev_refreshPasszahlClick()
         Spielfeld->refreshPasszahl(pos);
 }
 
-void TOplin::bt_dev_autoturnClick() { autoturn(); }
+void TOplin::bt_dev_autoturnClick()
+{
+    autoturn();
+    browserZeigen();
+}
 
 void TOplin::bt_dev_TablepointsClick() { Spielfeld->tablepoints(); }
 
@@ -111,6 +116,7 @@ void TOplin::bt_dev_drehenClick()
 {
     if (const int32_t pos = Spielfeld->getAuswahl(); imFeld(pos))
         Spielfeld->drehen(pos);
+    browserZeigen();
 }
 
 void TOplin::bt_dev_drawfieldClick() { Spielfeld->drawfield(); }

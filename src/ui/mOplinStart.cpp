@@ -11,7 +11,7 @@ void TOplin::btStartenClick()
     // once it has ended; any other search may go on for a while.
     if (btStarten->text() != QStringLiteral("Starten")) {
         Maschine.stoppen();
-        if (!Maschine.Optionen.Zuschauen)
+        if (!Maschine.zuschauend())
             btStarten->setText(QStringLiteral("Starten"));
         return;
     }
@@ -33,10 +33,13 @@ void TOplin::laufen(int32_t algorithmus, int32_t ziel)
     --Beschaeftigt;
     btStarten->setText(QStringLiteral("Starten"));
     logge(QStringLiteral("...Fertig. Zeit betrug: ") + edZeit->text() + QStringLiteral(" s"));
+    if (lauf.Angehalten && !Beenden)  // a stop click; closing needs no word
+        logge(QStringLiteral("Abgebrochen."));
     // The redraw made every count exact: a brute force or backtracking that
     // went through everything it tries and shows less than 36 found nothing.
     if (algorithmus == 4 && !lauf.Angehalten)
         loesungenMelden();
+    browserZeigen();
     if (lauf.Erschoepft && Spielfeld->tablepoints() < 36)
         logge(QStringLiteral("Keine Lösung gefunden."));
 }

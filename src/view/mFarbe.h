@@ -23,4 +23,8 @@ constexpr uint32_t farbe(int32_t figur)
     }
 }
 
+// The frame round the cards a watched search's last step changed: magenta,
+// a colour no figure, shading or background has.
+constexpr uint32_t Markierungsfarbe = 0xFF00FF;
+
 constexpr const char* kopfFuss(int32_t haelfte) { return haelfte == 1 ? "Kopf" : "Fuss"; }

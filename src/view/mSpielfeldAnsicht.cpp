@@ -12,7 +12,11 @@ void TSpielfeld::drawkarte(int32_t pos)
 {
     // Every card drawing lets waiting input through, also in the middle of a search.
     nachrichtenVerarbeiten();
+    zelleZeichnen(pos, zellbild(pos));
+}
 
+TZellbild TSpielfeld::zellbild(int32_t pos) const
+{
     const TKarte& karte = *Karten[pos];
     TZellbild zelle;
     for (int s = 0; s < 4; ++s) {
@@ -23,10 +27,27 @@ void TSpielfeld::drawkarte(int32_t pos)
     zelle.Marke = karte.Drehung;
     zelle.Passzahl = ZeigePasszahl ? karte.Passzahl : -1;
     zelle.Nummer = ZeigeNummer ? karte.Nummer : -1;
+    return zelle;
+}
+
+void TSpielfeld::zelleZeichnen(int32_t pos, const TZellbild& zelle)
+{
     const QPoint o((pos % 3) * Zellgroesse, (pos / 3) * Zellgroesse);
-    zelleZeichnen(Bild, o, zelle);
+    ::zelleZeichnen(Bild, o, zelle);
+    Gezeigt[pos] = zelle;
     // The 3-pixel outline reaches one pixel beyond the cell on every side.
     update(QRect(o - QPoint(1, 1), QSize(Zellgroesse + 3, Zellgroesse + 3)));
+}
+
+void TSpielfeld::zeigeSchritt(uint32_t geaendert)
+{
+    for (int32_t pos = 0; pos < 9; ++pos) {
+        TZellbild zelle = zellbild(pos);
+        zelle.Markiert = geaendert >> pos & 1;
+        if (zelle != Gezeigt[pos])
+            zelleZeichnen(pos, zelle);
+    }
+    tablepoints();
 }
 
 void TSpielfeld::drawfield()
@@ -81,10 +102,12 @@ void TSpielfeld::mousePressEvent(QMouseEvent* e)
 {
     const QPoint punkt = e->position().toPoint();
     SpielfeldMouseDown(punkt.x(), punkt.y());
+    emit vonHandBewegt();
 }
 
 void TSpielfeld::mouseReleaseEvent(QMouseEvent* e)
 {
     const QPoint punkt = e->position().toPoint();
     SpielfeldMouseUp(punkt.x(), punkt.y());
+    emit vonHandBewegt();
 }

@@ -50,6 +50,13 @@ void zelleZeichnen(QImage& bild, QPoint o, const TZellbild& zelle)
             fuellen(bild, o.x() + Seiten[s].saat.x(), o.y() + Seiten[s].saat.y(), schattierung);
     QPainter p(&bild);
     p.setRenderHint(QPainter::Antialiasing, false);
+    if (zelle.Markiert) {
+        // Inside the black outline, so the outline stays closed; under the
+        // mark and the texts, which stay readable.
+        p.setPen(QPen(bgrFarbe(Markierungsfarbe), 3, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
+        p.setBrush(Qt::NoBrush);
+        p.drawRect(QRect(o + QPoint(4, 4), QSize(Z - 8, Z - 8)));
+    }
     if (zelle.Marke >= 0) {
         p.setPen(QPen(Qt::black, 3, Qt::SolidLine, Qt::FlatCap));
         const Seitenpunkte& marke = Seiten[zelle.Marke];

@@ -19,6 +19,8 @@ struct TZellbild {
     int32_t Marke = -1;                 // side of the orientation mark; -1: none
     int32_t Passzahl = -1;              // -1: not written
     int32_t Nummer = -1;                // -1: not written
+    bool Markiert = false;              // a watched search's last step changed the card: a frame inside the cell
+    bool operator==(const TZellbild&) const = default;
 };
 
 // Draws the cell whose top-left corner is o into bild (166 x 166 pixels and
