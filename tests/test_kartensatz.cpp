@@ -9,8 +9,14 @@
 
 #include <QMessageBox>
 
+#include <fcntl.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <unistd.h>
+
+#include <functional>
+#include <optional>
+#include <thread>
 
 namespace {
 
@@ -159,40 +165,111 @@ QByteArray standardMitLeerzeichen(qsizetype groesse)
     return inhalt + QByteArray(groesse - inhalt.size(), ' ');
 }
 
-// A set takes under 1 KiB: 64 KiB are read and judged as usual, anything
-// longer is refused after one byte more, whatever kind of file it is, and
-// the process's memory does not grow with the file.
-TEST_F(Kartensatz, GrosseDateienWerdenNachHoechstens64KiBAbgelehnt)
+// The message for a file over the bound.
+std::string zuGross(const QString& datei)
+{
+    return QStringLiteral("Kartendatei „%1“: größer als 64 KiB; ein Kartensatz braucht weniger als 1 KiB. "
+                          "Ist es die richtige Datei?")
+        .arg(TKartensatz::anzeigename(datei))
+        .toStdString();
+}
+
+// Writes inhalt to the descriptor that oeffnen gives and closes it, from a
+// thread of its own: more than a pipe holds (64 KiB) goes in only while the
+// other end reads, and a named pipe opens for writing only once it is opened
+// for reading.
+struct Zufuhr {
+    std::thread faden;
+    Zufuhr(std::function<int()> oeffnen, const QByteArray& inhalt)
+        : faden([oeffnen = std::move(oeffnen), inhalt] {
+              const int fd = oeffnen();
+              EXPECT_EQ(write(fd, inhalt.constData(), inhalt.size()), inhalt.size());
+              close(fd);
+          })
+    {
+    }
+    ~Zufuhr() { faden.join(); }
+};
+
+// Standard input stands in for the file "-": fd 0 becomes a pipe fed with inhalt.
+struct Standardeingabe {
+    int gemerkt = dup(0);
+    std::optional<Zufuhr> zufuhr;
+    explicit Standardeingabe(const QByteArray& inhalt)
+    {
+        int rohr[2];
+        EXPECT_EQ(pipe(rohr), 0);
+        zufuhr.emplace([fd = rohr[1]] { return fd; }, inhalt);
+        dup2(rohr[0], 0);
+        close(rohr[0]);
+    }
+    // Before the writer is joined: one left with bytes nobody reads fails
+    // on the closed pipe instead of waiting for ever.
+    ~Standardeingabe()
+    {
+        dup2(gemerkt, 0);
+        close(gemerkt);
+    }
+};
+
+// The bound from both sides for each way a set can come: 64 KiB are read
+// and judged by their content, one byte more is refused. A pipe hands the
+// longer one over in two pieces at least.
+TEST_F(Kartensatz, GrenzeVon64KiBFuerDateiFifoUndStandardeingabe)
 {
     constexpr qsizetype Grenze = 64 * 1024;
+    enum class Weg { Datei, Fifo, Standardeingabe };
+    const struct {
+        const char* name;
+        Weg weg;
+    } wege[] = {{"Datei", Weg::Datei}, {"FIFO", Weg::Fifo}, {"Standardeingabe", Weg::Standardeingabe}};
+    for (const auto& w : wege)
+        for (const qsizetype groesse : {Grenze, Grenze + 1}) {
+            SCOPED_TRACE(std::string(w.name) + ", " + std::to_string(groesse) + " Bytes");
+            const QByteArray inhalt = standardMitLeerzeichen(groesse);
+            QString pfad;
+            std::optional<Zufuhr> zufuhr;
+            std::optional<Standardeingabe> eingabe;
+            switch (w.weg) {
+            case Weg::Datei:
+                pfad = datei(QStringLiteral("satz%1.json").arg(groesse), inhalt);
+                break;
+            case Weg::Fifo:
+                pfad = ordner.filePath(QStringLiteral("fifo%1").arg(groesse));
+                ASSERT_EQ(mkfifo(QFile::encodeName(pfad).constData(), 0600), 0);
+                zufuhr.emplace([pfad] { return open(QFile::encodeName(pfad).constData(), O_WRONLY); }, inhalt);
+                break;
+            case Weg::Standardeingabe:
+                pfad = QStringLiteral("-");
+                eingabe.emplace(inhalt);
+                break;
+            }
+            QString fehler;
+            const std::optional<TKartensatz> satz = TKartensatz::laden(pfad, fehler);
+            if (groesse <= Grenze) {
+                EXPECT_TRUE(satz && *satz == TKartensatz::standard()) << fehler.toStdString();
+            } else {
+                EXPECT_FALSE(satz);
+                EXPECT_EQ(fehler.toStdString(), zuGross(pfad));
+            }
+        }
+}
+
+// Longer files are refused after 64 KiB and one byte, whatever kind of file
+// they are, and the process's memory does not grow with the file.
+TEST_F(Kartensatz, GrosseDateienWerdenNachHoechstens64KiBAbgelehnt)
+{
     QFile riesig(ordner.filePath(QStringLiteral("riesig.json")));
     ASSERT_TRUE(riesig.open(QIODevice::WriteOnly));
     ASSERT_TRUE(riesig.resize(qint64(2) << 30));  // 2 GiB, sparse: costs no disk
     riesig.close();
-    const struct {
-        const char* name;
-        QString pfad;
-        bool gut;
-    } faelle[] = {
-        {"genau 64 KiB", datei(QStringLiteral("grenze.json"), standardMitLeerzeichen(Grenze)), true},
-        {"ein Byte mehr", datei(QStringLiteral("drueber.json"), standardMitLeerzeichen(Grenze + 1)), false},
-        {"2 GiB", riesig.fileName(), false},
-        {"/dev/zero", QStringLiteral("/dev/zero"), false},
-    };
-    for (const auto& f : faelle) {
-        SCOPED_TRACE(f.name);
+    for (const QString& pfad : {riesig.fileName(), QStringLiteral("/dev/zero")}) {
+        SCOPED_TRACE(pfad.toStdString());
         const long vorher = spitzeKiB();
         QString fehler;
-        const std::optional<TKartensatz> satz = TKartensatz::laden(f.pfad, fehler);
+        EXPECT_FALSE(TKartensatz::laden(pfad, fehler));
         EXPECT_LT(spitzeKiB() - vorher, 16 * 1024);
-        if (f.gut) {
-            EXPECT_TRUE(satz && *satz == TKartensatz::standard()) << fehler.toStdString();
-            continue;
-        }
-        EXPECT_FALSE(satz);
-        EXPECT_EQ(fehler, QStringLiteral("Kartendatei „%1“: größer als 64 KiB; ein Kartensatz braucht weniger "
-                                         "als 1 KiB. Ist es die richtige Datei?")
-                              .arg(f.pfad));
+        EXPECT_EQ(fehler.toStdString(), zuGross(pfad));
     }
     // In the window a refused file changes nothing, as every faulty file.
     TOplin o;
@@ -204,25 +281,6 @@ TEST_F(Kartensatz, GrosseDateienWerdenNachHoechstens64KiBAbgelehnt)
     EXPECT_TRUE(o.Spielfeld->Kartensatz == TKartensatz::standard());
     EXPECT_TRUE(letzteZeile(o).contains(QStringLiteral("größer als 64 KiB")));
 }
-
-// Standard input stands in for the file "-": fd 0 becomes a pipe holding inhalt.
-struct Standardeingabe {
-    int gemerkt = dup(0);
-    explicit Standardeingabe(const QByteArray& inhalt)
-    {
-        int rohr[2];
-        EXPECT_EQ(pipe(rohr), 0);
-        EXPECT_EQ(write(rohr[1], inhalt.constData(), inhalt.size()), inhalt.size());
-        close(rohr[1]);
-        dup2(rohr[0], 0);
-        close(rohr[0]);
-    }
-    ~Standardeingabe()
-    {
-        dup2(gemerkt, 0);
-        close(gemerkt);
-    }
-};
 
 TEST_F(Kartensatz, MinusLiestDieStandardeingabe)
 {

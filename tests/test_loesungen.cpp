@@ -13,10 +13,6 @@
 
 namespace {
 
-// Solved by the brute force's second arrangement as the cards lie, at
-// orientation 0; the first arrangement leaves rows in the history.
-const std::array<int, 9> ZweiteAufstellung = {1, 2, 3, 4, 5, 6, 7, 0, 8};
-
 struct LoesungenTest : KartensatzTest {
     QString kartendatei(const TKartensatz& satz)
     {
@@ -55,26 +51,40 @@ struct LoesungenTest : KartensatzTest {
     }
 };
 
+// Sets solved as the cards lie, at orientation 0, by the second and by the
+// 101st arrangement: its bruteturn records no row, and the arrangements
+// before it leave rows in the history that must not be put back. The brute
+// force lays number 1 at positions 0 to 8 in turn, then number 2 at each
+// free position, and so on; card 0 takes the one left.
 TEST_F(LoesungenTest, BruteforceEndetAufDerLoesungInDrehungNull)
 {
-    const TKartensatz satz = satzGeloestIn(ZweiteAufstellung, 3);
-    const QString datei = kartendatei(satz);
+    const struct {
+        int64_t zaehler;  // arrangements before it
+        std::array<int, 9> karten;
+    } faelle[] = {
+        {1, {1, 2, 3, 4, 5, 6, 7, 0, 8}},
+        {100, {1, 2, 3, 4, 6, 8, 0, 7, 5}},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE("Aufstellung " + std::to_string(f.zaehler));
+        const QString datei = kartendatei(satzGeloestIn(f.karten, 3));
 
-    TOplin o;
-    ASSERT_TRUE(o.kartenLaden(datei));
-    o.cbAlgorithmus->setCurrentIndex(0);
-    o.btStartenClick();
-    EXPECT_EQ(karten(*o.Spielfeld), ZweiteAufstellung);
-    EXPECT_EQ(drehungen(*o.Spielfeld), (Neun{0, 0, 0, 0, 0, 0, 0, 0, 0}));
-    EXPECT_EQ(o.laTablepoints->text(), QStringLiteral("36"));
-    EXPECT_FALSE(o.Verlauf.empty());  // the first arrangement left rows that must not be put back
-    EXPECT_EQ(o.laFortschritt->text(), QStringLiteral("Permutationen: 1"));
-    EXPECT_FALSE(log(o).contains(QStringLiteral("Keine Lösung gefunden.")));
+        TOplin o;
+        ASSERT_TRUE(o.kartenLaden(datei));
+        o.cbAlgorithmus->setCurrentIndex(0);
+        o.btStartenClick();
+        EXPECT_EQ(o.laFortschritt->text(), QStringLiteral("Permutationen: %1").arg(f.zaehler));
+        EXPECT_EQ(karten(*o.Spielfeld), f.karten);
+        EXPECT_EQ(drehungen(*o.Spielfeld), (Neun{0, 0, 0, 0, 0, 0, 0, 0, 0}));
+        EXPECT_EQ(o.laTablepoints->text(), QStringLiteral("36"));
+        EXPECT_FALSE(o.Verlauf.empty());
+        EXPECT_FALSE(log(o).contains(QStringLiteral("Keine Lösung gefunden.")));
 
-    const Lauf l = loese({"--loesen", "bruteforce", "--karten", datei});
-    EXPECT_EQ(l.code, 0) << l.aus.toStdString();
-    EXPECT_TRUE(l.aus.contains(QStringLiteral("Tabelpoints: 36 (Ziel 36)")));
-    EXPECT_TRUE(l.aus.contains(QStringLiteral("| 3K 1/0")) || l.aus.contains(QStringLiteral(" 1/0 ")));
+        const Lauf l = loese({"--loesen", "bruteforce", "--karten", datei});
+        EXPECT_EQ(l.code, 0) << l.aus.toStdString();
+        EXPECT_TRUE(l.aus.contains(QStringLiteral("Tabelpoints: 36 (Ziel 36)")));
+        EXPECT_TRUE(l.aus.contains(feldText(*o.Spielfeld))) << l.aus.toStdString();  // the field checked above
+    }
 }
 
 TEST_F(LoesungenTest, AlleLoesungenUeberDenStartknopfMitBlaettern)

@@ -178,6 +178,46 @@ TEST(BruteturnSchnell, RechnetMitDemFeldNachDerNachrichtenverarbeitung)
     EXPECT_EQ(sa, sb) << unterschied(sa, sb);
 }
 
+// Cards that solve the puzzle as they lie, at orientation 0, and no row yet:
+// bruteturn records none and puts none back, so the field keeps what the
+// odometer's last turn left, position 8 back from 3 to 0. Only the refresh
+// of its neighbours after that turn makes their stored counts 4 again.
+TEST(BruteturnSchnell, LoesungInDrehungNullOhneZeileLaesstExakteZahlen)
+{
+    const struct {
+        std::array<int, 9> karten;
+        uint32_t saat;
+    } faelle[] = {
+        {{0, 1, 2, 3, 4, 5, 6, 7, 8}, 2},
+        {{8, 7, 6, 5, 4, 3, 2, 1, 0}, 4},
+        {{4, 0, 7, 2, 8, 1, 6, 3, 5}, 5},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE("Saat " + std::to_string(f.saat));
+        const TKartensatz satz = satzGeloestIn(f.karten, f.saat);
+        // Turned to 3, card 8 fits neither neighbour: a count kept from then shows.
+        FeldFixture probe;
+        legeSatz(probe.feld, satz);
+        lege(probe.feld, f.karten);
+        probe.feld.orientieren(8, 3);
+        ASSERT_EQ(probe.exakteSumme(), 36 - 2 * 2);
+
+        TOplin schrittweise, schnell;
+        for (TOplin* o : {&schrittweise, &schnell}) {
+            legeSatz(*o->Spielfeld, satz);
+            lege(*o->Spielfeld, f.karten);
+        }
+        EXPECT_EQ(schnell.bruteturnSchnell(), 36);
+        EXPECT_EQ(schrittweise.bruteturnSchrittweise(), 36);
+        const Sichtbar sa = sichtbar(schnell), sb = sichtbar(schrittweise);
+        EXPECT_EQ(sa, sb) << unterschied(sa, sb);
+        EXPECT_TRUE(sa.verlauf.empty());
+        EXPECT_EQ(sa.drehungen, (Neun{0, 0, 0, 0, 0, 0, 0, 0, 0}));
+        EXPECT_EQ(sa.passzahlen, (Neun{4, 4, 4, 4, 4, 4, 4, 4, 4}));
+        EXPECT_EQ(schnell.Spielfeld->tablepoints(), 36);  // the sum of the stored counts
+    }
+}
+
 // The random step on the compact copy draws the same numbers and leaves the
 // same field as the step on the field itself, over random fields.
 TEST(Zufallsschritt, KopieGleichtDemFeld)
