@@ -1,5 +1,6 @@
 // The estimate's number format, its scaling and its choice of unit.
 #include "mFormat.h"
+#include "mUhr.h"
 #include "mSchaetzung.h"
 
 #include <gtest/gtest.h>
@@ -105,6 +106,25 @@ TEST(Fortschrittszeile, MitZahlRateBestemUndZeit)
     };
     for (const auto& f : faelle)
         EXPECT_EQ(fortschrittText(f.f), QString::fromUtf8(f.text));
+}
+
+// Ten steps a second for five seconds, then one a second: the rate reads the
+// new pace after a second, where an average since the start would still say 8.
+TEST(Rate, FolgtEinemNeuenTempoNachEinerSekunde)
+{
+    Uhr::TRate rate(0);
+    int64_t schritte = 0;
+    double gemessen = 0;
+    for (int zehntel = 1; zehntel <= 50; ++zehntel) {
+        gemessen = rate.messen(zehntel * 100000, ++schritte);
+        if (zehntel == 5) {
+            EXPECT_DOUBLE_EQ(gemessen, 10);  // the first second: since the start
+        }
+    }
+    EXPECT_DOUBLE_EQ(gemessen, 10);
+    for (int zehntel = 1; zehntel <= 15; ++zehntel)
+        gemessen = rate.messen(5000000 + zehntel * 100000, schritte += zehntel % 10 == 0);
+    EXPECT_NEAR(gemessen, 1, 0.1);
 }
 
 }  // namespace

@@ -1,7 +1,12 @@
-// Tests of watch mode in the window, under the real event loop: the stop
-// click before the next step at every pace, a pace changed during a run, the
+// Tests of watch mode in the window, under the real event loop: the picture
+// after every step, the stop click before the next step at every pace (also
+// when the search's own message processing lets it in), switching watch mode
+// off during a run, a pace changed during a run, the turn counter, the
 // processor left idle between steps, and closing the window while watching.
+#include "bildhilfen.h"
 #include "suchhilfen.h"
+
+#include "mZufall.h"
 
 #include <QTimer>
 
@@ -9,6 +14,7 @@
 
 #include <chrono>
 #include <ctime>
+#include <thread>
 
 namespace {
 
@@ -46,10 +52,58 @@ struct Zuschauen {
     }
 };
 
+// The searches as the algorithm list and the turning strategy choose them.
+struct Suchart {
+    const char* name;
+    int32_t suche;
+    int32_t drehstrategie;
+};
+constexpr Suchart Sucharten[] = {
+    {"Bruteforce", 0, 0},     {"Backtracking", 1, 0}, {"randomswitchsolve bruteturn", 2, 0},
+    {"randomswitchsolve autoturn", 2, 1}, {"randomsolve", 3, 0}, {"alle Lösungen", 4, 0},
+};
+
+QString letzteZeile(const TOplin& o, int vonHinten = 1) { return o.lbLog->item(o.lbLog->count() - vonHinten)->text(); }
+
+// After every step a watcher sees, the picture is a fresh drawing of the
+// field as it lies then, with the frame round the cards the step changed,
+// and the label shows the stored total. A run before leaves a picture of its
+// own behind, which no cell may keep. The stop click leaves the field as the
+// last step showed it, and the final redraw shows it without frames.
+TEST(Zuschauen, BildIstNachJedemSchrittDasFeld)
+{
+    for (const Suchart& art : Sucharten) {
+        SCOPED_TRACE(art.name);
+        Zufall::setSeed(4);
+        TOplin o;
+        o.rgDrehalgorithmus->setItemIndex(art.drehstrategie);
+        o.laufen(1, 36);  // a solved field, drawn
+        o.imRandomizeClick();
+        o.zuschauen(true, 0);
+        int schritte = 0, falscheBilder = 0, falscheSummen = 0;
+        std::pair<Neun, Neun> gezeigt;  // cards and orientations at the last step shown
+        o.Maschine.Zeigen = [&, zeigen = o.Maschine.Zeigen](uint32_t positionen) {
+            zeigen(positionen);
+            falscheBilder += o.Spielfeld->bild() != frischesBild(*o.Spielfeld, positionen);
+            falscheSummen += o.laTablepoints->text() != QString::number(gespeicherteSumme(*o.Spielfeld));
+            gezeigt = {karten(*o.Spielfeld), drehungen(*o.Spielfeld)};
+            if (++schritte == 200)
+                o.btStarten->click();
+        };
+        o.laufen(art.suche, 37);  // a target never reached
+        EXPECT_EQ(schritte, 200);
+        EXPECT_EQ(falscheBilder, 0);
+        EXPECT_EQ(falscheSummen, 0);
+        EXPECT_EQ(std::pair(karten(*o.Spielfeld), drehungen(*o.Spielfeld)), gezeigt);
+        EXPECT_TRUE(o.Spielfeld->bild() == frischesBild(*o.Spielfeld));
+        EXPECT_EQ(letzteZeile(o), QStringLiteral("Abgebrochen."));
+    }
+}
+
 TEST(Zuschauen, StoppKlickHaeltVorDemNaechstenSchrittBeiJedemTempo)
 {
     ASSERT_FALSE(TOplin().miZuschauen->isChecked());  // off by default
-    for (int32_t suche = 0; suche < 4; ++suche) {
+    for (int32_t suche = 0; suche < 5; ++suche) {
         for (int32_t tempo : {1, 10, 1000, 0}) {
             SCOPED_TRACE(testing::Message() << "search " << suche << ", pace " << tempo);
             QString beschriftungBeimKlick, beschriftungDanach;
@@ -120,7 +174,7 @@ TEST(Zuschauen, ZehnSchritteJeSekundeLassenDenProzessorRuhen)
 
 TEST(Zuschauen, SchliessenWaehrendEinesGeschautenLaufs)
 {
-    for (int32_t suche = 0; suche < 4; ++suche) {
+    for (int32_t suche = 0; suche < 5; ++suche) {
         SCOPED_TRACE(suche);
         Zuschauen z(suche, 1, 1, [](Zuschauen& z) { z.o.close(); });
         z.o.show();
@@ -131,6 +185,116 @@ TEST(Zuschauen, SchliessenWaehrendEinesGeschautenLaufs)
         EXPECT_FALSE(z.o.isVisible());
         EXPECT_LT(Uhrzeit::now() - beginn, std::chrono::seconds(20));
     }
+}
+
+// With "application.processmessages" on, a stop can come in through the
+// search's own message processing rather than the wait between two steps:
+// at the start of a bruteturn, at a random step, at a card drawing of the
+// live display (the backtracking's only processing), before a card laid by
+// the complete search. It too keeps the next step from being shown. A
+// bruteturn lets messages in only at its start: the brute force's first one
+// comes before its first step, randomswitchsolve's right after its first
+// swap (the next would come some 350 000 turns later).
+TEST(Zuschauen, StoppAusDerEigenenNachrichtenverarbeitungDerSuche)
+{
+    for (const Suchart& art : Sucharten) {
+        SCOPED_TRACE(art.name);
+        Zufall::setSeed(6);
+        TOplin o;
+        o.miProcess->setChecked(true);
+        if (art.suche == 1)
+            o.cbAnzeigen->setChecked(true);
+        o.rgDrehalgorithmus->setItemIndex(art.drehstrategie);
+        o.zuschauen(true, 1000);
+        // steps before the click may come
+        const int scharf = art.suche == 0 ? 0 : art.suche == 2 && art.drehstrategie == 0 ? 1 : 5;
+        int schritte = 0, nachDemKlick = -1, wartendeKlicks = 0;
+        o.Maschine.Zeigen = [&, zeigen = o.Maschine.Zeigen](uint32_t positionen) {
+            zeigen(positionen);
+            ++schritte;
+            if (nachDemKlick >= 0)
+                ++nachDemKlick;
+        };
+        // Every message processing looks whether it is the search's own; the
+        // wait's passes the question on.
+        inJederNachricht(o, [&] {
+            if (schritte < scharf || o.Maschine.wartet()) {
+                ++wartendeKlicks;
+                return true;
+            }
+            o.btStarten->click();
+            nachDemKlick = 0;
+            return false;
+        });
+        o.laufen(art.suche, 37);
+        verwerfeWartende(o);
+        EXPECT_EQ(nachDemKlick, 0);
+        EXPECT_EQ(letzteZeile(o), QStringLiteral("Abgebrochen."));
+        EXPECT_EQ(o.btStarten->text(), QStringLiteral("Starten"));
+    }
+}
+
+// Watch mode switched off in the middle of a watched run: the run goes on
+// showing every step without a pause, the window keeps answering, the stop
+// click still ends it; the next run is not watched.
+TEST(Zuschauen, AusschaltenWaehrendDesLaufs)
+{
+    for (const Suchart& art : Sucharten) {
+        SCOPED_TRACE(art.name);
+        Zufall::setSeed(8);
+        TOplin o;
+        o.rgDrehalgorithmus->setItemIndex(art.drehstrategie);
+        o.zuschauen(true, 1);  // a second a step: 50 steps would take nearly a minute
+        int schritte = 0, nachDemAusschalten = -1;
+        QString beschriftung;
+        o.Maschine.Zeigen = [&, zeigen = o.Maschine.Zeigen](uint32_t positionen) {
+            zeigen(positionen);
+            if (++schritte == 2)
+                QTimer::singleShot(0, o.miZuschauen, &QAction::trigger);
+            if (nachDemAusschalten >= 0 && ++nachDemAusschalten == 50) {
+                beschriftung = o.btStarten->text();
+                QTimer::singleShot(0, o.btStarten, &QPushButton::click);  // through the event loop
+            }
+        };
+        QObject::connect(o.miZuschauen, &QAction::triggered, [&] { nachDemAusschalten = 0; });
+        const auto beginn = Uhrzeit::now();
+        o.laufen(art.suche, 37);
+        EXPECT_FALSE(o.miZuschauen->isChecked());
+        EXPECT_EQ(nachDemAusschalten, 50);  // the click came before the next step
+        EXPECT_EQ(beschriftung, QStringLiteral("Stoppen"));
+        EXPECT_EQ(o.btStarten->text(), QStringLiteral("Starten"));
+        EXPECT_EQ(letzteZeile(o), QStringLiteral("Abgebrochen."));
+        EXPECT_LT(Uhrzeit::now() - beginn, std::chrono::seconds(20));  // only the old pace misses this
+
+        schritte = 0;
+        o.laufen(1, 36);
+        EXPECT_EQ(schritte, 0);
+        EXPECT_FALSE(o.Maschine.zuschauend());
+    }
+}
+
+// Watched, the brute force's status line names the arrangement and the turn
+// of its bruteturn at work.
+TEST(Zuschauen, StatuszeileZaehltDieDrehungen)
+{
+    TOplin o;
+    o.zuschauen(true, 0);
+    int schritte = 0;
+    QString status;
+    o.Maschine.Zeigen = [&, zeigen = o.Maschine.Zeigen](uint32_t positionen) {
+        zeigen(positionen);
+        ++schritte;
+        if (schritte == 150)  // the report after this step is the first for a tenth of a second
+            std::this_thread::sleep_for(std::chrono::milliseconds(110));
+        if (schritte == 151) {
+            status = o.laStatus->text();
+            o.btStarten->click();
+        }
+    };
+    o.laufen(0, 36);
+    // The first step shows the arrangement at orientation 0; each further one a turn.
+    EXPECT_TRUE(status.startsWith(QStringLiteral("Bruteforce: Aufstellung 1 von 362.880, Drehung 149 von 349.524, ")))
+        << status.toStdString();
 }
 
 }  // namespace

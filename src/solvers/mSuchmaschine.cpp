@@ -50,7 +50,7 @@ TSuchmaschine::TLauf TSuchmaschine::laufen(int32_t algorithmus, int32_t ziel)
     Lauf.Suche = algorithmus;
     Lauf.Beginn = Lauf.Gemeldet = jetzt;
     Lauf.Geschaut = Optionen.Zuschauen;
-    Lauf.Proben.push_back({jetzt, 0});
+    Lauf.Rate = Uhr::TRate(jetzt);
     const int64_t beginn = Uhr::jetzt();
     bool erschoepft = false;
     switch (algorithmus) {
@@ -102,16 +102,7 @@ void TSuchmaschine::fortschrittSenden()
 {
     const int64_t jetzt = monoton();
     Lauf.Gemeldet = jetzt;
-    // The rate over the last second, so that it follows a new pace at once;
-    // in the first second, since the start.
-    const int64_t arbeit = Versuche + Lauf.Drehungen;
-    std::deque<TProbe>& proben = Lauf.Proben;
-    while (proben.size() >= 2 && proben[1].Zeit <= jetzt - 1000000)
-        proben.pop_front();
-    const TProbe bezug = proben.empty() ? TProbe{Lauf.Beginn, 0} : proben.front();
-    proben.push_back({jetzt, arbeit});
-    const double proSekunde =
-        jetzt > bezug.Zeit ? static_cast<double>(arbeit - bezug.Arbeit) * 1e6 / static_cast<double>(jetzt - bezug.Zeit) : 0;
+    const double proSekunde = Lauf.Rate.messen(jetzt, Versuche + Lauf.Drehungen);
     if (Fortschritt)
         Fortschritt({Lauf.Suche, Versuche, Lauf.Drehung, Lauf.Beste, jetzt - Lauf.Beginn, proSekunde});
 }

@@ -5,13 +5,13 @@
 #pragma once
 
 #include "mAlleLoesungen.h"
+#include "mUhr.h"
 
 #include <QString>
 
 #include <array>
 #include <atomic>
 #include <cstdint>
-#include <deque>
 #include <functional>
 #include <vector>
 
@@ -157,10 +157,6 @@ private:
 
     // The run under way; a run started inside it keeps its own and puts
     // the outer one back when it ends.
-    struct TProbe {
-        int64_t Zeit;    // microseconds
-        int64_t Arbeit;  // steps and turns so far
-    };
     struct TLaufzustand {
         int32_t Suche = -1;
         int32_t Beste = -1;
@@ -170,8 +166,7 @@ private:
         bool Geschaut = false;    // began in watch mode
         int64_t Drehung = 0;      // of the bruteturn stepping now
         int64_t Drehungen = 0;    // turns of all stepped bruteturns of the run
-        // The reports of the last second and the newest before it, for the rate.
-        std::deque<TProbe> Proben;
+        Uhr::TRate Rate;          // of steps and turns
     } Lauf;
     uint32_t Takt = 0;                      // steps, for reporting only every so many
     QEventLoop* Warteschleife = nullptr;    // a watched step's wait, while it waits

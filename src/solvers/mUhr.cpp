@@ -36,4 +36,13 @@ QString zeitText(int64_t millisekunden)
     return text + QString::number(z.Millisekunden);
 }
 
+double TRate::messen(int64_t zeit, int64_t arbeit)
+{
+    while (Proben.size() >= 2 && Proben[1].Zeit <= zeit - 1000000)
+        Proben.pop_front();
+    const TProbe bezug = Proben.front();
+    Proben.push_back({zeit, arbeit});
+    return zeit > bezug.Zeit ? static_cast<double>(arbeit - bezug.Arbeit) * 1e6 / static_cast<double>(zeit - bezug.Zeit) : 0;
+}
+
 }  // namespace Uhr

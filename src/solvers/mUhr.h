@@ -6,6 +6,7 @@
 #include <QString>
 
 #include <cstdint>
+#include <deque>
 #include <functional>
 
 namespace Uhr {
@@ -30,5 +31,22 @@ TZeitspanne zerlege(int64_t millisekunden);
 // Seconds with a comma and exactly three decimals, whatever the locale:
 // 75040 ms gives "75,040".
 QString zeitText(int64_t millisekunden);
+
+// A rate over the last second, so that it follows a change of pace at once;
+// in the first second, the rate since the start. Fed with a running count.
+class TRate {
+public:
+    explicit TRate(int64_t beginn) : Proben{{beginn, 0}} {}
+    TRate() : TRate(0) {}
+    // The count has reached arbeit at zeit (microseconds): the rate per second now.
+    double messen(int64_t zeit, int64_t arbeit);
+
+private:
+    struct TProbe {
+        int64_t Zeit;
+        int64_t Arbeit;
+    };
+    std::deque<TProbe> Proben;  // those of the last second and the newest before it
+};
 
 }  // namespace Uhr
