@@ -52,8 +52,10 @@ private:
     std::array<uint32_t, 9> Widerspruch{};
     // By set of positions: the most of them, none two in contradiction.
     std::array<int8_t, 512> Vertraeglich{};
-    uint32_t Frei = 0x1FF;  // cards not laid, as bits
-    TLoesung Feld{};        // the cards laid before the position at work
+    std::array<int32_t, 9> Platz{};  // by card: its position in the field
+    uint32_t Frei = 0x1FF;           // cards not laid, as bits
+    uint32_t FreiIm = 0x1FF;         // positions whose field card is not laid, as bits
+    TLoesung Feld{};                 // the cards laid before the position at work
 
     // Best agreements below a situation, overwritten when another one falls on the same entry.
     struct TEintrag {
@@ -76,6 +78,7 @@ TNaechste::TNaechste(const TKartensatz& satz, const TLoesung& feld, const TFestg
     : Tafel(satz, fest), Vorlage(feld), Tabelle(std::size_t(1) << Tabellenbits)
 {
     for (int32_t q = 0; q < 9; ++q) {
+        Platz[feld[q].Karte] = q;
         if (Tafel.karten(q) >> feld[q].Karte & 1 && Tafel.lagen({0, 0}, q, feld[q].Karte) >> feld[q].Drehung & 1)
             Moeglich |= 1u << q;
         const auto widerspricht = [&](int32_t a, int32_t b, int32_t seite) {
@@ -102,10 +105,7 @@ TNaechste::TNaechste(const TKartensatz& satz, const TLoesung& feld, const TFestg
 // laid above and beside them, none two whose contact in the field does not fit.
 int32_t TNaechste::schranke(int32_t p) const
 {
-    uint32_t offen = 0;
-    for (int32_t q = p; q < 9; ++q)
-        offen |= (Frei >> Vorlage[q].Karte & 1) << q;
-    offen &= Moeglich;
+    uint32_t offen = FreiIm & Moeglich & (0x1FFu << p);
     if (p < 9 && !(Tafel.lagen(Tafel.nachbarn(Feld, p), p, Vorlage[p].Karte) >> Vorlage[p].Drehung & 1))
         offen &= ~(1u << p);
     for (int32_t q = std::max(p + 1, 3); q < std::min(p + 3, 9); ++q)
@@ -118,12 +118,14 @@ int32_t TNaechste::versuche(int32_t p, int32_t k, int32_t r, int32_t mindestens)
 {
     Feld[p] = {k, r};
     Frei &= ~(1u << k);
+    FreiIm &= ~(1u << Platz[k]);
     const int32_t hier = Vorlage[p] == Feld[p];
     int32_t beste = Keine;
     if (hier + schranke(p + 1) >= mindestens)
         if (const int32_t darunter = besteAb(p + 1); darunter != Keine)
             beste = hier + darunter;
     Frei |= 1u << k;
+    FreiIm |= 1u << Platz[k];
     return beste;
 }
 
@@ -169,6 +171,7 @@ std::optional<TLoesung> TNaechste::suche()
             if (gelegt) {
                 rest -= Vorlage[p] == Feld[p];
                 Frei &= ~(1u << k);
+                FreiIm &= ~(1u << Platz[k]);
             }
         }
     }
