@@ -62,7 +62,7 @@ private:
         uint32_t schluessel = 0;  // 0: empty
         int32_t wert = 0;
     };
-    static constexpr uint32_t Tabellenbits = 13;
+    static constexpr uint32_t Tabellenbits = 15;
     std::vector<TEintrag> Tabelle;
 
     // At most this many positions from p on can still agree with the field.
