@@ -1,6 +1,7 @@
 // Tests of the complete search: its counts and its list against a plain count
-// over all arrangements and orientations, the cut of the list, stopping.
-#include "kartenhilfen.h"
+// over all arrangements and orientations, also with cards held, the cut of the
+// list, stopping.
+#include "loesungshilfen.h"
 #include "mAlleLoesungen.h"
 
 #include <gtest/gtest.h>
@@ -9,11 +10,6 @@
 #include <numeric>
 
 namespace {
-
-// Figure and half on side `seite` of card k lying in orientation r.
-TKantenbild seite(const TKartensatz& satz, int k, int r, int seite) { return satz.Karten[k][(seite + 4 - r) % 4]; }
-
-bool passen(TKantenbild a, TKantenbild b) { return a.Figur == b.Figur && a.Haelfte != b.Haelfte; }
 
 struct TZaehlung {
     int64_t alle = 0;
@@ -59,47 +55,9 @@ TZaehlung schlicht(const TKartensatz& satz)
     return z;
 }
 
-constexpr int32_t K = 1, F = 0;
-
-TKartensatz neunGleiche(std::array<TKantenbild, 4> karte)
-{
-    TKartensatz satz;
-    satz.Karten.fill(karte);
-    return satz;
-}
-
-// Three kinds of card of two figures, each three times, in different
-// orientations: 4320 solutions, 1080 up to turning.
-TKartensatz dreiArten()
-{
-    TKartensatz satz;
-    satz.Karten = {{
-        {{{1, F}, {0, K}, {0, F}, {0, F}}},
-        {{{1, K}, {1, F}, {1, K}, {0, K}}},
-        {{{0, F}, {1, F}, {0, K}, {1, K}}},
-        {{{0, F}, {0, F}, {1, F}, {0, K}}},
-        {{{1, K}, {1, F}, {1, K}, {0, K}}},
-        {{{1, K}, {0, F}, {1, F}, {0, K}}},
-        {{{0, F}, {1, F}, {0, K}, {0, F}}},
-        {{{0, K}, {1, K}, {1, F}, {1, K}}},
-        {{{0, F}, {1, F}, {0, K}, {1, K}}},
-    }};
-    return satz;
-}
-
 TEST(AlleLoesungen, GleichDerSchlichtenZaehlung)
 {
-    const struct {
-        const char* name;
-        TKartensatz satz;
-        int64_t alle;
-    } faelle[] = {
-        {"Standard", TKartensatz::standard(), 8},
-        {"zweiter", satzAus("zweiter.json"), 4},
-        {"unloesbar", satzAus("unloesbar.json"), 0},
-        {"drei Arten", dreiArten(), 4320},
-    };
-    for (const auto& f : faelle) {
+    for (const TSatzfall& f : saetzeMitAnzahl()) {
         SCOPED_TRACE(f.name);
         const TZaehlung z = schlicht(f.satz);
         const TAlleLoesungen a = alleLoesungen(f.satz);
@@ -168,6 +126,42 @@ TEST(AlleLoesungen, NeunGleicheKartenGezaehlt)
                             || passen(seite(satz, l[p - 3].Karte, l[p - 3].Drehung, 3), seite(satz, l[p].Karte, l[p].Drehung, 1)));
             }
             EXPECT_TRUE(i == 0 || a.Liste[i - 1] < l);
+        }
+    }
+}
+
+// With cards held: the solutions that keep them, all listed and each its own
+// representative; held cards from a solution, drawn at random, or one card
+// held at two positions.
+TEST(AlleLoesungen, FestgehalteneWieSchlicht)
+{
+    std::mt19937 zufall(5);
+    for (const TSatzfall& f : saetzeMitAnzahl()) {
+        SCOPED_TRACE(f.name);
+        const std::vector<TLoesung> alle = alleSchlicht(f.satz);
+        const TAlleLoesungen ohne = alleLoesungen(f.satz);
+        const TAlleLoesungen leer = alleLoesungen(f.satz, TFestgehalten{});
+        EXPECT_EQ(leer.Anzahl, ohne.Anzahl);
+        EXPECT_EQ(leer.BisAufDrehung, ohne.BisAufDrehung);
+        EXPECT_EQ(leer.Liste, ohne.Liste);
+        for (int i = 0; i < 40; ++i) {
+            TFestgehalten fest;
+            if (!alle.empty() && i % 4 != 3)
+                fest = festAus(alle[zufall() % alle.size()], 1 + i % 4, zufall);
+            else
+                fest = festAus(gemischt(zufall), 1 + i % 2, zufall);
+            if (i % 8 == 5)  // a card held twice
+                fest[fest[0] ? 1 : 0] = *std::find_if(fest.begin(), fest.end(), [](const auto& l) { return l.has_value(); });
+            std::vector<TLoesung> passend;
+            std::copy_if(alle.begin(), alle.end(), std::back_inserter(passend), [&](const TLoesung& l) { return haeltFest(l, fest); });
+            const std::size_t gelistet = std::min<std::size_t>(passend.size(), TAlleLoesungen::Listengrenze);
+
+            const TAlleLoesungen a = alleLoesungen(f.satz, fest);
+            EXPECT_EQ(a.Anzahl, static_cast<int64_t>(passend.size()));
+            EXPECT_EQ(a.BisAufDrehung, a.Anzahl);
+            EXPECT_EQ(a.Liste, std::vector<TLoesung>(passend.begin(), passend.begin() + gelistet));
+            EXPECT_EQ(a.Mehr, passend.size() > gelistet);
+            EXPECT_FALSE(a.Gestoppt);
         }
     }
 }

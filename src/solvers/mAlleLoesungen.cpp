@@ -16,7 +16,12 @@
 // wherever the same situation comes again: always once the list is full or
 // below a centre card that is not in orientation 0, where it only counts,
 // and while it lists, to skip situations without solutions.
+//
+// Cards held in place narrow what a position admits: a held card lies only
+// at its own position and in its own orientation, and no other card there.
 #include "mAlleLoesungen.h"
+
+#include "mLagentafel.h"
 
 #include <vector>
 
@@ -24,28 +29,21 @@ namespace {
 
 class TSuche {
 public:
-    TSuche(const TKartensatz& satz, const TAbbruch& abbruch, int64_t takt, TAlleLoesungen& ergebnis)
-        : Abbruch(abbruch), Takt(takt > 0 ? takt : 1), Halt(Takt), Ergebnis(ergebnis)
+    TSuche(const TKartensatz& satz, const TFestgehalten& fest, const TAbbruch& abbruch, int64_t takt,
+           TAlleLoesungen& ergebnis)
+        : Abbruch(abbruch), Takt(takt > 0 ? takt : 1), Halt(Takt), Ergebnis(ergebnis), Tafel(satz, fest),
+          AlleLagen(!keineFestgehalten(fest))
     {
-        for (int32_t k = 0; k < 9; ++k)
-            for (int32_t r = 0; r < 4; ++r)
-                for (int32_t s = 0; s < 4; ++s) {
-                    const TKantenbild& kante = satz.Karten[k][s];
-                    Kante[k][r][(s + r) % 4] = static_cast<uint8_t>(kante.Figur * 2 + kante.Haelfte);
-                }
-        for (int32_t k = 0; k < 9; ++k)
-            for (int32_t r = 0; r < 4; ++r)
-                for (int32_t links = -1; links < 8; ++links)
-                    for (int32_t oben = -1; oben < 8; ++oben)
-                        if ((links < 0 || Kante[k][r][0] == links) && (oben < 0 || Kante[k][r][1] == oben))
-                            Lagen[k][links + 1][oben + 1] |= static_cast<uint8_t>(1u << r);
         // A card's kind is the lowest number of a card that turned shows the
-        // same edges; its rank counts the cards of its kind before it.
+        // same edges; its rank counts the cards of its kind before it. A held
+        // card needs no kind of its own: it is free exactly until its
+        // position, which the situation holds, and is never a choice beside
+        // the cards that are not held.
         for (int32_t k = 0; k < 9; ++k) {
             Art[k] = static_cast<uint8_t>(k);
             for (int32_t a = 0; a < k && Art[k] == k; ++a)
                 for (int32_t r = 0; r < 4; ++r)
-                    if (Kante[a][r] == Kante[k][0])
+                    if (Tafel.kanten({a, r}) == Tafel.kanten({k, 0}))
                         Art[k] = static_cast<uint8_t>(a);
             Rang[k] = 0;
             for (int32_t a = 0; a < k; ++a)
@@ -60,16 +58,14 @@ public:
     bool Stopp = false;
 
 private:
-    using TKanten = std::array<uint8_t, 4>;  // figure * 2 + half on sides 0..3
-
     const TAbbruch& Abbruch;
     const int64_t Takt;
     int64_t Halt;
     TAlleLoesungen& Ergebnis;
-    std::array<std::array<TKanten, 4>, 9> Kante;  // by card and orientation
-    // By card and the edges asked for on the left and on top (-1 none, then
-    // shifted by one): the orientations that show them, as bits.
-    uint8_t Lagen[9][9][9] = {};
+    const TLagentafel Tafel;
+    // With cards held, every solution is listed, not only those with the
+    // centre card in orientation 0.
+    const bool AlleLagen;
     std::array<uint8_t, 9> Art;
     std::array<uint8_t, 9> Rang;
     uint32_t Frei = 0x1FF;  // cards not laid, as bits
@@ -88,8 +84,7 @@ private:
 
 // Position, the free cards with each kind's cards counted from its lowest
 // (alike cards are interchangeable), and the edges the laid cards show
-// towards the free positions, each plus one (0: none): the bottoms of the
-// three positions before p and the right side of the one before.
+// towards the free positions.
 uint32_t TSuche::situation(int32_t p) const
 {
     std::array<uint8_t, 9> frei{};
@@ -98,11 +93,7 @@ uint32_t TSuche::situation(int32_t p) const
     uint32_t karten = 0;
     for (int32_t k = 0; k < 9; ++k)
         karten |= static_cast<uint32_t>(Rang[k] < frei[Art[k]]) << k;
-    uint32_t kanten = 0;
-    for (int32_t q = p - 3; q < p; ++q)
-        kanten = kanten << 4 | (q >= 0 ? Kante[Feld[q].Karte][Feld[q].Drehung][3] + 1u : 0u);
-    kanten = kanten << 4 | (p % 3 ? Kante[Feld[p - 1].Karte][Feld[p - 1].Drehung][2] + 1u : 0u);
-    return static_cast<uint32_t>(p) | karten << 4 | kanten << 13;
+    return static_cast<uint32_t>(p) | karten << 4 | Tafel.offeneKanten(Feld, p) << 13;
 }
 
 int64_t TSuche::suche(int32_t p, bool sammeln)
@@ -114,13 +105,11 @@ int64_t TSuche::suche(int32_t p, bool sammeln)
             return 0;
         }
     }
-    // The edge each neighbour asks for: the other half of the same figure.
-    const int32_t links = p % 3 ? Kante[Feld[p - 1].Karte][Feld[p - 1].Drehung][2] ^ 1 : -1;
-    const int32_t oben = p >= 3 ? Kante[Feld[p - 3].Karte][Feld[p - 3].Drehung][3] ^ 1 : -1;
+    const TLagentafel::TNachbarn nachbarn = Tafel.nachbarn(Feld, p);
     // The last card: its fitting orientations are its solutions.
     if (p == 8) {
         const int32_t k = __builtin_ctz(Frei);
-        const uint32_t lagen = Lagen[k][links + 1][oben + 1];
+        const uint32_t lagen = Tafel.karten(8) >> k & 1 ? Tafel.lagen(nachbarn, 8, k) : 0;
         for (uint32_t l = sammeln ? lagen : 0; l; l &= l - 1)
             if (static_cast<int32_t>(Ergebnis.Liste.size()) < TAlleLoesungen::Listengrenze) {
                 Feld[8] = {k, __builtin_ctz(l)};
@@ -153,16 +142,15 @@ int64_t TSuche::suche(int32_t p, bool sammeln)
     int32_t bekannt = 0;
 
     int64_t summe = 0;
-    for (int32_t k = 0; k < 9; ++k) {
-        if (!(Frei >> k & 1))
-            continue;
-        for (uint32_t lagen = Lagen[k][links + 1][oben + 1]; lagen; lagen &= lagen - 1) {
+    for (uint32_t karten = Frei & Tafel.karten(p); karten; karten &= karten - 1) {
+        const int32_t k = __builtin_ctz(karten);
+        for (uint32_t lagen = Tafel.lagen(nachbarn, p, k); lagen; lagen &= lagen - 1) {
             const int32_t r = __builtin_ctz(lagen);
-            const TKanten& kanten = Kante[k][r];
+            const TLagentafel::TKanten& kanten = Tafel.kanten({k, r});
             const uint32_t schluessel = Art[k] << 6 | (rechtsZaehlt * kanten[2]) << 3 | (untenZaehlt * kanten[3]);
             // The representatives have their centre card in orientation 0.
-            const bool hierSammeln =
-                sammeln && static_cast<int32_t>(Ergebnis.Liste.size()) < TAlleLoesungen::Listengrenze && (p != 4 || r == 0);
+            const bool hierSammeln = sammeln && static_cast<int32_t>(Ergebnis.Liste.size()) < TAlleLoesungen::Listengrenze
+                                     && (AlleLagen || p != 4 || r == 0);
             const TGezaehlt* gleich = nullptr;
             for (int32_t i = 0; i < bekannt; ++i)
                 if (gezaehlt[i].schluessel == schluessel)
@@ -192,11 +180,16 @@ int64_t TSuche::suche(int32_t p, bool sammeln)
 
 TAlleLoesungen alleLoesungen(const TKartensatz& satz, const TAbbruch& abbruch, int64_t takt)
 {
+    return alleLoesungen(satz, TFestgehalten{}, abbruch, takt);
+}
+
+TAlleLoesungen alleLoesungen(const TKartensatz& satz, const TFestgehalten& fest, const TAbbruch& abbruch, int64_t takt)
+{
     TAlleLoesungen ergebnis;
-    TSuche suche(satz, abbruch, takt, ergebnis);
+    TSuche suche(satz, fest, abbruch, takt, ergebnis);
     ergebnis.Anzahl = suche.suche(0, true);
     ergebnis.Gestoppt = suche.Stopp;
-    ergebnis.BisAufDrehung = ergebnis.Anzahl / 4;
+    ergebnis.BisAufDrehung = keineFestgehalten(fest) ? ergebnis.Anzahl / 4 : ergebnis.Anzahl;
     ergebnis.Mehr = ergebnis.Gestoppt ? static_cast<int32_t>(ergebnis.Liste.size()) == TAlleLoesungen::Listengrenze
                                       : ergebnis.BisAufDrehung > static_cast<int64_t>(ergebnis.Liste.size());
     return ergebnis;

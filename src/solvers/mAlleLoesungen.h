@@ -7,6 +7,7 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <vector>
 
 struct TLage {
@@ -18,6 +19,18 @@ struct TLage {
 
 // A solved field: the card and its orientation at each position 0..8.
 using TLoesung = std::array<TLage, 9>;
+
+// Cards held in place while playing by hand: at each position the card and
+// orientation a solution must show there, or nothing.
+using TFestgehalten = std::array<std::optional<TLage>, 9>;
+
+inline bool keineFestgehalten(const TFestgehalten& fest)
+{
+    for (const std::optional<TLage>& f : fest)
+        if (f)
+            return false;
+    return true;
+}
 
 struct TAlleLoesungen {
     static constexpr int32_t Listengrenze = 1000;
@@ -41,3 +54,12 @@ struct TAlleLoesungen {
 using TAbbruch = std::function<bool(int64_t knoten, int64_t loesungen)>;
 
 TAlleLoesungen alleLoesungen(const TKartensatz& satz, const TAbbruch& abbruch = {}, int64_t takt = 1 << 16);
+
+// Only the solutions that show every held card where and how it is held.
+// Turning the whole field moves each held card off its position, or turns it
+// when it is the centre card, so no two of these solutions are turns of each
+// other: with at least one card held, each is its own representative,
+// BisAufDrehung equals Anzahl and the list holds the first of all of them in
+// the same order. With none held this is the search above.
+TAlleLoesungen alleLoesungen(const TKartensatz& satz, const TFestgehalten& fest, const TAbbruch& abbruch = {},
+                             int64_t takt = 1 << 16);
