@@ -74,6 +74,19 @@ TEST(Bruteforce, GeschlossenesFensterHaeltDieSucheAn)
     EXPECT_EQ(o.laFortschritt->text(), QStringLiteral("Permutationen: 1"));
 }
 
+// The progress caption comes into view as the search begins, before it lays
+// out anything, also when a stop is already requested and nothing follows.
+TEST(Bruteforce, FortschrittSichtbarVorDerErstenAufstellung)
+{
+    TOplin o;
+    ASSERT_FALSE(o.laFortschritt->isVisibleTo(o.Client));
+    o.Beenden = true;
+    o.bruteforce();
+    EXPECT_TRUE(o.laFortschritt->isVisibleTo(o.Client));
+    EXPECT_EQ(o.laFortschritt->text(), QStringLiteral("Permutationen: "));
+    EXPECT_EQ(karten(*o.Spielfeld), (Neun{0, 1, 2, 3, 4, 5, 6, 7, 8}));
+}
+
 // Runs the search to its end: about 161 000 arrangements, each with its bruteturn.
 TEST(Bruteforce, FindetDieLoesendeAufstellung)
 {

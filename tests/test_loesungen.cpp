@@ -2,12 +2,15 @@
 // the solution it found, "alle Lösungen" through the start button with its
 // browser, and `--loesen alle` and `--json` on the command line.
 #include "kartenhilfen.h"
+#include "kartensaetze.h"
 #include "mKommandozeile.h"
 #include "suchhilfen.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QRegularExpression>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -40,6 +43,14 @@ struct LoesungenTest : KartensatzTest {
         QTextStream aus(&l.aus), fehler(&l.fehler);
         l.code = loesen(auswerten(QStringList{QStringLiteral("oplin")} + argumente), aus, fehler, false);
         return l;
+    }
+
+    // A press on the card at von and a release on the one at nach, by the mouse.
+    static void klicke(TOplin& o, int von, int nach)
+    {
+        const auto mitte = [](int p) { return QPoint(p % 3 * 166 + 83, p / 3 * 166 + 83); };
+        QTest::mousePress(o.Spielfeld, Qt::LeftButton, {}, mitte(von));
+        QTest::mouseRelease(o.Spielfeld, Qt::LeftButton, {}, mitte(nach));
     }
 
     static QStringList log(const TOplin& o)
@@ -121,8 +132,57 @@ TEST_F(LoesungenTest, AlleLoesungenUeberDenStartknopfMitBlaettern)
     o.btVorige->click();
     EXPECT_EQ(karten(*o.Spielfeld), erste);
 
+    // The time is shown like after any other search.
+    EXPECT_TRUE(QRegularExpression(QStringLiteral("^\\d+,\\d{3}$")).match(o.edZeit->text()).hasMatch())
+        << o.edZeit->text().toStdString();
+
     // Another algorithm hides the browser.
     o.cbAlgorithmus->setCurrentIndex(0);
+    EXPECT_FALSE(o.laLoesung->isVisibleTo(o.Client));
+}
+
+// The browser says "Lösung k von m" only while the field shows that solution.
+TEST_F(LoesungenTest, BrowserVerschwindetWennSichDasFeldAendert)
+{
+    const struct {
+        const char* name;
+        std::function<void(TOplin&)> aktion;
+        bool bleibt;
+    } faelle[] = {
+        {"eine Karte nur gewählt", [](TOplin& o) { klicke(o, 4, 4); }, true},
+        {"zwei Karten getauscht", [](TOplin& o) { klicke(o, 0, 8); }, false},
+        {"die gewählte Karte gedreht", [](TOplin& o) { klicke(o, 0, 0); }, false},
+        {"zurückgesetzt", [](TOplin& o) { o.imResetClick(); }, false},
+        {"gemischt", [](TOplin& o) { o.imRandomizeClick(); }, false},
+        {"drehen(pos)", [](TOplin& o) { o.bt_dev_drehen->click(); }, false},
+        {"eine andere Suche", [](TOplin& o) { o.laufen(1, 36); }, false},
+    };
+    for (const auto& fall : faelle) {
+        SCOPED_TRACE(fall.name);
+        TOplin o;
+        o.cbAlgorithmus->setCurrentIndex(4);
+        o.btStartenClick();
+        ASSERT_TRUE(o.laLoesung->isVisibleTo(o.Client));
+        fall.aktion(o);
+        EXPECT_EQ(o.laLoesung->isVisibleTo(o.Client), fall.bleibt);
+        EXPECT_EQ(o.btNaechste->isVisibleTo(o.Client), fall.bleibt);
+    }
+}
+
+// "alle Lösungen" stops on a click let in by its own message processing,
+// which comes every 65 536 cards laid; the set lays some 93 000.
+TEST_F(LoesungenTest, AlleLoesungenHaeltAufDenStoppKlick)
+{
+    TOplin o;
+    ASSERT_TRUE(o.kartenLaden(kartendatei(zweiFiguren())));
+    o.miProcess->setChecked(true);
+    o.cbAlgorithmus->setCurrentIndex(4);
+    inNachricht(o, 1, [&o] { o.btStarten->click(); });
+    o.btStartenClick();
+    const QStringList zeilen = log(o);
+    EXPECT_EQ(zeilen.back(), QStringLiteral("Abgebrochen."));
+    EXPECT_FALSE(zeilen.join(QLatin1Char('\n')).contains(QStringLiteral("Lösungen gefunden")));
+    EXPECT_EQ(o.Versuche, 65536);
     EXPECT_FALSE(o.laLoesung->isVisibleTo(o.Client));
 }
 

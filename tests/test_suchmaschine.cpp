@@ -3,8 +3,11 @@
 // ending exactly where the same run ends unwatched.
 #include "hilfen.h"
 #include "kartenhilfen.h"
+#include "kartensaetze.h"
 #include "mSuchmaschine.h"
 #include "mZufall.h"
+
+#include <QCoreApplication>
 
 #include <gtest/gtest.h>
 
@@ -111,7 +114,7 @@ TEST(SuchmaschineTest, BruteforceMeldetWaehrendDesLaufs)
 // search before it makes another step.
 TEST(SuchmaschineTest, ZuschauenHaeltVorDemNaechstenSchritt)
 {
-    for (int32_t suche = 0; suche < 4; ++suche) {
+    for (int32_t suche = 0; suche < 5; ++suche) {
         for (int32_t drehstrategie : {0, 1}) {
             if (suche != 2 && drehstrategie == 1)
                 continue;
@@ -198,6 +201,69 @@ TEST(SuchmaschineTest, GeschautEndetWieUngeschaut)
         EXPECT_EQ(zustaende[1], zustaende[0]);
         EXPECT_EQ(naechsteZiehung[1], naechsteZiehung[0]);
     }
+}
+
+// Watched, the complete search lays out every card on the field; it finds the
+// same solutions, lists the same ones in the same order and lays the first,
+// as the counting search does. Only the cards laid are counted differently:
+// the counting search skips what it has counted before.
+TEST(SuchmaschineTest, GeschautFindenAlleLoesungenDasselbe)
+{
+    const struct {
+        const char* name;
+        TKartensatz satz;
+    } faelle[] = {
+        {"eingebaut", TKartensatz::standard()},
+        {"zweiter", satzAus("zweiter.json")},
+        {"unlösbar", satzAus("unloesbar.json")},
+        {"gleiche Karten, mehr als die Liste fasst", dreiArten()},
+    };
+    for (const auto& fall : faelle) {
+        SCOPED_TRACE(fall.name);
+        TAlleLoesungen loesungen[2];
+        std::vector<int64_t> zustaende[2];
+        for (const bool zuschauen : {false, true}) {
+            Zufall::setSeed(3);
+            Suche s(fall.satz);
+            s.f.feld.mischen();
+            s.m.Optionen = {false, 0, zuschauen, 0};
+            int schritte = 0;
+            s.m.Zeigen = [&schritte](uint32_t) { ++schritte; };
+            const TSuchmaschine::TLauf lauf = s.m.laufen(4, 36);
+            EXPECT_TRUE(lauf.Erschoepft);
+            EXPECT_EQ(schritte > 0, zuschauen);
+            loesungen[zuschauen] = s.m.Loesungen;
+            s.m.Versuche = 0;
+            zustaende[zuschauen] = s.zustand();
+        }
+        EXPECT_EQ(loesungen[1].Anzahl, loesungen[0].Anzahl);
+        EXPECT_EQ(loesungen[1].BisAufDrehung, loesungen[0].BisAufDrehung);
+        EXPECT_EQ(loesungen[1].Liste, loesungen[0].Liste);
+        EXPECT_EQ(loesungen[1].Mehr, loesungen[0].Mehr);
+        if (loesungen[0].Anzahl > 0) {
+            EXPECT_EQ(zustaende[1], zustaende[0]);  // the first solution laid
+        }
+    }
+}
+
+// The counting search looks for a stop only every 65 536 cards laid, in the
+// same place where it lets pending messages in: a stop click handled there
+// ends it. The set lays some 93 000 cards.
+TEST(SuchmaschineTest, AlleLoesungenHaeltAufEinenStoppAusIhrerNachrichtenverarbeitung)
+{
+    Suche ganz(zweiFiguren());
+    ganz.m.laufen(4, 36);
+    ASSERT_GT(ganz.m.Versuche, 65536 + 20000);
+
+    Suche s(zweiFiguren());
+    s.m.Optionen.Nachrichten = true;
+    QMetaObject::invokeMethod(qApp, [&s] { s.m.stoppen(); }, Qt::QueuedConnection);
+    const TSuchmaschine::TLauf lauf = s.m.laufen(4, 36);
+    EXPECT_TRUE(lauf.Angehalten);
+    EXPECT_FALSE(lauf.Erschoepft);
+    EXPECT_TRUE(s.m.Loesungen.Gestoppt);
+    EXPECT_EQ(s.m.Versuche, 65536);
+    EXPECT_LT(s.m.Loesungen.Anzahl, ganz.m.Loesungen.Anzahl);
 }
 
 }  // namespace

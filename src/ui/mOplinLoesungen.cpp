@@ -35,8 +35,9 @@ void TOplin::loesungZeigen(int32_t nr)
 
 bool TOplin::zeigtLoesung() const
 {
+    // A stopped search has not reported its solutions.
     const std::vector<TLoesung>& liste = Maschine.Loesungen.Liste;
-    if (LoesungNr < 0 || LoesungNr >= static_cast<int32_t>(liste.size()))
+    if (Maschine.Loesungen.Gestoppt || LoesungNr < 0 || LoesungNr >= static_cast<int32_t>(liste.size()))
         return false;
     for (int32_t p = 0; p < 9; ++p) {
         const TKarte* karte = Spielfeld->getKarte(p);
