@@ -29,7 +29,7 @@ paket=$arbeit/cpack/oplin_${version}_amd64.deb
 dpkg-deb -c "$paket" | awk '{print $6}' >"$arbeit/inhalt"
 for datei in usr/bin/oplin usr/share/applications/oplin.desktop \
     usr/share/icons/hicolor/{32x32,64x64,128x128,256x256}/apps/oplin.png \
-    usr/share/oplin/LogIn.bmp usr/share/oplin/LogOut.bmp \
+    usr/share/oplin/LogIn.bmp usr/share/oplin/LogOut.bmp usr/share/oplin/LogIn@2x.bmp usr/share/oplin/LogOut@3x.bmp \
     usr/share/oplin/karten/standard.json usr/share/oplin/karten/zweiter.json usr/share/oplin/karten/unloesbar.json \
     usr/share/man/man1/oplin.1.gz usr/share/metainfo/oplin.metainfo.xml \
     usr/share/doc/oplin/README.md usr/share/doc/oplin/copyright usr/share/doc/oplin/changelog.gz; do

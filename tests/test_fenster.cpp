@@ -229,7 +229,7 @@ protected:
         bild.fill(farbe);
         ASSERT_TRUE(bild.save(Ordner.filePath(name), "BMP"));
     }
-    static QRgb bildfarbe(const TBild* b) { return b->pixmap().toImage().pixel(5, 5); }
+    static QRgb bildfarbe(const TBild* b) { return b->bild().pixel(5, 5); }
     static int meldungen(TOplin& o) { return int(o.findChildren<QMessageBox*>().size()); }
 
     QTemporaryDir Ordner;
@@ -383,6 +383,21 @@ TEST(Fenster, RahmenUmDasBild)
             EXPECT_EQ(bild.pixel(i, rand), 0xFF000000u) << i << "," << rand;
         }
     }
+}
+
+// The window's pictures at the screen scales a desktop may use: from the
+// version drawn for that size, not scaled up from the small one.
+TEST(Bilder, InJederSkalierungAusIhrerEigenenFassung)
+{
+    TOplin o;
+    const std::pair<TBild*, const char*> bilder[] = {{o.imReset, "reset"}, {o.imRandomize, "randomize"}, {o.imPfeil, "liste"}};
+    for (const auto& [bild, name] : bilder)
+        for (const int k : {1, 2, 3}) {
+            SCOPED_TRACE(testing::Message() << name << " at " << k);
+            const QString datei = k == 1 ? QStringLiteral(":/bilder/%1.png").arg(QLatin1String(name))
+                                         : QStringLiteral(":/bilder/%1@%2x.png").arg(QLatin1String(name)).arg(k);
+            EXPECT_TRUE(bild->bild(k) == QImage(datei).convertToFormat(bild->bild(k).format()));
+        }
 }
 
 }  // namespace

@@ -73,7 +73,7 @@ TEST(Logbild, DasErsteBildDasSichLadenLaesst)
         legeBild(orte[0], QString::fromLatin1(f.arbeit));
         legeBild(orte[1], QString::fromLatin1(f.daten));
         legeBild(orte[2], QString::fromLatin1(f.bau));
-        const QImage bild = sucheLogBild(QStringLiteral("LogIn.bmp"), orte);
+        const QImage bild = sucheLogBild(QStringLiteral("LogIn.bmp"), orte).pixmap(QSize(38, 28)).toImage();
         ASSERT_EQ(bild.isNull(), !*f.erwartet);
         if (*f.erwartet) {
             EXPECT_EQ(bild.pixel(5, 5), QColor(QString::fromLatin1(f.erwartet)).rgb());

@@ -2,6 +2,8 @@
 // is checked before its pixels are read.
 #include "mLogbild.h"
 
+#include "mSteuerelemente.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
@@ -73,10 +75,10 @@ QImage logBild(const QString& pfad)
     return leser.read();
 }
 
-QImage sucheLogBild(const QString& name, const QStringList& orte)
+QIcon sucheLogBild(const QString& name, const QStringList& orte)
 {
     for (const QString& ort : orte)
-        if (QImage bild = logBild(QDir(ort).filePath(name)); !bild.isNull())
+        if (QIcon bild = TBild::mitVarianten(QDir(ort).filePath(name), logBild); !bild.isNull())
             return bild;
     return {};
 }

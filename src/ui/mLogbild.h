@@ -2,6 +2,7 @@
 // reading one file only when it is a plain, complete picture of a sensible size.
 #pragma once
 
+#include <QIcon>
 #include <QImage>
 #include <QString>
 #include <QStringList>
@@ -20,6 +21,7 @@ QStringList logBildOrte();
 // readable picture of a sensible size.
 QImage logBild(const QString& pfad);
 
-// The picture name from the first folder of orte where it loads; a null image
-// when it loads from none of them.
-QImage sucheLogBild(const QString& name, const QStringList& orte);
+// The picture name from the first folder of orte where it loads, with its
+// larger versions for scaled screens beside it (LogIn@2x.bmp, LogIn@3x.bmp);
+// a null icon when it loads from none of them.
+QIcon sucheLogBild(const QString& name, const QStringList& orte);

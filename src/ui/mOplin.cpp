@@ -54,9 +54,7 @@ void schnelleAnzeige(QLabel* l, int breite, const QString& name)
 TBild* bild(QWidget* eltern, const QString& datei, int links, int oben, int breite, int hoehe)
 {
     auto* b = new TBild(eltern);
-    b->setPixmap(QPixmap(datei));
-    b->setScaledContents(true);
-    b->setAttribute(Qt::WA_TranslucentBackground);
+    b->setBild(TBild::mitVarianten(datei));
     b->setCursor(Qt::PointingHandCursor);
     return platziere(b, links, oben, breite, hoehe);
 }
@@ -385,15 +383,30 @@ void TOplin::imPfeilClick()
 {
     const bool ausgeklappt = Client->width() > BreiteEingeklappt;
     Client->setFixedWidth(ausgeklappt ? BreiteEingeklappt : BreiteAusgeklappt);
+    aufDemBildschirmHalten();
     const QString datei = ausgeklappt ? QStringLiteral("LogOut.bmp") : QStringLiteral("LogIn.bmp");
     const QStringList orte = logBildOrte();
-    if (const QImage neu = sucheLogBild(datei, orte); !neu.isNull()) {
-        imPfeil->setPixmap(QPixmap::fromImage(neu));
+    if (const QIcon neu = sucheLogBild(datei, orte); !neu.isNull()) {
+        imPfeil->setBild(neu);
         return;
     }
     // The picture stays; the user learns which file is missing and where it was looked for.
     melden(QStringLiteral("Das Bild „%1“ konnte nicht geladen werden (gesucht in „%2“).")
                .arg(datei, orte.join(QStringLiteral("“, „"))));
+}
+
+void TOplin::aufDemBildschirmHalten()
+{
+    adjustSize();  // the new width now, not only at the next layout pass
+    const QScreen* bildschirm = screen();
+    if (!bildschirm)
+        return;
+    // Wider than the room to its right: as far left as needed, never beyond the left edge.
+    const QRect frei = bildschirm->availableGeometry();
+    const QRect rahmen = frameGeometry();
+    const int links = std::max(frei.left(), std::min(rahmen.left(), frei.right() + 1 - rahmen.width()));
+    if (links != rahmen.left())
+        move(links, rahmen.top());
 }
 
 void TOplin::melden(const QString& text)

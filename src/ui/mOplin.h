@@ -106,6 +106,8 @@ public:
     bool ProcessGemerkt = false;  // miProcess's check mark before the live display
     bool DoubleBuffered = false;  // what "Doublebuffered"/"application.processmessages" set last
     int32_t Beschaeftigt = 0;     // runs and estimates at work, nested ones included
+    // The card set loaded or saved last, where the file dialogs open; empty: none yet.
+    QString LetzteKartendatei;
 
     // --- handlers
     void FormCreate();
@@ -184,4 +186,6 @@ private:
     bool kartenGesperrt();
     void kartensatzSetzen(const TKartensatz& satz, const QString& logzeile);
     void melden(const QString& text);
+    // Moves the window left as far as it must to lie whole on its screen's free area.
+    void aufDemBildschirmHalten();
 };

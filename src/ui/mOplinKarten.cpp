@@ -4,6 +4,7 @@
 #include "mOplin.h"
 
 #include <QFileDialog>
+#include <QFileInfo>
 
 bool TOplin::kartenGesperrt()
 {
@@ -39,6 +40,8 @@ bool TOplin::kartenLaden(const QString& datei)
         return false;
     }
     kartensatzSetzen(*satz, QStringLiteral("Karten geladen aus „%1“.").arg(TKartensatz::anzeigename(datei)));
+    if (datei != QLatin1String("-"))
+        LetzteKartendatei = QFileInfo(datei).absoluteFilePath();
     return true;
 }
 
@@ -67,7 +70,7 @@ void TOplin::miKartenLadenClick()
 {
     if (kartenGesperrt())
         return;
-    const QString datei = QFileDialog::getOpenFileName(this, QStringLiteral("Karten laden"), QString(),
+    const QString datei = QFileDialog::getOpenFileName(this, QStringLiteral("Karten laden"), LetzteKartendatei,
                                                        QString::fromUtf8(TKartensatz::Oeffnenfilter));
     if (!datei.isEmpty())
         kartenLaden(datei);

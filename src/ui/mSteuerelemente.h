@@ -1,30 +1,74 @@
-// Small controls Qt lacks as such: a picture that reports clicks, a label
-// that grows to its text, and a captioned group of radio buttons with a
-// chosen item index; and the room an edit field has for its text.
+// Small controls Qt lacks as such: a picture that reports clicks and stays
+// sharp on a scaled screen, a label that grows to its text, and a captioned
+// group of radio buttons with a chosen item index; and the room an edit
+// field has for its text.
 #pragma once
 
 #include <QButtonGroup>
+#include <QFileInfo>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QIcon>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QRadioButton>
 #include <QStyle>
 #include <QStyleOptionFrame>
 
-class TBild : public QLabel {
+#include <functional>
+
+// A picture that reports clicks. It keeps the picture at its own size and,
+// where there are some, at two and three times it; painting takes the one
+// that suits the screen's scale and scales only that, so a scaled desktop
+// shows it sharp.
+class TBild : public QWidget {
     Q_OBJECT
 public:
-    using QLabel::QLabel;
+    using QWidget::QWidget;
+
+    // The picture of datei and, where lesen finds them beside it, its
+    // versions at two and three times the size (name@2x.png, name@3x.png).
+    // A null icon when datei itself does not read.
+    static QIcon mitVarianten(const QString& datei,
+                              const std::function<QImage(const QString&)>& lesen = [](const QString& p) { return QImage(p); })
+    {
+        const QImage bild = lesen(datei);
+        if (bild.isNull())
+            return {};
+        QIcon icon(QPixmap::fromImage(bild));
+        const QFileInfo info(datei);
+        for (int k = 2; k <= 3; ++k) {
+            const QImage groesser = lesen(info.path() + QLatin1Char('/') + info.completeBaseName()
+                                          + QStringLiteral("@%1x.").arg(k) + info.suffix());
+            if (groesser.size() == bild.size() * k)
+                icon.addPixmap(QPixmap::fromImage(groesser));
+        }
+        return icon;
+    }
+    void setBild(const QIcon& bild)
+    {
+        Bild = bild;
+        update();
+    }
+    // What the picture shows on a screen of that scale.
+    QImage bild(qreal skalierung = 1) const { return Bild.pixmap(size(), skalierung).toImage(); }
 signals:
     void geklickt();
 protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter p(this);
+        Bild.paint(&p, rect());
+    }
     void mouseReleaseEvent(QMouseEvent* e) override
     {
         if (e->button() == Qt::LeftButton && rect().contains(e->position().toPoint()))
             emit geklickt();
     }
+private:
+    QIcon Bild;
 };
 
 // A label that keeps its top-left corner and grows to its text whenever the
