@@ -121,13 +121,20 @@ BENCHMARK(BM_stoppBeimZuschauen)
 
 // randomsolve from the start to the total 24 with a fixed seed; the steps
 // are counted once by the plain loop, which draws the same numbers.
+// process: 0 without message processing, 1 with it, 2 with it and the
+// window shown, run as the start button runs it (under a real X server
+// every step could then paint).
 void BM_randomsolve(benchmark::State& state)
 {
     constexpr int32_t Ziel = 24;
     constexpr uint64_t Saat = 11;
     TOplin o;
+    if (state.range(0) == 2) {
+        o.show();
+        QCoreApplication::processEvents();
+    }
     TSpielfeld& feld = *o.Spielfeld;
-    o.miProcess->setChecked(state.range(0));
+    o.miProcess->setChecked(state.range(0) > 0);
     Zufall::setSeed(Saat);
     int64_t schritte = 0;
     for (; feld.tablepoints() < Ziel; ++schritte)
@@ -137,7 +144,10 @@ void BM_randomsolve(benchmark::State& state)
         feld.reset();
         Zufall::setSeed(Saat);
         state.ResumeTiming();
-        o.randomsolve(Ziel);
+        if (state.range(0) == 2)
+            o.laufen(3, Ziel);
+        else
+            o.randomsolve(Ziel);
     }
     state.counters["Schritte"] = static_cast<double>(schritte);
     state.counters["Schritte/s"] =
@@ -145,7 +155,7 @@ void BM_randomsolve(benchmark::State& state)
     state.counters["ns/Schritt"] = benchmark::Counter(static_cast<double>(schritte * state.iterations()),
                                                       benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
-BENCHMARK(BM_randomsolve)->ArgName("process")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_randomsolve)->ArgName("process")->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
 
 // The random step on the field itself, as the live display runs it.
 void BM_zufallsschrittFeld(benchmark::State& state)

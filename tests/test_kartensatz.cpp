@@ -7,7 +7,9 @@
 
 #include <gtest/gtest.h>
 
+#include <QFileDialog>
 #include <QMessageBox>
+#include <QTimer>
 
 #include <fcntl.h>
 #include <sys/resource.h>
@@ -340,6 +342,25 @@ TEST_F(Kartensatz, MenuepunkteUnterOptionen)
 // A load let in by a search's message processing is refused: while the
 // button reads "Stoppen", and also after a stop click while the search is
 // still at work.
+// "Karten laden …" opens in the folder of the set loaded last, with its name.
+TEST_F(Kartensatz, LadenOeffnetBeimZuletztGeladenen)
+{
+    TOplin o;
+    const QString datei = mitgeliefert("zweiter.json");
+    ASSERT_TRUE(o.kartenLaden(datei));
+    QString ordner, name;
+    QTimer::singleShot(0, &o, [&] {
+        auto* dialog = o.findChild<QFileDialog*>();
+        ASSERT_NE(dialog, nullptr);
+        ordner = dialog->directory().absolutePath();
+        name = dialog->selectedFiles().value(0);
+        dialog->reject();
+    });
+    o.miKartenLaden->trigger();
+    EXPECT_EQ(ordner, QFileInfo(datei).absolutePath());
+    EXPECT_EQ(name, QFileInfo(datei).absoluteFilePath());
+}
+
 TEST_F(Kartensatz, WaehrendEinesLaufsAbgelehnt)
 {
     const struct {

@@ -6,9 +6,11 @@
 #include "mUhr.h"
 
 #include <QApplication>
+#include <QTest>
 #include <QTimer>
 
 #include <algorithm>
+#include <chrono>
 #include <vector>
 
 namespace {
@@ -191,6 +193,37 @@ TEST(Programmende, SchliessenWaehrendDerSucheBeendetDieEreignisschleife)
     EXPECT_FALSE(o.isVisible());
     EXPECT_EQ(o.btStarten->text(), QStringLiteral("Starten"));
     EXPECT_TRUE(o.lbLog->item(o.lbLog->count() - 1)->text().startsWith(QStringLiteral("...Fertig.")));
+}
+
+// A run that lets messages in changes the total at almost every step; the
+// window paints at most about once a frame meanwhile, and afterwards shows
+// the last total.
+TEST(Malen, WaehrendDesLaufsHoechstensEinmalJeBild)
+{
+    struct Zaehler : QObject {
+        int bilder = 0;
+        bool eventFilter(QObject*, QEvent* e) override
+        {
+            bilder += e->type() == QEvent::Paint;
+            return false;
+        }
+    } zaehler;
+    TOplin o;
+    o.show();
+    QCoreApplication::processEvents();
+    o.laTablepoints->installEventFilter(&zaehler);
+    o.miProcess->setChecked(true);
+    int64_t schritte = 0;
+    QTimer::singleShot(300, o.btStarten, &QPushButton::click);
+    const auto beginn = std::chrono::steady_clock::now();
+    o.Maschine.Fortschritt = [&schritte](const TSuchmaschine::TFortschritt& f) { schritte = f.Schritte; };
+    o.laufen(3, 37);
+    const auto millisekunden = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - beginn).count();
+    EXPECT_GT(schritte, 1000);
+    EXPECT_LE(zaehler.bilder, millisekunden / 16 + 3) << schritte << " steps in " << millisekunden << " ms";
+    const int waehrend = zaehler.bilder;
+    QTest::qWait(50);
+    EXPECT_GT(zaehler.bilder, waehrend);  // the redraw after the run
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "mZufall.h"
 
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QLayout>
 #include <QMenuBar>
 #include <QMessageBox>
@@ -117,6 +118,9 @@ TOplin::TOplin(QWidget* parent) : QMainWindow(parent)
     FormCreate();
     verbinden();
     maschineVerbinden();
+    Nachmalen.setSingleShot(true);
+    connect(&Nachmalen, &QTimer::timeout, this,
+            [this] { QCoreApplication::postEvent(this, new QEvent(QEvent::UpdateRequest)); });
 
     adjustSize();
     if (const QScreen* bildschirm = screen())
@@ -429,6 +433,25 @@ void TOplin::imRandomizeClick()
     Spielfeld->mischen();
     Spielfeld->drawfield();
     browserZeigen();
+}
+
+// A run that lets messages in changes the total's label at almost every
+// step, and each change would be painted at once: a round trip to the
+// display server for every step, which under X costs far more than the step.
+// The screen shows some sixty pictures a second, so while a run is at work
+// the window paints at most that often; what it paints is always the latest.
+bool TOplin::event(QEvent* e)
+{
+    constexpr int Bildabstand = 16;  // milliseconds
+    if (e->type() == QEvent::UpdateRequest && Beschaeftigt > 0) {
+        if (SeitDemMalen.isValid() && SeitDemMalen.elapsed() < Bildabstand) {
+            if (!Nachmalen.isActive())
+                Nachmalen.start(Bildabstand - static_cast<int>(SeitDemMalen.elapsed()));
+            return true;  // Qt sends no further request until this one is served
+        }
+        SeitDemMalen.start();
+    }
+    return QMainWindow::event(e);
 }
 
 void TOplin::closeEvent(QCloseEvent* e)

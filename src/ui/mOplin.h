@@ -18,7 +18,9 @@
 #include <QMainWindow>
 #include <QMenu>
 #include <QPushButton>
+#include <QElapsedTimer>
 #include <QSlider>
+#include <QTimer>
 
 #include <array>
 #include <cstdint>
@@ -169,6 +171,7 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* e) override;
+    bool event(QEvent* e) override;
 
 private:
     void layoutAufbauen();
@@ -188,4 +191,8 @@ private:
     void melden(const QString& text);
     // Moves the window left as far as it must to lie whole on its screen's free area.
     void aufDemBildschirmHalten();
+
+    // While a run lets messages in, the window paints at most once a frame.
+    QElapsedTimer SeitDemMalen;
+    QTimer Nachmalen;
 };
