@@ -45,6 +45,35 @@ inline TKartensatz satzGeloestIn(const std::array<int, 9>& karten, uint32_t seed
     return satz;
 }
 
+constexpr int32_t Kopf = 1, Fuss = 0;
+
+inline TKartensatz neunGleiche(std::array<TKantenbild, 4> karte)
+{
+    TKartensatz satz;
+    satz.Karten.fill(karte);
+    return satz;
+}
+
+// Three kinds of card of two figures, each three times, in different
+// orientations: 4320 solutions, 1080 up to turning.
+inline TKartensatz dreiArten()
+{
+    constexpr int32_t K = Kopf, F = Fuss;
+    TKartensatz satz;
+    satz.Karten = {{
+        {{{1, F}, {0, K}, {0, F}, {0, F}}},
+        {{{1, K}, {1, F}, {1, K}, {0, K}}},
+        {{{0, F}, {1, F}, {0, K}, {1, K}}},
+        {{{0, F}, {0, F}, {1, F}, {0, K}}},
+        {{{1, K}, {1, F}, {1, K}, {0, K}}},
+        {{{1, K}, {0, F}, {1, F}, {0, K}}},
+        {{{0, F}, {1, F}, {0, K}, {0, F}}},
+        {{{0, K}, {1, K}, {1, F}, {1, K}}},
+        {{{0, F}, {1, F}, {0, K}, {1, K}}},
+    }};
+    return satz;
+}
+
 // The field as its constructor leaves it, but with satz: card n at position
 // n, drawn. Unlike loading a set in the window it writes no log line.
 inline void legeSatz(TSpielfeld& feld, const TKartensatz& satz)

@@ -15,6 +15,8 @@ TKantenbild seite(const TKartensatz& satz, int k, int r, int seite) { return sat
 
 bool passen(TKantenbild a, TKantenbild b) { return a.Figur == b.Figur && a.Haelfte != b.Haelfte; }
 
+constexpr int32_t K = Kopf, F = Fuss;
+
 struct TZaehlung {
     int64_t alle = 0;
     std::vector<TLoesung> vertreter;  // centre card in orientation 0, sorted
@@ -57,34 +59,6 @@ TZaehlung schlicht(const TKartensatz& satz)
     } while (std::next_permutation(karte.begin(), karte.end()));
     std::sort(z.vertreter.begin(), z.vertreter.end());
     return z;
-}
-
-constexpr int32_t K = 1, F = 0;
-
-TKartensatz neunGleiche(std::array<TKantenbild, 4> karte)
-{
-    TKartensatz satz;
-    satz.Karten.fill(karte);
-    return satz;
-}
-
-// Three kinds of card of two figures, each three times, in different
-// orientations: 4320 solutions, 1080 up to turning.
-TKartensatz dreiArten()
-{
-    TKartensatz satz;
-    satz.Karten = {{
-        {{{1, F}, {0, K}, {0, F}, {0, F}}},
-        {{{1, K}, {1, F}, {1, K}, {0, K}}},
-        {{{0, F}, {1, F}, {0, K}, {1, K}}},
-        {{{0, F}, {0, F}, {1, F}, {0, K}}},
-        {{{1, K}, {1, F}, {1, K}, {0, K}}},
-        {{{1, K}, {0, F}, {1, F}, {0, K}}},
-        {{{0, F}, {1, F}, {0, K}, {0, F}}},
-        {{{0, K}, {1, K}, {1, F}, {1, K}}},
-        {{{0, F}, {1, F}, {0, K}, {1, K}}},
-    }};
-    return satz;
 }
 
 TEST(AlleLoesungen, GleichDerSchlichtenZaehlung)

@@ -18,6 +18,8 @@
 // and while it lists, to skip situations without solutions.
 #include "mAlleLoesungen.h"
 
+#include "mKartentafel.h"
+
 #include <vector>
 
 namespace {
@@ -25,33 +27,7 @@ namespace {
 class TSuche {
 public:
     TSuche(const TKartensatz& satz, const TAbbruch& abbruch, int64_t takt, TAlleLoesungen& ergebnis)
-        : Abbruch(abbruch), Takt(takt > 0 ? takt : 1), Halt(Takt), Ergebnis(ergebnis)
-    {
-        for (int32_t k = 0; k < 9; ++k)
-            for (int32_t r = 0; r < 4; ++r)
-                for (int32_t s = 0; s < 4; ++s) {
-                    const TKantenbild& kante = satz.Karten[k][s];
-                    Kante[k][r][(s + r) % 4] = static_cast<uint8_t>(kante.Figur * 2 + kante.Haelfte);
-                }
-        for (int32_t k = 0; k < 9; ++k)
-            for (int32_t r = 0; r < 4; ++r)
-                for (int32_t links = -1; links < 8; ++links)
-                    for (int32_t oben = -1; oben < 8; ++oben)
-                        if ((links < 0 || Kante[k][r][0] == links) && (oben < 0 || Kante[k][r][1] == oben))
-                            Lagen[k][links + 1][oben + 1] |= static_cast<uint8_t>(1u << r);
-        // A card's kind is the lowest number of a card that turned shows the
-        // same edges; its rank counts the cards of its kind before it.
-        for (int32_t k = 0; k < 9; ++k) {
-            Art[k] = static_cast<uint8_t>(k);
-            for (int32_t a = 0; a < k && Art[k] == k; ++a)
-                for (int32_t r = 0; r < 4; ++r)
-                    if (Kante[a][r] == Kante[k][0])
-                        Art[k] = static_cast<uint8_t>(a);
-            Rang[k] = 0;
-            for (int32_t a = 0; a < k; ++a)
-                Rang[k] += Art[a] == Art[k];
-        }
-    }
+        : Abbruch(abbruch), Takt(takt > 0 ? takt : 1), Halt(Takt), Ergebnis(ergebnis), Tafel(satz) {}
 
     // The solutions below position p, all of them counted; sammeln: those
     // still to be listed are listed.
@@ -60,18 +36,11 @@ public:
     bool Stopp = false;
 
 private:
-    using TKanten = std::array<uint8_t, 4>;  // figure * 2 + half on sides 0..3
-
     const TAbbruch& Abbruch;
     const int64_t Takt;
     int64_t Halt;
     TAlleLoesungen& Ergebnis;
-    std::array<std::array<TKanten, 4>, 9> Kante;  // by card and orientation
-    // By card and the edges asked for on the left and on top (-1 none, then
-    // shifted by one): the orientations that show them, as bits.
-    uint8_t Lagen[9][9][9] = {};
-    std::array<uint8_t, 9> Art;
-    std::array<uint8_t, 9> Rang;
+    const TKartentafel Tafel;
     uint32_t Frei = 0x1FF;  // cards not laid, as bits
     TLoesung Feld{};
     int64_t Gefunden = 0;
@@ -83,27 +52,7 @@ private:
     };
     static constexpr uint32_t Tabellenbits = 14;
     std::vector<TEintrag> Tabelle;  // made on first use
-    uint32_t situation(int32_t p) const;
 };
-
-// Position, the free cards with each kind's cards counted from its lowest
-// (alike cards are interchangeable), and the edges the laid cards show
-// towards the free positions, each plus one (0: none): the bottoms of the
-// three positions before p and the right side of the one before.
-uint32_t TSuche::situation(int32_t p) const
-{
-    std::array<uint8_t, 9> frei{};
-    for (int32_t k = 0; k < 9; ++k)
-        frei[Art[k]] += Frei >> k & 1;
-    uint32_t karten = 0;
-    for (int32_t k = 0; k < 9; ++k)
-        karten |= static_cast<uint32_t>(Rang[k] < frei[Art[k]]) << k;
-    uint32_t kanten = 0;
-    for (int32_t q = p - 3; q < p; ++q)
-        kanten = kanten << 4 | (q >= 0 ? Kante[Feld[q].Karte][Feld[q].Drehung][3] + 1u : 0u);
-    kanten = kanten << 4 | (p % 3 ? Kante[Feld[p - 1].Karte][Feld[p - 1].Drehung][2] + 1u : 0u);
-    return static_cast<uint32_t>(p) | karten << 4 | kanten << 13;
-}
 
 int64_t TSuche::suche(int32_t p, bool sammeln)
 {
@@ -114,13 +63,11 @@ int64_t TSuche::suche(int32_t p, bool sammeln)
             return 0;
         }
     }
-    // The edge each neighbour asks for: the other half of the same figure.
-    const int32_t links = p % 3 ? Kante[Feld[p - 1].Karte][Feld[p - 1].Drehung][2] ^ 1 : -1;
-    const int32_t oben = p >= 3 ? Kante[Feld[p - 3].Karte][Feld[p - 3].Drehung][3] ^ 1 : -1;
+    const int32_t links = Tafel.linksGefragt(p, Feld), oben = Tafel.obenGefragt(p, Feld);
     // The last card: its fitting orientations are its solutions.
     if (p == 8) {
         const int32_t k = __builtin_ctz(Frei);
-        const uint32_t lagen = Lagen[k][links + 1][oben + 1];
+        const uint32_t lagen = Tafel.Lagen[k][links + 1][oben + 1];
         for (uint32_t l = sammeln ? lagen : 0; l; l &= l - 1)
             if (static_cast<int32_t>(Ergebnis.Liste.size()) < TAlleLoesungen::Listengrenze) {
                 Feld[8] = {k, __builtin_ctz(l)};
@@ -134,7 +81,7 @@ int64_t TSuche::suche(int32_t p, bool sammeln)
     if (p >= 3) {
         if (Tabelle.empty())
             Tabelle.resize(std::size_t(1) << Tabellenbits);
-        schluessel = situation(p);
+        schluessel = Tafel.situation(p, Frei, Feld);
         eintrag = &Tabelle[(schluessel * 0x9E3779B1u) >> (32 - Tabellenbits)];
         // While listing, only a situation without solutions can be skipped.
         if (eintrag->schluessel == schluessel && (!sammeln || eintrag->anzahl == 0)) {
@@ -156,10 +103,10 @@ int64_t TSuche::suche(int32_t p, bool sammeln)
     for (int32_t k = 0; k < 9; ++k) {
         if (!(Frei >> k & 1))
             continue;
-        for (uint32_t lagen = Lagen[k][links + 1][oben + 1]; lagen; lagen &= lagen - 1) {
+        for (uint32_t lagen = Tafel.Lagen[k][links + 1][oben + 1]; lagen; lagen &= lagen - 1) {
             const int32_t r = __builtin_ctz(lagen);
-            const TKanten& kanten = Kante[k][r];
-            const uint32_t schluessel = Art[k] << 6 | (rechtsZaehlt * kanten[2]) << 3 | (untenZaehlt * kanten[3]);
+            const TKartentafel::TKanten& kanten = Tafel.Kante[k][r];
+            const uint32_t schluessel = Tafel.Art[k] << 6 | (rechtsZaehlt * kanten[2]) << 3 | (untenZaehlt * kanten[3]);
             // The representatives have their centre card in orientation 0.
             const bool hierSammeln =
                 sammeln && static_cast<int32_t>(Ergebnis.Liste.size()) < TAlleLoesungen::Listengrenze && (p != 4 || r == 0);

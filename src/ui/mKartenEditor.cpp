@@ -15,7 +15,6 @@
 #include <QMessageBox>
 #include <QPainter>
 #include <QPushButton>
-#include <QSaveFile>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -247,21 +246,6 @@ QString TKartenEditor::hinweis(const TKartensatz& satz)
         .arg(paare);
 }
 
-QByteArray TKartenEditor::json(const TKartensatz& satz)
-{
-    QByteArray text = "{\"karten\": [\n";
-    for (int32_t k = 0; k < 9; ++k) {
-        text += "  [";
-        for (int32_t s = 0; s < 4; ++s) {
-            const TKantenbild& kante = satz.Karten[k][s];
-            text += QByteArray("[") + QByteArray::number(kante.Figur) + ", \"" + kopfFuss(kante.Haelfte) + "\"]"
-                    + (s < 3 ? ", " : "");
-        }
-        text += k < 8 ? "],\n" : "]\n";
-    }
-    return text + "]}\n";
-}
-
 bool TKartenEditor::oeffnen(const QString& datei)
 {
     QString fehler;
@@ -278,20 +262,9 @@ bool TKartenEditor::oeffnen(const QString& datei)
 
 bool TKartenEditor::speichern(const QString& datei)
 {
-    // QSaveFile writes beside the file and puts the new one in place only
-    // when all of it is written: the old file stays whole on any failure.
-    // Its commit misses a failure of the last flush (a full disk takes only
-    // part of the buffer), so the flush is checked here first.
-    QSaveFile f(datei);
-    const QByteArray inhalt = json(satz());
-    QString grund;
-    if (!f.open(QIODevice::WriteOnly))
-        grund = f.errorString();
-    else if (f.write(inhalt) != inhalt.size() || !f.flush() || !f.commit())
-        grund = QStringLiteral("Schreiben fehlgeschlagen, vielleicht ist der Datenträger voll");
-    if (!grund.isEmpty()) {
-        melden(QStringLiteral("Kartendatei „%1“ kann nicht geschrieben werden (%2). Eine vorhandene Datei bleibt, wie sie war.")
-                   .arg(datei, grund));
+    QString fehler;
+    if (!satz().speichern(datei, fehler)) {
+        melden(fehler);
         return false;
     }
     Geaendert = false;

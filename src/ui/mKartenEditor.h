@@ -76,8 +76,6 @@ public:
     // the old file and shows a message.
     bool speichern(const QString& datei);
 
-    // The set in the card files' JSON format.
-    static QByteArray json(const TKartensatz& satz);
     // A German hint when the heads and feet of the set cannot pair up on
     // the twelve inner contacts; empty when they can.
     static QString hinweis(const TKartensatz& satz);
