@@ -24,6 +24,8 @@
 #include <cstdint>
 #include <vector>
 
+class TKartenEditor;
+
 class TOplin : public QMainWindow {
     Q_OBJECT
 public:
@@ -83,6 +85,7 @@ public:
     QAction* miDoublebuffered = nullptr;
     QAction* miProcess = nullptr;  // its check mark is the message-processing option
     QAction* miKartenBearbeiten = nullptr;
+    QAction* miRaetselErzeugen = nullptr;
     QAction* miKartenLaden = nullptr;
     QAction* miStandardkarten = nullptr;
     QMenu* miInfo = nullptr;
@@ -127,6 +130,7 @@ public:
     void miDoublebufferedClick();
     void miProcessClick();
     void miKartenBearbeitenClick();
+    void miRaetselErzeugenClick();
     void miKartenLadenClick();
     void miStandardkartenClick();
     void cbAnzeigenClick();
@@ -177,6 +181,8 @@ private:
     void loesungenMelden();
     void loesungZeigen(int32_t nr);
     bool kartenGesperrt();
+    // The card editor, opened on the field's set unless it is open already.
+    TKartenEditor* kartenEditor();
     void kartensatzSetzen(const TKartensatz& satz, const QString& logzeile);
     void melden(const QString& text);
 };
