@@ -65,6 +65,7 @@ TEST(Eindeutig, EinzelneAenderungenLassenDieLoesung)
     for (const TAenderung& a : alle) {
         const TKartensatz neu = a.angewandt(satz);
         EXPECT_TRUE(geloest(neu, l));
+        EXPECT_TRUE(loest(neu, l));
         int geaendert = 0;
         for (int k = 0; k < 9; ++k)
             for (int s = 0; s < 4; ++s)
@@ -94,7 +95,8 @@ TEST(Eindeutig, EinzelneAenderungenLassenDieLoesung)
 }
 
 // The list against the plain count: every listed change leaves exactly one
-// solution up to turning, and every change not listed leaves more. Its
+// solution up to turning, and every change not listed leaves more (so the
+// quick sieve before the complete search drops none that helps). Its
 // difficulty is that of the changed set.
 TEST(Eindeutig, VorschlaegeGleichDerSchlichtenZaehlung)
 {
@@ -116,8 +118,9 @@ TEST(Eindeutig, VorschlaegeGleichDerSchlichtenZaehlung)
     };
     for (const auto& f : faelle) {
         SCOPED_TRACE(f.name);
-        const TLoesung erste = alleLoesungen(f.satz).Liste.front();
-        const std::vector<TVorschlag> vorschlaege = eindeutigMachen(f.satz, erste);
+        const TAlleLoesungen alle = alleLoesungen(f.satz);
+        const TLoesung& erste = alle.Liste.front();
+        const std::vector<TVorschlag> vorschlaege = eindeutigMachen(f.satz, alle);
         EXPECT_EQ(!vorschlaege.empty(), f.einigeHelfen);
         std::size_t gelistet = 0;
         for (const TAenderung& a : einzelneAenderungen(f.satz, erste)) {

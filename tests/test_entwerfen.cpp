@@ -109,7 +109,7 @@ TEST(Entwerfen, EindeutigMachenPerKlickUndZurueck)
     const TKartensatz standard = TKartensatz::standard();
     TKartenEditor ed(standard, {}, nullptr);
     zeigen(ed);
-    const std::vector<TVorschlag> vorschlaege = eindeutigMachen(standard, alleLoesungen(standard).Liste.front());
+    const std::vector<TVorschlag> vorschlaege = eindeutigMachen(standard, alleLoesungen(standard));
     ASSERT_GT(vorschlaege.size(), 3u);
     ASSERT_EQ(ed.lbVorschlaege->count(), static_cast<int>(vorschlaege.size()));
     EXPECT_TRUE(ed.lbVorschlaege->isVisible());

@@ -1,6 +1,8 @@
 // Differences between solutions and the single changes that leave one of them alone.
 #include "mEindeutig.h"
 
+#include <algorithm>
+
 std::array<bool, 12> abweichungen(const TLoesung& erste, const TLoesung& andere)
 {
     std::array<bool, 12> anders{};
@@ -58,10 +60,30 @@ bool eindeutig(const TKartensatz& satz)
     return !alle.Gestoppt && alle.Anzahl == 4;
 }
 
-std::vector<TVorschlag> eindeutigMachen(const TKartensatz& satz, const TLoesung& erste)
+bool loest(const TKartensatz& satz, const TLoesung& loesung)
+{
+    return std::ranges::all_of(Beruehrungen, [&](const TBeruehrung& b) {
+        const TLage a = loesung[b.A], c = loesung[b.B];
+        const TKantenbild x = satz.Karten[a.Karte][kartenseite(a, b.seiteA())];
+        const TKantenbild y = satz.Karten[c.Karte][kartenseite(c, b.seiteB())];
+        return x.Figur == y.Figur && x.Haelfte != y.Haelfte;
+    });
+}
+
+std::vector<TAenderung> trennendeAenderungen(const TKartensatz& satz, const TAlleLoesungen& alle)
+{
+    std::vector<TAenderung> liste = einzelneAenderungen(satz, alle.Liste.front());
+    std::erase_if(liste, [&](const TAenderung& a) {
+        const TKartensatz neu = a.angewandt(satz);
+        return std::any_of(alle.Liste.begin() + 1, alle.Liste.end(), [&neu](const TLoesung& l) { return loest(neu, l); });
+    });
+    return liste;
+}
+
+std::vector<TVorschlag> eindeutigMachen(const TKartensatz& satz, const TAlleLoesungen& alle)
 {
     std::vector<TVorschlag> vorschlaege;
-    for (TAenderung& a : einzelneAenderungen(satz, erste))
+    for (TAenderung& a : trennendeAenderungen(satz, alle))
         if (const TKartensatz neu = a.angewandt(satz); eindeutig(neu))
             vorschlaege.push_back({std::move(a), schwierigkeit(neu)});
     return vorschlaege;

@@ -54,14 +54,23 @@ struct TAenderung {
 // 168 in all, in the order of the positions and of the edges.
 std::vector<TAenderung> einzelneAenderungen(const TKartensatz& satz, const TLoesung& loesung);
 
+// All twelve contacts of the placement fit.
+bool loest(const TKartensatz& satz, const TLoesung& loesung);
+
 // Exactly one solution up to turning the whole field.
 bool eindeutig(const TKartensatz& satz);
+
+// The changes of einzelneAenderungen(satz, first listed solution) after
+// which none of the other listed solutions of alle is one any more: only
+// these can leave the first alone, a quick first sieve.
+std::vector<TAenderung> trennendeAenderungen(const TKartensatz& satz, const TAlleLoesungen& alle);
 
 struct TVorschlag {
     TAenderung Aenderung;
     TSchwierigkeit Schwierigkeit;  // of the set after the change
 };
 
-// The changes of einzelneAenderungen(satz, erste) after which erste is the
-// only solution up to turning, each with the difficulty it gives.
-std::vector<TVorschlag> eindeutigMachen(const TKartensatz& satz, const TLoesung& erste);
+// The changes of einzelneAenderungen(satz, first solution) after which it is
+// the only solution up to turning, each with the difficulty it gives; alle
+// is the complete search's result for satz, with at least one solution.
+std::vector<TVorschlag> eindeutigMachen(const TKartensatz& satz, const TAlleLoesungen& alle);

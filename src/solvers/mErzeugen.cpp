@@ -63,7 +63,7 @@ std::optional<TKartensatz> eindeutigGemacht(const TKartensatz& satz, QRandomGene
     const TAlleLoesungen alle = alleLoesungen(satz);
     if (alle.Anzahl == 4)
         return satz;
-    std::vector<TAenderung> aenderungen = einzelneAenderungen(satz, alle.Liste.front());
+    std::vector<TAenderung> aenderungen = trennendeAenderungen(satz, alle);
     for (std::size_t i = aenderungen.size(); i > 1; --i)
         std::swap(aenderungen[i - 1], aenderungen[zufall.bounded(static_cast<quint32>(i))]);
     for (const TAenderung& a : aenderungen)

@@ -20,7 +20,7 @@
 
 // From bench/kalibrieren (1 000 sets "beliebig", seeds 1 to 1 000): the
 // deciles of the measure. The table and how to make it again are in the README.
-const std::array<double, 9> Gradgrenzen = {5.570, 5.752, 5.881, 5.997, 6.076, 6.181, 6.278, 6.410, 6.594};
+const std::array<double, 9> Gradgrenzen = {5.573, 5.767, 5.900, 6.008, 6.107, 6.213, 6.310, 6.439, 6.615};
 
 namespace {
 

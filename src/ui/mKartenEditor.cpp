@@ -310,7 +310,7 @@ void TKartenEditor::mehrdeutigZeigen(const TAlleLoesungen& alle)
 {
     const bool mehrdeutig = alle.BisAufDrehung > 1;
     gbMehrdeutig->setVisible(mehrdeutig);
-    Vorschlaege = mehrdeutig ? eindeutigMachen(satz(), alle.Liste.front()) : std::vector<TVorschlag>{};
+    Vorschlaege = mehrdeutig ? eindeutigMachen(satz(), alle) : std::vector<TVorschlag>{};
     lbVorschlaege->clear();
     if (!mehrdeutig)
         return;
