@@ -46,8 +46,9 @@ TEST(Schwierigkeit, GleichDerSchlichtenZaehlung)
         EXPECT_EQ(s.Beinahe, z.beinahe);
         EXPECT_EQ(s.Loesungen, z.loesungen);
     }
-    // the built-in set by hand: 36 one-card placements at the top of every tree
-    EXPECT_EQ(schwierigkeit(TKartensatz::standard()).Loesungen, 8);
+    // by hand: where no contact can fit, the tree is its 36 one-card placements
+    const TSchwierigkeit rot = schwierigkeit(neunGleiche({{{1, K}, {1, K}, {1, K}, {1, K}}}));
+    EXPECT_EQ(std::tie(rot.Suchbaum, rot.Beinahe, rot.Loesungen), std::tuple(36, 0, 0));
 }
 
 // Nine alike cards: every order of the cards has the same orientations that

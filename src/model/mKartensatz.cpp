@@ -32,8 +32,6 @@ constexpr TKartensatz Standard{{{
 // more is read to tell a file of exactly this size from a longer one.
 constexpr qint64 Hoechstgroesse = 64 * 1024;
 
-const char* const Seitennamen[4] = {"links", "oben", "rechts", "unten"};
-
 // One edge, [figure, "Kopf" | "Fuss"]; an empty string when it is good.
 QString kanteLesen(const QJsonValue& wert, TKantenbild& kante)
 {

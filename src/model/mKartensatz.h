@@ -18,6 +18,9 @@ struct TKantenbild {
 // A half as card files and the field write it.
 constexpr const char* kopfFuss(int32_t haelfte) { return haelfte == 1 ? "Kopf" : "Fuss"; }
 
+// Sides 0..3 as messages name them.
+inline constexpr const char* Seitennamen[4] = {"links", "oben", "rechts", "unten"};
+
 struct TKartensatz {
     // By card number, then by side (0 left, 1 top, 2 right, 3 bottom).
     std::array<std::array<TKantenbild, 4>, 9> Karten;

@@ -25,7 +25,7 @@ const std::array<double, 9> Gradgrenzen = {5.573, 5.767, 5.900, 6.008, 6.107, 6.
 namespace {
 
 struct TZahlen {
-    int64_t knoten = 0;     // fitting partial placements below, those of the next position included
+    int64_t knoten = 0;     // nodes of the plain tree from position p on
     int64_t loesungen = 0;  // fitting completions
     int64_t beinahe = 0;    // completions with exactly one misfit
 };

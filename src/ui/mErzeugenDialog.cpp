@@ -9,6 +9,7 @@
 #include <QPushButton>
 #include <QRandomGenerator>
 #include <QRegularExpressionValidator>
+#include <QVBoxLayout>
 
 TErzeugenDialog::TErzeugenDialog(QWidget* parent) : QDialog(parent)
 {

@@ -34,7 +34,6 @@ constexpr int Z = TSpielfeld::Zellgroesse;
 constexpr int Seiten = 36;
 
 const char* const Figurnamen[4] = {"gelb", "rot", "blau", "grün"};
-const char* const Seitennamen[4] = {"links", "oben", "rechts", "unten"};
 
 QString figurName(int32_t figur)
 {
