@@ -26,7 +26,7 @@ QString stufenname(TStufe stufe);
 std::optional<TStufe> stufeAusName(const QString& name);
 
 struct TErzeugt {
-    TKartensatz Satz;
+    TKartensatz Satz{};
     TSchwierigkeit Schwierigkeit;
     int32_t Versuche = 0;  // solved fields drawn until one fitted
 };

@@ -291,6 +291,13 @@ TKartenEditor::TKartenEditor(const TKartensatz& satz, std::function<bool(const T
     imKarten->setFocus();
 }
 
+TKartenEditor::~TKartenEditor()
+{
+    // The undo stack outlives this part of the editor and reports once more
+    // as it empties itself.
+    disconnect(imKarten->Stapel, nullptr, this, nullptr);
+}
+
 void TKartenEditor::neuZaehlen()
 {
     // The slowest sets known take some 10 ms: fast enough to count after every change.

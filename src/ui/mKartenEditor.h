@@ -72,6 +72,7 @@ class TKartenEditor : public QDialog {
 public:
     // uebernehmen puts a set onto the field and says whether it did.
     TKartenEditor(const TKartensatz& satz, std::function<bool(const TKartensatz&)> uebernehmen, QWidget* parent);
+    ~TKartenEditor() override;
 
     static constexpr int32_t Bilderzahl = 8;  // solutions shown side by side at the most
     static constexpr int32_t Bildgroesse = 120;
