@@ -2,6 +2,7 @@
 // fly, and laying a field anew with another set.
 #pragma once
 
+#include "kartensaetze.h"
 #include "mKartensatz.h"
 #include "mSpielfeld.h"
 
@@ -44,6 +45,8 @@ inline TKartensatz satzGeloestIn(const std::array<int, 9>& karten, uint32_t seed
             }
     return satz;
 }
+
+constexpr int32_t Kopf = 1, Fuss = 0;
 
 // The field as its constructor leaves it, but with satz: card n at position
 // n, drawn. Unlike loading a set in the window it writes no log line.

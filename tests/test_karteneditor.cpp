@@ -191,7 +191,7 @@ TEST_F(Editor, SpeichernUndOeffnen)
     // the built-in set is written as its shipped file
     QFile standard(mitgeliefert("standard.json"));
     ASSERT_TRUE(standard.open(QIODevice::ReadOnly));
-    EXPECT_EQ(TKartenEditor::json(TKartensatz::standard()), standard.readAll());
+    EXPECT_EQ(TKartensatz::standard().json(), standard.readAll());
 
     TKartenEditor zweiter(TKartensatz::standard(), {}, nullptr);
     QTest::keyClick(zweiter.imKarten, Qt::Key_K);

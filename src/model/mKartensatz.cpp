@@ -1,11 +1,12 @@
 // The built-in set of nine cards, reading a set from a JSON file or from
-// standard input.
+// standard input, writing it to a file.
 #include "mKartensatz.h"
 
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QSaveFile>
 
 #include <cmath>
 
@@ -31,8 +32,6 @@ constexpr TKartensatz Standard{{{
 // more is read to tell a file of exactly this size from a longer one.
 constexpr qint64 Hoechstgroesse = 64 * 1024;
 
-const char* const Seitennamen[4] = {"links", "oben", "rechts", "unten"};
-
 // One edge, [figure, "Kopf" | "Fuss"]; an empty string when it is good.
 QString kanteLesen(const QJsonValue& wert, TKantenbild& kante)
 {
@@ -45,9 +44,9 @@ QString kanteLesen(const QJsonValue& wert, TKantenbild& kante)
     if (zahl < 0 || zahl > 3)
         return QStringLiteral("die Figur %1 liegt nicht zwischen 0 und 3").arg(zahl);
     const QString haelfte = paar[1].toString();
-    if (!paar[1].isString() || (haelfte != QLatin1String("Kopf") && haelfte != QLatin1String("Fuss")))
+    if (!paar[1].isString() || (haelfte != QLatin1String(kopfFuss(Kopf)) && haelfte != QLatin1String(kopfFuss(Fuss))))
         return QStringLiteral("die Hälfte muss \"Kopf\" oder \"Fuss\" sein");
-    kante = {static_cast<int32_t>(zahl), haelfte == QLatin1String("Kopf") ? Kopf : Fuss};
+    kante = {static_cast<int32_t>(zahl), haelfte == QLatin1String(kopfFuss(Kopf)) ? Kopf : Fuss};
     return {};
 }
 
@@ -126,4 +125,40 @@ std::optional<TKartensatz> TKartensatz::laden(const QString& datei, QString& feh
         }
     }
     return satz;
+}
+
+QByteArray TKartensatz::json() const
+{
+    QByteArray text = "{\"karten\": [\n";
+    for (int32_t k = 0; k < 9; ++k) {
+        text += "  [";
+        for (int32_t s = 0; s < 4; ++s) {
+            const TKantenbild& kante = Karten[k][s];
+            text += QByteArray("[") + QByteArray::number(kante.Figur) + ", \"" + kopfFuss(kante.Haelfte) + "\"]"
+                    + (s < 3 ? ", " : "");
+        }
+        text += k < 8 ? "],\n" : "]\n";
+    }
+    return text + "]}\n";
+}
+
+bool TKartensatz::speichern(const QString& datei, QString& fehler) const
+{
+    // QSaveFile writes beside the file and puts the new one in place only
+    // when all of it is written: the old file stays whole on any failure.
+    // Its commit misses a failure of the last flush (a full disk takes only
+    // part of the buffer), so the flush is checked here first.
+    QSaveFile f(datei);
+    const QByteArray inhalt = json();
+    QString grund;
+    if (!f.open(QIODevice::WriteOnly))
+        grund = f.errorString();
+    else if (f.write(inhalt) != inhalt.size() || !f.flush() || !f.commit())
+        grund = QStringLiteral("Schreiben fehlgeschlagen, vielleicht ist der Datenträger voll");
+    if (grund.isEmpty())
+        return true;
+    fehler = QStringLiteral("Kartendatei „%1“ kann nicht geschrieben werden (%2). "
+                            "Eine vorhandene Datei bleibt, wie sie war.")
+                 .arg(datei, grund);
+    return false;
 }

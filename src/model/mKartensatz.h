@@ -15,6 +15,12 @@ struct TKantenbild {
     bool operator==(const TKantenbild&) const = default;
 };
 
+// A half as card files and the field write it.
+constexpr const char* kopfFuss(int32_t haelfte) { return haelfte == 1 ? "Kopf" : "Fuss"; }
+
+// Sides 0..3 as messages name them.
+inline constexpr const char* Seitennamen[4] = {"links", "oben", "rechts", "unten"};
+
 struct TKartensatz {
     // By card number, then by side (0 left, 1 top, 2 right, 3 bottom).
     std::array<std::array<TKantenbild, 4>, 9> Karten;
@@ -30,6 +36,13 @@ struct TKartensatz {
     static std::optional<TKartensatz> laden(const QString& datei, QString& fehler);
     // The file's name as messages show it: "Standardeingabe" for "-".
     static QString anzeigename(const QString& datei);
+
+    // The set as a card file holds it, one card a line.
+    QByteArray json() const;
+    // Writes json() to the file, whole or not at all: a missing folder, a
+    // full disk or a crash leave an old file as it was. On a failure it puts
+    // a German message naming the file into fehler.
+    bool speichern(const QString& datei, QString& fehler) const;
     // What the file dialogs that open a card set offer.
     static constexpr const char* Oeffnenfilter = "Kartensätze (*.json);;Alle Dateien (*)";
 };

@@ -34,21 +34,6 @@ public:
         : Abbruch(abbruch), Takt(takt > 0 ? takt : 1), Halt(Takt), Ergebnis(ergebnis), Tafel(satz, fest),
           AlleLagen(!keineFestgehalten(fest))
     {
-        // A card's kind is the lowest number of a card that turned shows the
-        // same edges; its rank counts the cards of its kind before it. A held
-        // card needs no kind of its own: it is free exactly until its
-        // position, which the situation holds, and is never a choice beside
-        // the cards that are not held.
-        for (int32_t k = 0; k < 9; ++k) {
-            Art[k] = static_cast<uint8_t>(k);
-            for (int32_t a = 0; a < k && Art[k] == k; ++a)
-                for (int32_t r = 0; r < 4; ++r)
-                    if (Tafel.kanten({a, r}) == Tafel.kanten({k, 0}))
-                        Art[k] = static_cast<uint8_t>(a);
-            Rang[k] = 0;
-            for (int32_t a = 0; a < k; ++a)
-                Rang[k] += Art[a] == Art[k];
-        }
     }
 
     // The solutions below position p, all of them counted; sammeln: those
@@ -66,8 +51,6 @@ private:
     // With cards held, every solution is listed, not only those with the
     // centre card in orientation 0.
     const bool AlleLagen;
-    std::array<uint8_t, 9> Art;
-    std::array<uint8_t, 9> Rang;
     uint32_t Frei = 0x1FF;  // cards not laid, as bits
     TLoesung Feld{};
     int64_t Gefunden = 0;
@@ -79,22 +62,7 @@ private:
     };
     static constexpr uint32_t Tabellenbits = 14;
     std::vector<TEintrag> Tabelle;  // made on first use
-    uint32_t situation(int32_t p) const;
 };
-
-// Position, the free cards with each kind's cards counted from its lowest
-// (alike cards are interchangeable), and the edges the laid cards show
-// towards the free positions.
-uint32_t TSuche::situation(int32_t p) const
-{
-    std::array<uint8_t, 9> frei{};
-    for (int32_t k = 0; k < 9; ++k)
-        frei[Art[k]] += Frei >> k & 1;
-    uint32_t karten = 0;
-    for (int32_t k = 0; k < 9; ++k)
-        karten |= static_cast<uint32_t>(Rang[k] < frei[Art[k]]) << k;
-    return static_cast<uint32_t>(p) | karten << 4 | Tafel.offeneKanten(Feld, p) << 13;
-}
 
 int64_t TSuche::suche(int32_t p, bool sammeln)
 {
@@ -123,7 +91,7 @@ int64_t TSuche::suche(int32_t p, bool sammeln)
     if (p >= 3) {
         if (Tabelle.empty())
             Tabelle.resize(std::size_t(1) << Tabellenbits);
-        schluessel = situation(p);
+        schluessel = Tafel.situation(p, Frei, Feld);
         eintrag = &Tabelle[(schluessel * 0x9E3779B1u) >> (32 - Tabellenbits)];
         // While listing, only a situation without solutions can be skipped.
         if (eintrag->schluessel == schluessel && (!sammeln || eintrag->anzahl == 0)) {
@@ -147,7 +115,7 @@ int64_t TSuche::suche(int32_t p, bool sammeln)
         for (uint32_t lagen = Tafel.lagen(nachbarn, p, k); lagen; lagen &= lagen - 1) {
             const int32_t r = __builtin_ctz(lagen);
             const TLagentafel::TKanten& kanten = Tafel.kanten({k, r});
-            const uint32_t schluessel = Art[k] << 6 | (rechtsZaehlt * kanten[2]) << 3 | (untenZaehlt * kanten[3]);
+            const uint32_t schluessel = Tafel.Art[k] << 6 | (rechtsZaehlt * kanten[2]) << 3 | (untenZaehlt * kanten[3]);
             // The representatives have their centre card in orientation 0.
             const bool hierSammeln = sammeln && static_cast<int32_t>(Ergebnis.Liste.size()) < TAlleLoesungen::Listengrenze
                                      && (AlleLagen || p != 4 || r == 0);

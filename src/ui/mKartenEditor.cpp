@@ -1,21 +1,28 @@
-// The card editor: the cards' picture with its mouse and keys, the live
-// solution count with the heads-and-feet hint, and the four buttons.
+// The card editor: the cards' picture with its mouse and keys and its undo
+// stack, the live solution count with the difficulty and the heads-and-feet
+// hint, an ambiguous set's solutions and single changes, and the four buttons.
 #include "mKartenEditor.h"
 
 #include "mAlleLoesungen.h"
 #include "mFarbe.h"
+#include "mLoesungsbild.h"
+#include "mSchwierigkeit.h"
 #include "mSpielfeld.h"
 #include "mZellbild.h"
 
 #include <QFileDialog>
+#include <QGridLayout>
+#include <QGroupBox>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QListWidget>
+#include <QLocale>
 #include <QMenu>
 #include <QMessageBox>
 #include <QPainter>
 #include <QPushButton>
-#include <QSaveFile>
+#include <QUndoStack>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -33,10 +40,26 @@ QString figurName(int32_t figur)
     return QStringLiteral("Figur %1 (%2)").arg(figur).arg(QString::fromUtf8(Figurnamen[figur]));
 }
 
-QString stueck(int32_t n, const char* eins, const char* mehrere)
+QString stueck(int64_t n, const char* eins, const char* mehrere)
 {
-    return QStringLiteral("%1 %2").arg(n).arg(QString::fromUtf8(n == 1 ? eins : mehrere));
+    return QStringLiteral("%1 %2").arg(QLocale(QLocale::German).toString(static_cast<qlonglong>(n)),
+                                       QString::fromUtf8(n == 1 ? eins : mehrere));
 }
+
+// One step of the undo stack: the whole set before and after, a few hundred bytes.
+class TSatzAenderung : public QUndoCommand {
+public:
+    TSatzAenderung(TKartenbilder* bilder, const TKartensatz& vorher, const TKartensatz& nachher, const QString& text)
+        : QUndoCommand(text), Bilder(bilder), Vorher(vorher), Nachher(nachher)
+    {
+    }
+    void undo() override { Bilder->zeigen(Vorher); }
+    void redo() override { Bilder->zeigen(Nachher); }
+
+private:
+    TKartenbilder* Bilder;
+    TKartensatz Vorher, Nachher;
+};
 
 }  // namespace
 
@@ -44,6 +67,7 @@ TKartenbilder::TKartenbilder(QWidget* parent) : QWidget(parent), Bild(TSpielfeld
 {
     setFixedSize(Bild.size());
     setFocusPolicy(Qt::StrongFocus);
+    Stapel = new QUndoStack(this);
     zeichnen();
 }
 
@@ -53,13 +77,23 @@ void TKartenbilder::setSatz(const TKartensatz& satz)
     zeichnen();
 }
 
+void TKartenbilder::zeigen(const TKartensatz& satz)
+{
+    setSatz(satz);
+    emit geaendert();
+}
+
+void TKartenbilder::aendern(const TKartensatz& neu, const QString& text)
+{
+    if (neu != Satz)
+        Stapel->push(new TSatzAenderung(this, Satz, neu, text));
+}
+
 void TKartenbilder::setKante(int32_t seite, TKantenbild kante)
 {
-    if (Satz.Karten[seite / 4][seite % 4] == kante)
-        return;
-    Satz.Karten[seite / 4][seite % 4] = kante;
-    zeichnen();
-    emit geaendert();
+    TKartensatz neu = Satz;
+    neu.Karten[seite / 4][seite % 4] = kante;
+    aendern(neu, QStringLiteral("Karte %1 %2").arg(seite / 4).arg(QLatin1String(Seitennamen[seite % 4])));
 }
 
 void TKartenbilder::setFokus(int32_t seite)
@@ -169,16 +203,54 @@ TKartenEditor::TKartenEditor(const TKartensatz& satz, std::function<bool(const T
     imKarten->setSatz(satz);
     laBedienung = new QLabel(QStringLiteral("Klick auf eine Seite: Auswahl aus vier Figuren mit Kopf oder Fuss. "
                                             "Tasten: Tab und Pfeiltasten wählen die Seite, 1 bis 4 die Figur "
-                                            "(gelb, rot, blau, grün), K und F die Hälfte."),
+                                            "(gelb, rot, blau, grün), K und F die Hälfte; Strg+Z nimmt eine "
+                                            "Änderung zurück."),
                              this);
     laBedienung->setWordWrap(true);
     laLoesungen = new QLabel(this);
     QFont fett = laLoesungen->font();
     fett.setBold(true);
     laLoesungen->setFont(fett);
+    laSchwierigkeit = new QLabel(this);
     laHinweis = new QLabel(this);
     laHinweis->setWordWrap(true);
     laHinweis->setStyleSheet(QStringLiteral("color: #B00000"));
+
+    gbMehrdeutig = new QGroupBox(QStringLiteral("Mehr als eine Lösung"), this);
+    laVergleich = new QLabel(gbMehrdeutig);
+    laVergleich->setWordWrap(true);
+    auto* bilder = new QGridLayout;
+    for (int32_t i = 0; i < Bilderzahl; ++i) {
+        imLoesungen[i] = new QLabel(gbMehrdeutig);
+        imLoesungen[i]->setFixedSize(Bildgroesse, Bildgroesse);
+        laLoesungsnamen[i] = new QLabel(QStringLiteral("Lösung %1").arg(i + 1), gbMehrdeutig);
+        bilder->addWidget(imLoesungen[i], i / 4 * 2, i % 4, Qt::AlignHCenter);
+        bilder->addWidget(laLoesungsnamen[i], i / 4 * 2 + 1, i % 4, Qt::AlignHCenter);
+    }
+    bilder->setColumnStretch(4, 1);
+    laEindeutig = new QLabel(QStringLiteral("Eindeutig machen: eine Änderung an der ersten Lösung, nach der sie die "
+                                            "einzige ist (ein Klick führt sie aus)"),
+                             gbMehrdeutig);
+    laEindeutig->setWordWrap(true);
+    laEindeutig->setFont(fett);
+    lbVorschlaege = new QListWidget(gbMehrdeutig);
+    lbVorschlaege->setFixedHeight(8 * lbVorschlaege->fontMetrics().height() + 8);
+    laKeinVorschlag = new QLabel(QStringLiteral("Keine einzelne Änderung macht die erste Lösung zur einzigen."),
+                                 gbMehrdeutig);
+    laKeinVorschlag->setWordWrap(true);
+    auto* mehrdeutig = new QVBoxLayout(gbMehrdeutig);
+    mehrdeutig->addWidget(laVergleich);
+    mehrdeutig->addLayout(bilder);
+    mehrdeutig->addWidget(laEindeutig);
+    mehrdeutig->addWidget(lbVorschlaege);
+    mehrdeutig->addWidget(laKeinVorschlag);
+
+    // In the whole window, also while the list has the focus.
+    acRueckgaengig = imKarten->Stapel->createUndoAction(this, QStringLiteral("Rückgängig"));
+    acRueckgaengig->setShortcuts(QKeySequence::Undo);
+    acWiederholen = imKarten->Stapel->createRedoAction(this, QStringLiteral("Wiederholen"));
+    acWiederholen->setShortcuts(QKeySequence::Redo);
+    addActions({acRueckgaengig, acWiederholen});
 
     btOeffnen = new QPushButton(QStringLiteral("Öffnen …"), this);
     btSpeichern = new QPushButton(QStringLiteral("Speichern unter …"), this);
@@ -192,14 +264,24 @@ TKartenEditor::TKartenEditor(const TKartensatz& satz, std::function<bool(const T
     auto* spalte = new QVBoxLayout(this);
     spalte->addWidget(imKarten, 0, Qt::AlignHCenter);
     spalte->addWidget(laBedienung);
-    spalte->addWidget(laLoesungen);
+    auto* zahlen = new QHBoxLayout;
+    zahlen->addWidget(laLoesungen, 0, Qt::AlignTop);
+    zahlen->addStretch();
+    zahlen->addWidget(laSchwierigkeit, 0, Qt::AlignTop);
+    spalte->addLayout(zahlen);
     spalte->addWidget(laHinweis);
+    spalte->addWidget(gbMehrdeutig);
     spalte->addLayout(knoepfe);
     spalte->setSizeConstraint(QLayout::SetFixedSize);
 
-    connect(imKarten, &TKartenbilder::geaendert, this, [this] {
-        Geaendert = true;
-        neuZaehlen();
+    connect(imKarten, &TKartenbilder::geaendert, this, &TKartenEditor::neuZaehlen);
+    connect(imKarten->Stapel, &QUndoStack::cleanChanged, this, [this](bool sauber) { Geaendert = !sauber; });
+    // Later: the click's own handling is over before the list is made anew.
+    connect(lbVorschlaege, &QListWidget::itemClicked, this, [this](QListWidgetItem* zeile) {
+        const TVorschlag& v = Vorschlaege[static_cast<std::size_t>(lbVorschlaege->row(zeile))];
+        const TKartensatz neu = v.Aenderung.angewandt(imKarten->Satz);
+        QMetaObject::invokeMethod(
+            this, [this, neu] { imKarten->aendern(neu, QStringLiteral("Eindeutig machen")); }, Qt::QueuedConnection);
     });
     connect(btOeffnen, &QPushButton::clicked, this, &TKartenEditor::btOeffnenClick);
     connect(btSpeichern, &QPushButton::clicked, this, &TKartenEditor::btSpeichernClick);
@@ -209,6 +291,13 @@ TKartenEditor::TKartenEditor(const TKartensatz& satz, std::function<bool(const T
     imKarten->setFocus();
 }
 
+TKartenEditor::~TKartenEditor()
+{
+    // The undo stack outlives this part of the editor and reports once more
+    // as it empties itself.
+    disconnect(imKarten->Stapel, nullptr, this, nullptr);
+}
+
 void TKartenEditor::neuZaehlen()
 {
     // The slowest sets known take some 10 ms: fast enough to count after every change.
@@ -216,9 +305,66 @@ void TKartenEditor::neuZaehlen()
     laLoesungen->setText(QStringLiteral("%1 Lösungen (%2 bis auf Drehung des ganzen Feldes)")
                              .arg(alle.Anzahl)
                              .arg(alle.BisAufDrehung));
+    laSchwierigkeit->setText(schwierigkeitText(schwierigkeit(satz())));
     const QString text = hinweis(satz());
     laHinweis->setText(text);
     laHinweis->setVisible(!text.isEmpty());
+    mehrdeutigZeigen(alle);
+}
+
+void TKartenEditor::mehrdeutigZeigen(const TAlleLoesungen& alle)
+{
+    const bool mehrdeutig = alle.BisAufDrehung > 1;
+    gbMehrdeutig->setVisible(mehrdeutig);
+    Vorschlaege = mehrdeutig ? eindeutigMachen(satz(), alle) : std::vector<TVorschlag>{};
+    lbVorschlaege->clear();
+    if (!mehrdeutig)
+        return;
+    const int32_t bilder = std::min<int32_t>(Bilderzahl, static_cast<int32_t>(alle.Liste.size()));
+    const QString welche = alle.BisAufDrehung > bilder
+                               ? QStringLiteral("Die ersten %1 von %2 Lösungen").arg(bilder).arg(alle.BisAufDrehung)
+                               : QStringLiteral("Die %1 Lösungen").arg(bilder);
+    laVergleich->setText(welche + QStringLiteral(" nebeneinander, die erste zuerst; violett markiert sind die "
+                                                 "Berührungen, an denen andere Kartenseiten aneinanderstoßen als "
+                                                 "in der ersten."));
+    for (int32_t i = 0; i < Bilderzahl; ++i) {
+        imLoesungen[i]->setVisible(i < bilder);
+        laLoesungsnamen[i]->setVisible(i < bilder);
+        if (i < bilder)
+            imLoesungen[i]->setPixmap(QPixmap::fromImage(
+                loesungsbild(satz(), alle.Liste[i], abweichungen(alle.Liste.front(), alle.Liste[i]), Bildgroesse)));
+    }
+    for (const TVorschlag& v : Vorschlaege)
+        lbVorschlaege->addItem(vorschlagText(satz(), v));
+    lbVorschlaege->setVisible(!Vorschlaege.empty());
+    laKeinVorschlag->setVisible(Vorschlaege.empty());
+}
+
+QString TKartenEditor::schwierigkeitText(const TSchwierigkeit& s)
+{
+    return QStringLiteral("Schwierigkeit %1 von 10\nSuchbaum %2, %3")
+        .arg(s.Grad)
+        .arg(stueck(s.Suchbaum, "Knoten", "Knoten"), stueck(s.Beinahe, "Beinahe-Lösung", "Beinahe-Lösungen"));
+}
+
+QString TKartenEditor::vorschlagText(const TKartensatz& satz, const TVorschlag& v)
+{
+    // A contact's two sides: one figure, the halves of the first side and then of the second.
+    const std::vector<TStelle>& stellen = v.Aenderung.Stellen;
+    const auto kanten = [&stellen](const auto& kante) {
+        QString text = figurName(kante(stellen.front()).Figur);
+        for (const TStelle& s : stellen)
+            text += (&s == &stellen.front() ? QStringLiteral(" ") : QStringLiteral(" und "))
+                    + QLatin1String(kopfFuss(kante(s).Haelfte));
+        return text;
+    };
+    QStringList seiten;
+    for (const TStelle& s : stellen)
+        seiten << QStringLiteral("Karte %1 %2").arg(s.Karte).arg(QLatin1String(Seitennamen[s.Seite]));
+    return QStringLiteral("%1: %2 statt %3 – Schwierigkeit %4")
+        .arg(seiten.join(QStringLiteral(" und ")), kanten([](const TStelle& s) { return s.Neu; }),
+             kanten([&satz](const TStelle& s) { return satz.Karten[s.Karte][s.Seite]; }))
+        .arg(v.Schwierigkeit.Grad);
 }
 
 QString TKartenEditor::hinweis(const TKartensatz& satz)
@@ -247,21 +393,6 @@ QString TKartenEditor::hinweis(const TKartensatz& satz)
         .arg(paare);
 }
 
-QByteArray TKartenEditor::json(const TKartensatz& satz)
-{
-    QByteArray text = "{\"karten\": [\n";
-    for (int32_t k = 0; k < 9; ++k) {
-        text += "  [";
-        for (int32_t s = 0; s < 4; ++s) {
-            const TKantenbild& kante = satz.Karten[k][s];
-            text += QByteArray("[") + QByteArray::number(kante.Figur) + ", \"" + kopfFuss(kante.Haelfte) + "\"]"
-                    + (s < 3 ? ", " : "");
-        }
-        text += k < 8 ? "],\n" : "]\n";
-    }
-    return text + "]}\n";
-}
-
 bool TKartenEditor::oeffnen(const QString& datei)
 {
     QString fehler;
@@ -270,31 +401,19 @@ bool TKartenEditor::oeffnen(const QString& datei)
         melden(fehler);
         return false;
     }
-    imKarten->setSatz(*gelesen);
-    Geaendert = false;
-    neuZaehlen();
+    imKarten->aendern(*gelesen, QStringLiteral("Öffnen"));
+    imKarten->Stapel->setClean();
     return true;
 }
 
 bool TKartenEditor::speichern(const QString& datei)
 {
-    // QSaveFile writes beside the file and puts the new one in place only
-    // when all of it is written: the old file stays whole on any failure.
-    // Its commit misses a failure of the last flush (a full disk takes only
-    // part of the buffer), so the flush is checked here first.
-    QSaveFile f(datei);
-    const QByteArray inhalt = json(satz());
-    QString grund;
-    if (!f.open(QIODevice::WriteOnly))
-        grund = f.errorString();
-    else if (f.write(inhalt) != inhalt.size() || !f.flush() || !f.commit())
-        grund = QStringLiteral("Schreiben fehlgeschlagen, vielleicht ist der Datenträger voll");
-    if (!grund.isEmpty()) {
-        melden(QStringLiteral("Kartendatei „%1“ kann nicht geschrieben werden (%2). Eine vorhandene Datei bleibt, wie sie war.")
-                   .arg(datei, grund));
+    QString fehler;
+    if (!satz().speichern(datei, fehler)) {
+        melden(fehler);
         return false;
     }
-    Geaendert = false;
+    imKarten->Stapel->setClean();
     return true;
 }
 
@@ -323,7 +442,7 @@ void TKartenEditor::btSpeichernClick()
 void TKartenEditor::btUebernehmenClick()
 {
     if (Uebernehmen && Uebernehmen(satz()))
-        Geaendert = false;
+        imKarten->Stapel->setClean();
 }
 
 void TKartenEditor::reject()
@@ -347,7 +466,7 @@ void TKartenEditor::reject()
     connect(frage, &QMessageBox::finished, this, [this, frage, verwerfen] {
         Nachfrage = nullptr;
         if (frage->clickedButton() == verwerfen) {
-            Geaendert = false;
+            imKarten->Stapel->setClean();
             QDialog::reject();
         }
     });

@@ -1,22 +1,30 @@
 // The card editor: the nine cards of a set drawn as the field draws them,
-// each side chosen with the mouse or the keyboard, the number of solutions
-// always current, opening and saving card files, and putting the set onto
-// the field.
+// each side chosen with the mouse or the keyboard, every change undoable, the
+// number of solutions and the difficulty always current, an ambiguous set's
+// solutions side by side with the single changes that make it unique,
+// opening and saving card files, and putting the set onto the field.
 #pragma once
 
+#include "mEindeutig.h"
 #include "mKartensatz.h"
 
 #include <QDialog>
 #include <QImage>
 #include <QPointer>
 
+#include <array>
 #include <cstdint>
 #include <functional>
+#include <vector>
 
+class QAction;
+class QGroupBox;
 class QLabel;
+class QListWidget;
 class QMenu;
 class QMessageBox;
 class QPushButton;
+class QUndoStack;
 
 // The nine cards in orientation 0, card n in cell n, numbered; one side
 // (card * 4 + side) has the focus and is shaded.
@@ -28,10 +36,17 @@ public:
     TKartensatz Satz = TKartensatz::standard();
     int32_t Fokus = 0;               // card * 4 + side, 0..35
     QPointer<QMenu> Auswahlmenue;    // the menu of the last click while it is open
+    QUndoStack* Stapel = nullptr;    // every change of the set, as a step that can be undone
 
+    // Without a step and without telling geaendert: the set the editor starts with.
     void setSatz(const TKartensatz& satz);
-    // Sets the edge at card * 4 + side and tells geaendert.
+    // Puts neu in place of the set as one step named text and tells
+    // geaendert; nothing when they are equal.
+    void aendern(const TKartensatz& neu, const QString& text);
+    // The same for the edge at card * 4 + side.
     void setKante(int32_t seite, TKantenbild kante);
+    // What the steps do and undo: sets, draws and tells geaendert.
+    void zeigen(const TKartensatz& satz);
     void setFokus(int32_t seite);
     // The side (card * 4 + side) under a point of the picture; -1 on the frame or a diagonal.
     static int32_t seiteVon(QPoint punkt);
@@ -57,17 +72,35 @@ class TKartenEditor : public QDialog {
 public:
     // uebernehmen puts a set onto the field and says whether it did.
     TKartenEditor(const TKartensatz& satz, std::function<bool(const TKartensatz&)> uebernehmen, QWidget* parent);
+    ~TKartenEditor() override;
+
+    static constexpr int32_t Bilderzahl = 8;  // solutions shown side by side at the most
+    static constexpr int32_t Bildgroesse = 120;
 
     TKartenbilder* imKarten = nullptr;
     QLabel* laBedienung = nullptr;
-    QLabel* laLoesungen = nullptr;  // "n Lösungen (m bis auf Drehung des ganzen Feldes)"
-    QLabel* laHinweis = nullptr;    // why the heads and feet cannot pair up, or empty
+    QLabel* laLoesungen = nullptr;      // "n Lösungen (m bis auf Drehung des ganzen Feldes)"
+    QLabel* laSchwierigkeit = nullptr;  // "Schwierigkeit g von 10", below it the search tree and near-solutions
+    QLabel* laHinweis = nullptr;        // why the heads and feet cannot pair up, or empty
+    // Shown while the set has more than one solution up to turning.
+    QGroupBox* gbMehrdeutig = nullptr;
+    QLabel* laVergleich = nullptr;
+    std::array<QLabel*, Bilderzahl> imLoesungen{};      // the small pictures, the first solution first
+    std::array<QLabel*, Bilderzahl> laLoesungsnamen{};  // "Lösung k" below each
+    QLabel* laEindeutig = nullptr;
+    QListWidget* lbVorschlaege = nullptr;  // one line per change of Vorschlaege; a click applies it
+    QLabel* laKeinVorschlag = nullptr;     // instead of the list when no single change helps
+    std::vector<TVorschlag> Vorschlaege;
+    QAction* acRueckgaengig = nullptr;  // Ctrl+Z
+    QAction* acWiederholen = nullptr;
     QPushButton* btOeffnen = nullptr;
     QPushButton* btSpeichern = nullptr;
     QPushButton* btUebernehmen = nullptr;
     QPushButton* btAbbrechen = nullptr;
     QPointer<QMessageBox> Nachfrage;  // the question before dropping changes, while it is open
-    bool Geaendert = false;           // changed since opening, saving or putting onto the field
+    // Changed since opening, saving or putting onto the field: the undo
+    // stack is not at the step it was then.
+    bool Geaendert = false;
 
     const TKartensatz& satz() const { return imKarten->Satz; }
     // Reads a card file (as "Karten laden …" does) or shows why not.
@@ -76,17 +109,20 @@ public:
     // the old file and shows a message.
     bool speichern(const QString& datei);
 
-    // The set in the card files' JSON format.
-    static QByteArray json(const TKartensatz& satz);
     // A German hint when the heads and feet of the set cannot pair up on
     // the twelve inner contacts; empty when they can.
     static QString hinweis(const TKartensatz& satz);
+    // "Schwierigkeit g von 10" and on a second line "Suchbaum n Knoten, m Beinahe-Lösungen".
+    static QString schwierigkeitText(const TSchwierigkeit& s);
+    // A line of the list "Eindeutig machen": which sides become what, and the difficulty then.
+    static QString vorschlagText(const TKartensatz& satz, const TVorschlag& v);
 
     // Abbrechen, Escape and closing the window: asks first when there are changes.
     void reject() override;
 
 private:
     void neuZaehlen();
+    void mehrdeutigZeigen(const TAlleLoesungen& alle);
     void btOeffnenClick();
     void btSpeichernClick();
     void btUebernehmenClick();

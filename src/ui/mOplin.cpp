@@ -154,6 +154,7 @@ void TOplin::menueAufbauen()
     miProcess = eintrag(miOptionen, QStringLiteral("application.processmessages"), false);
     miOptionen->addSeparator();
     miKartenBearbeiten = miOptionen->addAction(QStringLiteral("Karten bearbeiten …"));
+    miRaetselErzeugen = miOptionen->addAction(QStringLiteral("Neues Rätsel erzeugen …"));
     miKartenLaden = miOptionen->addAction(QStringLiteral("Karten laden …"));
     miStandardkarten = miOptionen->addAction(QStringLiteral("Standardkarten"));
 
@@ -297,6 +298,7 @@ void TOplin::verbinden()
     connect(miDoublebuffered, &QAction::triggered, this, &TOplin::miDoublebufferedClick);
     connect(miProcess, &QAction::triggered, this, &TOplin::miProcessClick);
     connect(miKartenBearbeiten, &QAction::triggered, this, &TOplin::miKartenBearbeitenClick);
+    connect(miRaetselErzeugen, &QAction::triggered, this, &TOplin::miRaetselErzeugenClick);
     connect(miKartenLaden, &QAction::triggered, this, &TOplin::miKartenLadenClick);
     connect(miStandardkarten, &QAction::triggered, this, &TOplin::miStandardkartenClick);
     connect(miUeberprogramm, &QAction::triggered, this, &TOplin::miUeberprogrammClick);

@@ -26,6 +26,8 @@
 #include <cstdint>
 #include <vector>
 
+class TKartenEditor;
+
 class TOplin : public QMainWindow {
     Q_OBJECT
 public:
@@ -85,6 +87,7 @@ public:
     QAction* miDoublebuffered = nullptr;
     QAction* miProcess = nullptr;  // its check mark is the message-processing option
     QAction* miKartenBearbeiten = nullptr;
+    QAction* miRaetselErzeugen = nullptr;
     QAction* miKartenLaden = nullptr;
     QAction* miStandardkarten = nullptr;
     QMenu* miInfo = nullptr;
@@ -131,6 +134,7 @@ public:
     void miDoublebufferedClick();
     void miProcessClick();
     void miKartenBearbeitenClick();
+    void miRaetselErzeugenClick();
     void miKartenLadenClick();
     void miStandardkartenClick();
     void cbAnzeigenClick();
@@ -187,6 +191,8 @@ private:
     // one of its solutions; call it whenever the field may have changed.
     void browserZeigen();
     bool kartenGesperrt();
+    // The card editor, opened on the field's set unless it is open already.
+    TKartenEditor* kartenEditor();
     void kartensatzSetzen(const TKartensatz& satz, const QString& logzeile);
     void melden(const QString& text);
     // Moves the window left as far as it must to lie whole on its screen's free area.

@@ -45,13 +45,15 @@ bool TOplin::kartenLaden(const QString& datei)
     return true;
 }
 
-void TOplin::miKartenBearbeitenClick()
+void TOplin::miKartenBearbeitenClick() { kartenEditor(); }
+
+TKartenEditor* TOplin::kartenEditor()
 {
     // One editor at a time; it does not block, like the other windows.
     if (auto* offen = findChild<TKartenEditor*>(); offen && offen->isVisible()) {
         offen->raise();
         offen->activateWindow();
-        return;
+        return offen;
     }
     auto* editor = new TKartenEditor(
         Spielfeld->Kartensatz,
@@ -64,6 +66,7 @@ void TOplin::miKartenBearbeitenClick()
         this);
     editor->setAttribute(Qt::WA_DeleteOnClose);
     editor->show();
+    return editor;
 }
 
 void TOplin::miKartenLadenClick()

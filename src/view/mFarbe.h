@@ -1,6 +1,6 @@
 // The program's colours, written as 0xBBGGRR (blue in the high byte, red in
 // the low byte), and the one place that turns them into Qt colours; the
-// colour of a figure and the text of a half, as the field draws them.
+// colour of a figure as the field draws it.
 #pragma once
 
 #include <QColor>
@@ -26,5 +26,3 @@ constexpr uint32_t farbe(int32_t figur)
 // The frame round the cards a watched search's last step changed: magenta,
 // a colour no figure, shading or background has.
 constexpr uint32_t Markierungsfarbe = 0xFF00FF;
-
-constexpr const char* kopfFuss(int32_t haelfte) { return haelfte == 1 ? "Kopf" : "Fuss"; }

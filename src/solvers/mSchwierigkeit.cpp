@@ -1,0 +1,151 @@
+// The difficulty of a card set. Both counts come from one depth-first search
+// over the positions in reading order that allows at most one contact not to
+// fit: its branches without a misfit are the plain search's tree, and the
+// branches with one, carried to the end, are the near-solutions.
+//
+// Below a position, the counts depend only on the position, the kinds of the
+// free cards, the edges the laid cards show towards the free positions and
+// whether the misfit is used (see TKartentafel::situation). The search keeps
+// them in a small table and reuses them, so sets of many alike cards, with
+// hundreds of millions of partial placements, take a few thousand steps; each count
+// still equals that of the plain search.
+#include "mSchwierigkeit.h"
+
+#include "mAlleLoesungen.h"
+#include "mKartentafel.h"
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+// From bench/kalibrieren (1 000 sets "beliebig", seeds 1 to 1 000): the
+// deciles of the measure. The table and how to make it again are in the README.
+const std::array<double, 9> Gradgrenzen = {5.573, 5.767, 5.900, 6.008, 6.107, 6.213, 6.310, 6.439, 6.615};
+
+namespace {
+
+struct TZahlen {
+    int64_t knoten = 0;     // nodes of the plain tree from position p on
+    int64_t loesungen = 0;  // fitting completions
+    int64_t beinahe = 0;    // completions with exactly one misfit
+};
+
+class TZaehler {
+public:
+    explicit TZaehler(const TKartensatz& satz) : Tafel(satz), Tabelle(std::size_t(1) << Tabellenbits) {}
+
+    // The counts below position p while every contact laid fits.
+    TZahlen zaehle(int32_t p);
+
+private:
+    // Below position p once the misfit is laid: the fitting completions.
+    int64_t loesungen(int32_t p);
+
+    const TKartentafel Tafel;
+    uint32_t Frei = 0x1FF;
+    TLoesung Feld{};
+
+    // Counts below a situation, overwritten when another one falls on the
+    // same entry. The key's bit 29 tells zaehle's entries from loesungen's.
+    struct TEintrag {
+        uint32_t schluessel = 0;  // 0: empty
+        TZahlen zahlen;
+    };
+    static constexpr uint32_t Tabellenbits = 14;
+    std::vector<TEintrag> Tabelle;
+    TEintrag& eintrag(uint32_t schluessel) { return Tabelle[(schluessel * 0x9E3779B1u) >> (32 - Tabellenbits)]; }
+};
+
+TZahlen TZaehler::zaehle(int32_t p)
+{
+    const uint32_t schluessel = p > 0 ? Tafel.situation(p, Frei, Feld) | 1u << 29 : 0;
+    if (p > 0 && eintrag(schluessel).schluessel == schluessel)
+        return eintrag(schluessel).zahlen;
+    const int32_t links = Tafel.linksGefragt(p, Feld) + 1, oben = Tafel.obenGefragt(p, Feld) + 1;
+    TZahlen summe;
+    for (uint32_t frei = Frei; frei; frei &= frei - 1) {
+        const int32_t k = __builtin_ctz(frei);
+        // With one neighbour only, every orientation that does not fit it
+        // has the one misfit; with two, those that fit one of them.
+        const uint32_t passt = Tafel.Lagen[k][links][oben];
+        const uint32_t einer = (Tafel.Lagen[k][links][0] | Tafel.Lagen[k][0][oben]) & ~passt;
+        if (p == 8) {
+            summe.knoten += __builtin_popcount(passt);
+            summe.loesungen += __builtin_popcount(passt);
+            summe.beinahe += __builtin_popcount(einer);
+            continue;
+        }
+        Frei &= ~(1u << k);
+        for (uint32_t l = passt; l; l &= l - 1) {
+            Feld[p] = {k, __builtin_ctz(l)};
+            const TZahlen unten = zaehle(p + 1);
+            summe.knoten += 1 + unten.knoten;
+            summe.loesungen += unten.loesungen;
+            summe.beinahe += unten.beinahe;
+        }
+        for (uint32_t l = einer; l; l &= l - 1) {
+            Feld[p] = {k, __builtin_ctz(l)};
+            summe.beinahe += loesungen(p + 1);
+        }
+        Frei |= 1u << k;
+    }
+    if (p > 0)
+        eintrag(schluessel) = {schluessel, summe};
+    return summe;
+}
+
+int64_t TZaehler::loesungen(int32_t p)
+{
+    const int32_t links = Tafel.linksGefragt(p, Feld) + 1, oben = Tafel.obenGefragt(p, Feld) + 1;
+    // Most branches end here, before the table is asked.
+    const uint32_t passend = Frei & Tafel.Karten[links][oben];
+    if (!passend || p == 8)
+        return passend ? __builtin_popcount(Tafel.Lagen[__builtin_ctz(passend)][links][oben]) : 0;
+    const uint32_t schluessel = Tafel.situation(p, Frei, Feld);
+    if (eintrag(schluessel).schluessel == schluessel)
+        return eintrag(schluessel).zahlen.loesungen;
+    int64_t summe = 0;
+    for (uint32_t frei = passend; frei; frei &= frei - 1) {
+        const int32_t k = __builtin_ctz(frei);
+        Frei &= ~(1u << k);
+        for (uint32_t l = Tafel.Lagen[k][links][oben]; l; l &= l - 1) {
+            Feld[p] = {k, __builtin_ctz(l)};
+            summe += loesungen(p + 1);
+        }
+        Frei |= 1u << k;
+    }
+    eintrag(schluessel) = {schluessel, {0, summe, 0}};
+    return summe;
+}
+
+}  // namespace
+
+TSchwierigkeit schwierigkeit(const TKartensatz& satz)
+{
+    const TZahlen z = TZaehler(satz).zaehle(0);
+    TSchwierigkeit s;
+    s.Suchbaum = z.knoten;
+    s.Beinahe = z.beinahe;
+    s.Loesungen = z.loesungen;
+    s.Mass = schwierigkeitsmass(s.Suchbaum, s.Beinahe);
+    s.Grad = schwierigkeitsgrad(s.Mass);
+    return s;
+}
+
+double schwierigkeitsmass(int64_t suchbaum, int64_t beinahe)
+{
+    return std::log10(static_cast<double>(std::max<int64_t>(suchbaum, 1)))
+           + std::log10(1.0 + static_cast<double>(beinahe));
+}
+
+int32_t schwierigkeitsgrad(double mass)
+{
+    return 1 + static_cast<int32_t>(std::ranges::upper_bound(Gradgrenzen, mass) - Gradgrenzen.begin());
+}
+
+QJsonObject TSchwierigkeit::json() const
+{
+    return {{QStringLiteral("schwierigkeit"), Grad},
+            {QStringLiteral("suchbaum"), static_cast<qint64>(Suchbaum)},
+            {QStringLiteral("beinahe_loesungen"), static_cast<qint64>(Beinahe)}};
+}
