@@ -9,6 +9,9 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QTimer>
 #include <QMenu>
 #include <QMessageBox>
 #include <QPushButton>
@@ -219,10 +222,13 @@ TEST_F(Editor, SpeichernScheitertOhneSchaden)
         const char* name;
         QString pfad;
         bool voll;
+        const char* grund;  // in German, never the system's English text
     } faelle[] = {
-        {"Mappe fehlt", ordner.filePath(QStringLiteral("fehlt/karten.json")), false},
-        {"Mappe ist eine Datei", ordner.filePath(QStringLiteral("datei/karten.json")), false},
-        {"Platte voll", vorhanden, true},
+        {"Mappe fehlt", ordner.filePath(QStringLiteral("fehlt/karten.json")), false,
+         "die Datei oder der Ordner existiert nicht"},
+        {"Mappe ist eine Datei", ordner.filePath(QStringLiteral("datei/karten.json")), false,
+         "ein Teil des Pfades ist kein Ordner"},
+        {"Platte voll", vorhanden, true, "die Datei würde zu groß"},
     };
     for (const auto& f : faelle) {
         SCOPED_TRACE(f.name);
@@ -241,15 +247,46 @@ TEST_F(Editor, SpeichernScheitertOhneSchaden)
         EXPECT_FALSE(gespeichert);
         EXPECT_TRUE(ed.Geaendert);
         ASSERT_EQ(offeneBoxen(ed).size(), 1);
-        EXPECT_TRUE(offeneBoxen(ed).front()->text().startsWith(
-            QStringLiteral("Kartendatei „%1“ kann nicht geschrieben werden (").arg(f.pfad)))
-            << offeneBoxen(ed).front()->text().toStdString();
+        EXPECT_EQ(offeneBoxen(ed).front()->text(),
+                  QStringLiteral("Kartendatei „%1“ kann nicht geschrieben werden (%2). Eine vorhandene Datei bleibt, wie sie war.")
+                      .arg(f.pfad, QString::fromUtf8(f.grund)));
         QFile danach(vorhanden);
         ASSERT_TRUE(danach.open(QIODevice::ReadOnly));
         EXPECT_EQ(danach.readAll(), alt);
         EXPECT_EQ(QDir(ordner.path()).entryList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot),
                   (QStringList{"alt.json", "datei"}));
     }
+}
+
+// The file dialogs open at the card set loaded or saved last, in the window
+// or in the editor: its folder, its name chosen.
+TEST_F(Editor, DateidialogeOeffnenBeimZuletztBenutztenSatz)
+{
+    // Starts the dialog with starten and returns the file it offers.
+    const auto angeboten = [](QWidget* fenster, const std::function<void()>& starten) {
+        QString datei;
+        QTimer::singleShot(0, fenster, [fenster, &datei] {
+            auto* dialog = fenster->findChild<QFileDialog*>();
+            ASSERT_NE(dialog, nullptr);
+            datei = dialog->selectedFiles().value(0);
+            dialog->reject();
+        });
+        starten();
+        return datei;
+    };
+    TOplin o;
+    const QString zweiter = mitgeliefert("zweiter.json");
+    ASSERT_TRUE(o.kartenLaden(zweiter));
+    o.miKartenBearbeiten->trigger();
+    auto* ed = o.findChild<TKartenEditor*>();
+    ASSERT_NE(ed, nullptr);
+    EXPECT_EQ(angeboten(ed, [ed] { ed->btSpeichern->click(); }), QFileInfo(zweiter).absoluteFilePath());
+    EXPECT_EQ(angeboten(ed, [ed] { ed->btOeffnen->click(); }), QFileInfo(zweiter).absoluteFilePath());
+
+    const QString neu = ordner.filePath(QStringLiteral("neu.json"));
+    ASSERT_TRUE(ed->speichern(neu));
+    EXPECT_EQ(angeboten(&o, [&o] { o.miKartenLaden->trigger(); }), neu);
+    ed->close();
 }
 
 // The menu item opens the editor on the current set; "Übernehmen" puts the

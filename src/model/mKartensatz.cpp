@@ -2,12 +2,15 @@
 // standard input, writing it to a file.
 #include "mKartensatz.h"
 
+#include "mSystemfehler.h"
+
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QSaveFile>
 
+#include <cerrno>
 #include <cmath>
 
 namespace {
@@ -148,15 +151,13 @@ bool TKartensatz::speichern(const QString& datei, QString& fehler) const
     // when all of it is written: the old file stays whole on any failure.
     // Its commit misses a failure of the last flush (a full disk takes only
     // part of the buffer), so the flush is checked here first.
+    // The reason is taken from errno as the failed call left it, in German.
     QSaveFile f(datei);
     const QByteArray inhalt = json();
-    QString grund;
-    if (!f.open(QIODevice::WriteOnly))
-        grund = f.errorString();
-    else if (f.write(inhalt) != inhalt.size() || !f.flush() || !f.commit())
-        grund = QStringLiteral("Schreiben fehlgeschlagen, vielleicht ist der Datenträger voll");
-    if (grund.isEmpty())
+    errno = 0;
+    if (f.open(QIODevice::WriteOnly) && f.write(inhalt) == inhalt.size() && f.flush() && f.commit())
         return true;
+    const QString grund = dateifehlerText(f, errno);
     fehler = QStringLiteral("Kartendatei „%1“ kann nicht geschrieben werden (%2). "
                             "Eine vorhandene Datei bleibt, wie sie war.")
                  .arg(datei, grund);

@@ -11,6 +11,7 @@
 #include "mZellbild.h"
 
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -403,6 +404,7 @@ bool TKartenEditor::oeffnen(const QString& datei)
     }
     imKarten->aendern(*gelesen, QStringLiteral("Öffnen"));
     imKarten->Stapel->setClean();
+    merken(datei);
     return true;
 }
 
@@ -414,8 +416,17 @@ bool TKartenEditor::speichern(const QString& datei)
         return false;
     }
     imKarten->Stapel->setClean();
+    merken(datei);
     return true;
 }
+
+void TKartenEditor::merken(const QString& datei)
+{
+    if (LetzteDatei && datei != QLatin1String("-"))
+        *LetzteDatei = QFileInfo(datei).absoluteFilePath();
+}
+
+QString TKartenEditor::letzteDatei() const { return LetzteDatei ? *LetzteDatei : QString(); }
 
 void TKartenEditor::btOeffnenClick()
 {
@@ -424,7 +435,7 @@ void TKartenEditor::btOeffnenClick()
                                  QStringLiteral("Die Änderungen an den Karten sind nicht gespeichert. Trotzdem öffnen?"))
                != QMessageBox::Yes)
         return;
-    const QString datei = QFileDialog::getOpenFileName(this, QStringLiteral("Karten öffnen"), QString(),
+    const QString datei = QFileDialog::getOpenFileName(this, QStringLiteral("Karten öffnen"), letzteDatei(),
                                                        QString::fromUtf8(TKartensatz::Oeffnenfilter));
     if (!datei.isEmpty())
         oeffnen(datei);
@@ -432,7 +443,7 @@ void TKartenEditor::btOeffnenClick()
 
 void TKartenEditor::btSpeichernClick()
 {
-    QFileDialog dialog(this, QStringLiteral("Karten speichern unter"), QString(), QStringLiteral("Kartensätze (*.json)"));
+    QFileDialog dialog(this, QStringLiteral("Karten speichern unter"), letzteDatei(), QStringLiteral("Kartensätze (*.json)"));
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setDefaultSuffix(QStringLiteral("json"));
     if (dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty())

@@ -108,6 +108,10 @@ public:
     // Writes the set as a card file, whole or not at all; a failure keeps
     // the old file and shows a message.
     bool speichern(const QString& datei);
+    // The card set loaded or saved last, shared with the main window: its
+    // folder and name are where the file dialogs open. None: they open in
+    // the working directory.
+    QString* LetzteDatei = nullptr;
 
     // A German hint when the heads and feet of the set cannot pair up on
     // the twelve inner contacts; empty when they can.
@@ -121,6 +125,8 @@ public:
     void reject() override;
 
 private:
+    void merken(const QString& datei);
+    QString letzteDatei() const;
     void neuZaehlen();
     void mehrdeutigZeigen(const TAlleLoesungen& alle);
     void btOeffnenClick();

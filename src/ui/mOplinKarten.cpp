@@ -64,6 +64,7 @@ TKartenEditor* TOplin::kartenEditor()
             return true;
         },
         this);
+    editor->LetzteDatei = &LetzteKartendatei;
     editor->setAttribute(Qt::WA_DeleteOnClose);
     editor->show();
     return editor;
