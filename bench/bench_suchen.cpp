@@ -138,7 +138,7 @@ void BM_randomsolve(benchmark::State& state)
     Zufall::setSeed(Saat);
     int64_t schritte = 0;
     for (; feld.tablepoints() < Ziel; ++schritte)
-        zufallsschritt(feld);
+        zufallsschritt(feld.Modell);
     for (auto _ : state) {
         state.PauseTiming();
         feld.reset();
@@ -163,7 +163,7 @@ void BM_zufallsschrittFeld(benchmark::State& state)
     TOplin o;
     Zufall::setSeed(1);
     for (auto _ : state) {
-        zufallsschritt(*o.Spielfeld);
+        zufallsschritt(o.Spielfeld->Modell);
         benchmark::DoNotOptimize(o.Spielfeld->tablepoints());
     }
 }

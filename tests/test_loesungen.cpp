@@ -94,7 +94,7 @@ TEST_F(LoesungenTest, BruteforceEndetAufDerLoesungInDrehungNull)
         const Lauf l = loese({"--loesen", "bruteforce", "--karten", datei});
         EXPECT_EQ(l.code, 0) << l.aus.toStdString();
         EXPECT_TRUE(l.aus.contains(QStringLiteral("Tabelpoints: 36 (Ziel 36)")));
-        EXPECT_TRUE(l.aus.contains(feldText(*o.Spielfeld))) << l.aus.toStdString();  // the field checked above
+        EXPECT_TRUE(l.aus.contains(feldText(o.Spielfeld->Modell))) << l.aus.toStdString();  // the field checked above
     }
 }
 

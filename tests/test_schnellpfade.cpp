@@ -109,7 +109,7 @@ struct Vorgeschichte {
 // after the other, so a card counts its higher neighbours as they lay before.
 bool veraltetZuBeginn(const TSpielfeld& feld)
 {
-    TFeldabbild gezaehlt = TFeldabbild::lesen(feld);
+    TFeldabbild gezaehlt = TFeldabbild::lesen(feld.Modell);
     for (int p = 0; p < 9; ++p) {
         gezaehlt.ausrichten(p, 0);
         gezaehlt.refreshPasszahl(p);
@@ -233,10 +233,10 @@ TEST(Zufallsschritt, KopieGleichtDemFeld)
         const int n = 1 + vorgeschichte.zahl(40);
         Zufall::setSeed(saat + f);
         for (int i = 0; i < n; ++i)
-            zufallsschritt(*feld.Spielfeld);
+            zufallsschritt(feld.Spielfeld->Modell);
         const int32_t naechsteFeld = Zufall::Random(1 << 30);
         Zufall::setSeed(saat + f);
-        zufallsschritte(*kopie.Spielfeld, n);
+        zufallsschritte(kopie.Spielfeld->Modell, n);
         const int32_t naechsteKopie = Zufall::Random(1 << 30);
         const Sichtbar a = sichtbar(feld), b = sichtbar(kopie);
         ASSERT_TRUE(a == b && naechsteFeld == naechsteKopie)
@@ -526,10 +526,10 @@ TEST_P(Kartensaetze, SchnellpfadeGleichenDenSchritten)
             const int n = 1 + vorgeschichte.zahl(40);
             Zufall::setSeed(saat + static_cast<uint64_t>(f));
             for (int s = 0; s < n; ++s)
-                zufallsschritt(*schrittweise.Spielfeld);
+                zufallsschritt(schrittweise.Spielfeld->Modell);
             const int32_t naechsteFeld = Zufall::Random(1 << 30);
             Zufall::setSeed(saat + static_cast<uint64_t>(f));
-            zufallsschritte(*schnell.Spielfeld, n);
+            zufallsschritte(schnell.Spielfeld->Modell, n);
             const Sichtbar sa = sichtbar(schrittweise), sb = sichtbar(schnell);
             ASSERT_TRUE(sa == sb && naechsteFeld == Zufall::Random(1 << 30))
                 << "Zufallsschritt, Feld " << f << ", " << n << " Schritte: " << unterschied(sa, sb);

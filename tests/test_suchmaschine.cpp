@@ -32,7 +32,7 @@ struct Suche {
     explicit Suche(const TKartensatz& satz = TKartensatz::standard())
     {
         legeSatz(f.feld, satz);
-        m.Feld = &f.feld;
+        m.Feld = &f.feld.Modell;
         m.Fortschritt = [this](const TFortschritt& b) { berichte.push_back(b); };
     }
 

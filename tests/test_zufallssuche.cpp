@@ -61,7 +61,7 @@ TEST_F(ZufallssucheTest, ZufallsschrittZiehtInFesterReihenfolge)
         const char* wie;
         void (*schritt)(TOplin&);
     } faelle[] = {
-        {"zufallsschritt", [](TOplin& o) { zufallsschritt(*o.Spielfeld); }},
+        {"zufallsschritt", [](TOplin& o) { zufallsschritt(o.Spielfeld->Modell); }},
         {"randomsolve", [](TOplin& o) {
              inNachricht(o, 2, [&o] { o.Stopp = true; });
              o.randomsolve(36);

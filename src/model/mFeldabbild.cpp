@@ -1,7 +1,7 @@
 // The compact copy of the playing field and the operations the fast paths run on it.
 #include "mFeldabbild.h"
 
-#include "mSpielfeld.h"
+#include "mFeldmodell.h"
 #include "mZufall.h"
 
 namespace {
@@ -21,7 +21,7 @@ constexpr int8_t Anzahl[16] = {0, 1, 1, 2, 1, 2, 2, 3, 1, 2, 2, 3, 2, 3, 3, 4};
 
 int32_t TFeldabbild::nachbar(int32_t pos, int32_t seite) { return Nachbarn[pos][seite]; }
 
-TFeldabbild TFeldabbild::lesen(const TSpielfeld& feld)
+TFeldabbild TFeldabbild::lesen(const TFeldmodell& feld)
 {
     TFeldabbild a;
     a.Summe = 0;
@@ -48,7 +48,7 @@ TFeldabbild TFeldabbild::lesen(const TSpielfeld& feld)
     return a;
 }
 
-void TFeldabbild::schreiben(TSpielfeld& feld) const
+void TFeldabbild::schreiben(TFeldmodell& feld) const
 {
     std::array<std::unique_ptr<TKarte>, 9> alt;
     for (int32_t pos = 0; pos < 9; ++pos)
@@ -94,9 +94,9 @@ void TFeldabbild::tauschen(int32_t a, int32_t b)
     refreshPasszahl(b);
 }
 
-void TFeldabbild::zufallsschritt()
+void TFeldabbild::zufallsschritt(TZufall& quelle)
 {
-    Zufall::TZiehung zufall;
+    TZufall::TZiehung zufall(quelle);
     int32_t c, b;
     do {
         c = zufall(9);

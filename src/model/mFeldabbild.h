@@ -8,7 +8,8 @@
 #include <array>
 #include <cstdint>
 
-class TSpielfeld;
+class TFeldmodell;
+class TZufall;
 
 struct TFeldabbild {
     // An edge as one number: figure * 2 + half. Two edges fit when their
@@ -27,11 +28,11 @@ struct TFeldabbild {
     int32_t Summe;                                   // of the stored counts
     int32_t Auswahl;
 
-    static TFeldabbild lesen(const TSpielfeld& feld);
+    static TFeldabbild lesen(const TFeldmodell& feld);
     // Moves the field's cards to their positions here and gives each its
     // orientation, stored count and fits flags; sets the selection. Draws
     // nothing, shows no total.
-    void schreiben(TSpielfeld& feld) const;
+    void schreiben(TFeldmodell& feld) const;
 
     // The edge on side seite of the card at pos.
     uint8_t kante(int32_t pos, int32_t seite) const { return static_cast<uint8_t>(Seiten[pos] >> (8 * seite)); }
@@ -49,5 +50,5 @@ struct TFeldabbild {
     void drehen(int32_t pos);
     void tauschen(int32_t a, int32_t b);  // two different positions in 0..8
     void setAuswahl(int32_t pos) { Auswahl = pos; }
-    void zufallsschritt();
+    void zufallsschritt(TZufall& zufall);
 };

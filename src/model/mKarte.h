@@ -26,7 +26,7 @@ public:
     int32_t Drehung = 0;   // the edge created for the left side now lies on this side
     int32_t Nummer;
     std::array<TKante*, 4> Kanten;  // the edge on each side; points into Eigene
-    uint64_t Ebene = 0;  // message processing the field made the card in (see TSpielfeld::ersetzeKarte)
+    uint64_t Ebene = 0;  // message processing the field made the card in (see TFeldmodell::ersetzeKarte)
 
     int32_t getPasszahl() const { return Passzahl; }
     void setPasszahl(int32_t p) { Passzahl = p; }

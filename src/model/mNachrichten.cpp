@@ -5,9 +5,11 @@
 
 namespace {
 
-int Tiefe = 0;
-uint64_t Gezaehlt = 0;  // calls so far
-uint64_t Ebene = 0;     // number of the innermost call under way
+// Each thread processes its own messages; a field in another thread asks
+// only about its own.
+thread_local int Tiefe = 0;
+thread_local uint64_t Gezaehlt = 0;  // calls so far
+thread_local uint64_t Ebene = 0;     // number of the innermost call under way
 
 template <class F>
 void mitEbene(F&& verarbeiten)

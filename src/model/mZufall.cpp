@@ -1,13 +1,9 @@
-// Seeding and scripting of the program-wide generator (xoshiro256** with
-// Lemire's bounded draw; the draw itself is inline in the header).
+// Seeding and scripting of the generators (the draw itself is inline in the header).
 #include "mZufall.h"
 
 #include <chrono>
 
-namespace Zufall {
 namespace {
-
-std::vector<int32_t> Skript;
 
 // splitmix64 spreads one seed over the four words of the state.
 uint64_t splitmix(uint64_t& x)
@@ -20,26 +16,22 @@ uint64_t splitmix(uint64_t& x)
 
 }  // namespace
 
-void setSeed(uint64_t seed)
+void TZufall::setSeed(uint64_t seed)
 {
-    for (uint64_t& w : intern::Zustand)
+    for (uint64_t& w : Zustand)
         w = splitmix(seed);
 }
 
-void Randomize()
+uint64_t TZufall::randomize()
 {
-    setSeed(static_cast<uint64_t>(std::chrono::system_clock::now().time_since_epoch().count())
-            ^ static_cast<uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count()));
+    const uint64_t seed = static_cast<uint64_t>(std::chrono::system_clock::now().time_since_epoch().count())
+                          ^ static_cast<uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count());
+    setSeed(seed);
+    return seed;
 }
 
-void skript(std::vector<int32_t> werte)
+void TZufall::skript(std::vector<int32_t> werte)
 {
     Skript = std::move(werte);
-    intern::SkriptWartend = Skript.size();
+    SkriptWartend = Skript.size();
 }
-
-std::size_t skriptRest() { return intern::SkriptWartend; }
-
-int32_t intern::ausSkript() { return Skript[Skript.size() - SkriptWartend--]; }
-
-}  // namespace Zufall

@@ -2,31 +2,30 @@
 #include "mZufallsschritt.h"
 
 #include "mFeldabbild.h"
-#include "mSpielfeld.h"
-#include "mZufall.h"
+#include "mFeldmodell.h"
 
-uint32_t zufallsschritt(TSpielfeld& feld)
+uint32_t zufallsschritt(TFeldmodell& feld, TZufall& zufall)
 {
     int32_t c, b;
     do {
-        c = Zufall::Random(9);
-        b = Zufall::Random(9);
+        c = zufall.Random(9);
+        b = zufall.Random(9);
     } while (c == b);
     feld.tauschen(c, b);
-    feld.orientieren(c, Zufall::Random(4));
-    feld.orientieren(b, Zufall::Random(4));
+    feld.orientieren(c, zufall.Random(4));
+    feld.orientieren(b, zufall.Random(4));
     return 1u << c | 1u << b;
 }
 
-void zufallsschritte(TSpielfeld& feld, int32_t n)
+void zufallsschritte(TFeldmodell& feld, int32_t n, TZufall& zufall)
 {
     if (feld.Aktualisieren) {
         for (int32_t i = 0; i < n; ++i)
-            zufallsschritt(feld);
+            zufallsschritt(feld, zufall);
         return;
     }
     TFeldabbild abbild = TFeldabbild::lesen(feld);
     for (int32_t i = 0; i < n; ++i)
-        abbild.zufallsschritt();
+        abbild.zufallsschritt(zufall);
     abbild.schreiben(feld);
 }

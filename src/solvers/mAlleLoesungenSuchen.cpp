@@ -3,7 +3,7 @@
 #include "mSuchmaschine.h"
 
 #include "mNachrichten.h"
-#include "mSpielfeld.h"
+#include "mFeldmodell.h"
 
 void TSuchmaschine::alleLoesungenSuchen()
 {
@@ -40,7 +40,7 @@ void TSuchmaschine::alleLoesungenSchrittweise()
     // card it lays, turns and takes back.
     struct TSuche {
         TSuchmaschine& m;
-        TSpielfeld& feld;
+        TFeldmodell& feld;
         TAlleLoesungen& e;
         bool halt = false;
 

@@ -2,7 +2,7 @@
 #include "mSuchmaschine.h"
 
 #include "mFeldabbild.h"
-#include "mSpielfeld.h"
+#include "mFeldmodell.h"
 
 #include <type_traits>
 
@@ -10,9 +10,9 @@ namespace {
 
 // The orientation of the card at d, and whether its left and top sides fit
 // by its fits flags, on the field and on its compact copy.
-int32_t drehung(const TSpielfeld& f, int32_t d) { return f.getKarte(d)->getDrehung(); }
+int32_t drehung(const TFeldmodell& f, int32_t d) { return f.getKarte(d)->getDrehung(); }
 int32_t drehung(const TFeldabbild& f, int32_t d) { return f.Drehung[d]; }
-bool passtLinksUndOben(const TSpielfeld& f, int32_t d)
+bool passtLinksUndOben(const TFeldmodell& f, int32_t d)
 {
     const TKarte* karte = f.getKarte(d);
     return karte->getKante(0)->getPasst() && karte->getKante(1)->getPasst();
@@ -34,7 +34,7 @@ struct TSuche {
     // either; a stop click ends only a watched run.
     bool schritt(uint32_t positionen)
     {
-        if constexpr (std::is_same_v<TFeld, TSpielfeld>) {
+        if constexpr (std::is_same_v<TFeld, TFeldmodell>) {
             m.notiere(12 + 2 * Kontakte[tiefste]);
             abbruch = m.schrittGetan(positionen) || TSuchmaschine::unterbrochen();
         } else if (m.Versuche % 1024 == 0) {
@@ -98,7 +98,7 @@ bool TSuchmaschine::backtrackingSchrittweise()
 {
     Feld->reset();
     Versuche = 0;
-    return TSuche<TSpielfeld>{*this, *Feld}.suche();
+    return TSuche<TFeldmodell>{*this, *Feld}.suche();
 }
 
 bool TSuchmaschine::backtracking()

@@ -1,7 +1,7 @@
 // The brute-force search: every arrangement of the nine cards, each with its best orientations.
 #include "mSuchmaschine.h"
 
-#include "mSpielfeld.h"
+#include "mFeldmodell.h"
 
 #include <array>
 

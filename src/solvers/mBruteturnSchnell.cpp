@@ -3,7 +3,7 @@
 #include "mSuchmaschine.h"
 
 #include "mFeldabbild.h"
-#include "mSpielfeld.h"
+#include "mFeldmodell.h"
 
 #include <algorithm>
 #include <array>
@@ -157,7 +157,7 @@ private:
 
 int32_t TSuchmaschine::bruteturnSchnell()
 {
-    TSpielfeld& feld = *Feld;
+    TFeldmodell& feld = *Feld;
     for (int32_t p = 0; p < 9; ++p)
         feld.orientieren(p, 0);
     const TFeldabbild abbild = TFeldabbild::lesen(feld);

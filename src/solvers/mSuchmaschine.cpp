@@ -3,7 +3,7 @@
 
 #include "mFeldabbild.h"
 #include "mNachrichten.h"
-#include "mSpielfeld.h"
+#include "mFeldmodell.h"
 #include "mUhr.h"
 
 #include <QEventLoop>

@@ -6,6 +6,7 @@
 
 #include "mAlleLoesungen.h"
 #include "mUhr.h"
+#include "mZufall.h"
 
 #include <QString>
 
@@ -16,7 +17,7 @@
 #include <vector>
 
 class QEventLoop;
-class TSpielfeld;
+class TFeldmodell;
 
 // Names of the searches, by their index in the algorithm list.
 inline constexpr const char* Suchnamen[5] = {"Bruteforce", "rekursives Backtracking", "randomswitchsolve",
@@ -54,7 +55,10 @@ public:
         bool Erschoepft;        // it tried everything it tries (brute force, backtracking, all solutions) and was not stopped
     };
 
-    TSpielfeld* Feld = nullptr;  // borrowed; the owner of the engine sets it
+    TFeldmodell* Feld = nullptr;  // borrowed; the owner of the engine sets it
+    // The random searches draw from it: the program-wide generator, unless a
+    // search in a thread of its own brings one of its own.
+    TZufall* Generator = &Zufall::Programmweit;
     std::vector<TZeile> Verlauf;
     bool Stopp = false;    // a stop of the running search was requested
     bool Beenden = false;  // the program ends: every search stops at its next check and stays stopped

@@ -2,7 +2,7 @@
 #include "mSuchmaschine.h"
 
 #include "mNachrichten.h"
-#include "mSpielfeld.h"
+#include "mFeldmodell.h"
 
 void TSuchmaschine::merken(int32_t wert)
 {
@@ -41,7 +41,7 @@ int32_t TSuchmaschine::bruteturn()
 
 int32_t TSuchmaschine::bruteturnSchrittweise()
 {
-    TSpielfeld& feld = *Feld;
+    TFeldmodell& feld = *Feld;
     for (int32_t p = 0; p < 9; ++p)
         feld.orientieren(p, 0);
     int32_t eigene = 0;  // rows this call records
@@ -101,7 +101,7 @@ struct TMessung {
 
 void TSuchmaschine::autoturn()
 {
-    TSpielfeld& feld = *Feld;
+    TFeldmodell& feld = *Feld;
     const int32_t start = feld.tablepoints();
     int32_t durchgang = 0;
     merken(feld.tablepoints());  // so that the end always finds a row to put back

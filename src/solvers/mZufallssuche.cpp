@@ -3,22 +3,22 @@
 #include "mZufallsschritt.h"
 
 #include "mFeldabbild.h"
-#include "mSpielfeld.h"
+#include "mFeldmodell.h"
 #include "mZufall.h"
 
 namespace {
 
 // A position whose card does not fit on all four sides by its stored count;
 // the 501st draw is taken whatever it finds.
-int32_t zieheUnpassende(const TSpielfeld& feld)
+int32_t zieheUnpassende(const TFeldmodell& feld, TZufall& zufall)
 {
-    int32_t pos = Zufall::Random(9);
+    int32_t pos = zufall.Random(9);
     for (int32_t gezogen = 1; gezogen < 501 && feld.getKarte(pos)->getPasszahl() == 4; ++gezogen)
-        pos = Zufall::Random(9);
+        pos = zufall.Random(9);
     return pos;
 }
 
-int32_t anzahlUnpassende(const TSpielfeld& feld)
+int32_t anzahlUnpassende(const TFeldmodell& feld)
 {
     int32_t n = 0;
     for (int32_t p = 0; p < 9; ++p)
@@ -30,7 +30,7 @@ int32_t anzahlUnpassende(const TSpielfeld& feld)
 
 void TSuchmaschine::randomsolve(int32_t ziel)
 {
-    TSpielfeld& feld = *Feld;
+    TFeldmodell& feld = *Feld;
     Versuche = 0;
     for (;;) {
         const int32_t summe = feld.tablepoints();
@@ -46,7 +46,7 @@ void TSuchmaschine::randomsolve(int32_t ziel)
             int64_t schritte = 0;
             int32_t beste = summe;
             do {
-                abbild.zufallsschritt();
+                abbild.zufallsschritt(*Generator);
                 beste = abbild.summe() > beste ? abbild.summe() : beste;
                 if (++schritte % 65536 == 0) {
                     Versuche = bisher + schritte;
@@ -64,14 +64,14 @@ void TSuchmaschine::randomsolve(int32_t ziel)
             Versuche = bisher + schritte;
             return;
         }
-        schrittGetan(zufallsschritt(feld));
+        schrittGetan(zufallsschritt(feld, *Generator));
         ++Versuche;
     }
 }
 
 void TSuchmaschine::randomswitchsolve(int32_t ziel)
 {
-    TSpielfeld& feld = *Feld;
+    TFeldmodell& feld = *Feld;
     int32_t schritt = 0;
     Versuche = 0;
     for (;;) {
@@ -92,12 +92,12 @@ void TSuchmaschine::randomswitchsolve(int32_t ziel)
         const bool nurEine = anzahlUnpassende(feld) == 1;
         int32_t c, b;
         do {
-            c = zieheUnpassende(feld);
+            c = zieheUnpassende(feld, *Generator);
             if (nurEine) {
-                b = Zufall::Random(8);
+                b = Generator->Random(8);
                 b += b >= c;  // skips c
             } else {
-                b = zieheUnpassende(feld);
+                b = zieheUnpassende(feld, *Generator);
             }
         } while (b == c);
         feld.tauschen(c, b);

@@ -4,7 +4,7 @@
 #include "mFarbe.h"
 #include "mFormat.h"
 #include "mKartensatz.h"
-#include "mSpielfeld.h"
+#include "mFeldmodell.h"
 #include "mSuchmaschine.h"
 #include "mUhr.h"
 #include "mZufall.h"
@@ -168,7 +168,7 @@ QString TDeutsch::translate(const char* kontext, const char* text, const char*, 
     return {};
 }
 
-QString feldText(const TSpielfeld& feld)
+QString feldText(const TFeldmodell& feld)
 {
     const QString linie = QStringLiteral("+-----------+-----------+-----------+\n");
     QString text = linie;
@@ -220,7 +220,7 @@ int loesen(const TAufruf& aufruf, QTextStream& aus, QTextStream& fehler, bool fo
                << Qt::endl;
         return 2;
     }
-    TSpielfeld feld(nullptr, nullptr, nullptr);  // never shown: the same field as in the window
+    TFeldmodell feld;  // the same field as in the window, nobody shows it
     // The field starts with the built-in set; lay card n at position n of the loaded one.
     feld.setKartensatz(satz);
     feld.reset();
@@ -247,7 +247,7 @@ int loesen(const TAufruf& aufruf, QTextStream& aus, QTextStream& fehler, bool fo
     signal(SIGINT, SIG_DFL);
     if (fortschritt)
         fehler << "\r\x1b[K" << Qt::flush;
-    feld.drawfield();  // every count exact, as after a run in the window
+    feld.exakteSumme();  // every count exact, as after a run in the window
     const QString zeit = Uhr::zeitText(lauf.Millisekunden);
     const int32_t summe = feld.tablepoints();
     const bool abgebrochen = TSuchmaschine::unterbrochen();

@@ -10,7 +10,7 @@
 #include <cstdint>
 #include <optional>
 
-class TSpielfeld;
+class TFeldmodell;
 
 struct TAufruf {
     enum class TArt { Fenster, Hilfe, Version, Loesen, Fehler };
@@ -41,7 +41,7 @@ public:
 
 // The field as a 3 x 3 grid of text, each cell with the card's number and
 // orientation in the middle and its four edges around them.
-QString feldText(const TSpielfeld& feld);
+QString feldText(const TFeldmodell& feld);
 
 // Runs the search of a Loesen call and prints the result to aus, faults to
 // fehler; progress goes to fehler when fortschritt says so. Ctrl+C stops the

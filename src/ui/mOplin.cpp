@@ -313,7 +313,7 @@ void TOplin::verbinden()
 
 void TOplin::maschineVerbinden()
 {
-    Maschine.Feld = Spielfeld;
+    Maschine.Feld = &Spielfeld->Modell;
     // The engine's options follow the controls; a handler running inside a
     // search may change them, and the search sees that at its next step.
     Maschine.Optionen.Nachrichten = miProcess->isChecked();

@@ -42,7 +42,7 @@ void TOplin::btZeitschaetzenClick()
         bruteturn();
     } else {
         // The sample leaves the field shuffled; nothing redraws it here.
-        zufallsschritte(*Spielfeld, 500000);
+        zufallsschritte(Spielfeld->Modell, 500000);
     }
     const double gemessen = static_cast<double>(Uhr::mikro() - start) / 1e6;
     Maschine.Optionen.Zuschauen = miZuschauen->isChecked();

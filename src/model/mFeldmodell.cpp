@@ -1,50 +1,21 @@
-// The playing field's model side: cards by position, neighbours, fit counts
-// and the operations that turn, orient, swap and shuffle cards.
-#include "mSpielfeld.h"
+// The playing field's model: cards by position, neighbours, fit counts and
+// the operations that turn, orient, swap and shuffle cards.
+#include "mFeldmodell.h"
 
 #include "mNachrichten.h"
 #include "mZufallsschritt.h"
 
-#include <QLabel>
-#include <QListWidget>
-
-#include <algorithm>
-
-TSpielfeld::TSpielfeld(QWidget* owner, QLabel* tablepointsLabel, QListWidget* log)
-    : QWidget(owner), Log(log), TablepointsLabel(tablepointsLabel),
-      Bild(Bildgroesse, Bildgroesse, QImage::Format_RGB32)
+TFeldmodell::TFeldmodell()
 {
-    logge(QStringLiteral("Herzlich Willkommen"));
-    logge(QStringLiteral("zum Oplin Game Solver V1.0"));
     // Placeholder: not computed yet.
     for (TPartnerarray& p : Partner)
         p.assign(3, TPartner{-1, -1});
-    setGeometry(5, 32, Bildgroesse, Bildgroesse);
-    setAttribute(Qt::WA_OpaquePaintEvent);
-    Bild.fill(Qt::white);
     reset();
-    drawfield();
 }
 
-TSpielfeld::~TSpielfeld() = default;
+TFeldmodell::~TFeldmodell() = default;
 
-void TSpielfeld::logge(const QString& zeile)
-{
-    if (!Log)
-        return;
-    // The whole line as the tool tip. The log's items share one size, which
-    // the view takes from the last line: it carries the widest line's width,
-    // so that a long line is not cut and the log scrolls sideways to it.
-    auto* eintrag = new QListWidgetItem(zeile);
-    eintrag->setToolTip(zeile);
-    Log->addItem(eintrag);
-    const QSize groesse = Log->sizeHintForIndex(Log->indexFromItem(eintrag));
-    LogBreite = std::max(LogBreite, groesse.width());
-    eintrag->setSizeHint(QSize(LogBreite, groesse.height()));
-    Log->scrollToBottom();
-}
-
-void TSpielfeld::ersetzeKarte(int32_t pos, int32_t nummer)
+void TFeldmodell::ersetzeKarte(int32_t pos, int32_t nummer)
 {
     if (nachrichtenTiefe() == 0)
         while (!Abgelegt.empty()) {
@@ -71,7 +42,7 @@ void TSpielfeld::ersetzeKarte(int32_t pos, int32_t nummer)
         zuruecklegen(std::move(alt));
 }
 
-void TSpielfeld::zuruecklegen(std::unique_ptr<TKarte> karte)
+void TFeldmodell::zuruecklegen(std::unique_ptr<TKarte> karte)
 {
     // The brute force replaces nine cards per arrangement; nine spare ones
     // are enough for it to allocate none.
@@ -79,7 +50,7 @@ void TSpielfeld::zuruecklegen(std::unique_ptr<TKarte> karte)
         Vorrat.push_back(std::move(karte));
 }
 
-void TSpielfeld::reset()
+void TFeldmodell::reset()
 {
     for (int32_t pos = 0; pos < 9; ++pos)
         ersetzeKarte(pos, pos);
@@ -87,9 +58,9 @@ void TSpielfeld::reset()
         refreshPasszahl(pos);
 }
 
-void TSpielfeld::setKarte(int32_t pos, int32_t nummer) { ersetzeKarte(pos, nummer); }
+void TFeldmodell::setKarte(int32_t pos, int32_t nummer) { ersetzeKarte(pos, nummer); }
 
-const TPartnerarray& TSpielfeld::neuePartner(int32_t pos)
+const TPartnerarray& TFeldmodell::neuePartner(int32_t pos)
 {
     TPartnerarray& liste = Partner[pos];
     liste.clear();
@@ -100,7 +71,7 @@ const TPartnerarray& TSpielfeld::neuePartner(int32_t pos)
     return liste;
 }
 
-void TSpielfeld::refreshPasszahl(int32_t pos)
+void TFeldmodell::refreshPasszahl(int32_t pos)
 {
     TKarte& karte = *Karten[pos];
     for (TKante* k : karte.Kanten)
@@ -117,27 +88,24 @@ void TSpielfeld::refreshPasszahl(int32_t pos)
     karte.Passzahl = zahl;
 }
 
-int32_t TSpielfeld::tablepoints()
+int32_t TFeldmodell::exakteSumme()
+{
+    for (int32_t pos = 0; pos < 9; ++pos)
+        refreshPasszahl(pos);
+    return tablepoints();
+}
+
+int32_t TFeldmodell::tablepoints()
 {
     int32_t summe = 0;
     for (const auto& karte : Karten)
         summe += karte->Passzahl;
-    // The searches call this millions of times: an unchanged sum writes
-    // nothing, a changed one takes a ready-made text (nine counts of 0..4).
-    if (summe != AngezeigteSumme && TablepointsLabel) {
-        static const auto Texte = [] {
-            std::array<QString, 37> t;
-            for (int i = 0; i < 37; ++i)
-                t[i] = QString::number(i);
-            return t;
-        }();
-        TablepointsLabel->setText(summe >= 0 && summe <= 36 ? Texte[summe] : QString::number(summe));
-        AngezeigteSumme = summe;
-    }
+    if (Anzeige)
+        Anzeige->summeGezeigt(summe);
     return summe;
 }
 
-void TSpielfeld::drehen(int32_t pos)
+void TFeldmodell::drehen(int32_t pos)
 {
     TKarte& karte = *Karten[pos];
     TKante* unten = karte.Kanten[3];
@@ -147,33 +115,36 @@ void TSpielfeld::drehen(int32_t pos)
     karte.Kanten[0] = unten;
     karte.Drehung = (karte.Drehung + 1) % 4;
     refreshPasszahl(pos);
-    if (Aktualisieren)
-        drawkarte(pos);
+    if (Aktualisieren && Anzeige)
+        Anzeige->karteBewegt(pos);
 }
 
-void TSpielfeld::orientieren(int32_t pos, int32_t a)
+void TFeldmodell::orientieren(int32_t pos, int32_t a)
 {
     Karten[pos]->ausrichten(a);
     refreshPasszahl(pos);
-    if (Aktualisieren)
-        drawkarte(pos);
+    if (Aktualisieren && Anzeige)
+        Anzeige->karteBewegt(pos);
 }
 
-void TSpielfeld::tauschen(int32_t a, int32_t b)
+void TFeldmodell::tauschen(int32_t a, int32_t b)
 {
     if (a < 0 || a > 8 || b < 0 || b > 8) {
-        logge(QStringLiteral("Illegaler Aufruf der tauschen-Funktion. karte1: %1 karte2: %2").arg(a).arg(b));
+        if (Anzeige)
+            Anzeige->logge(QStringLiteral("Illegaler Aufruf der tauschen-Funktion. karte1: %1 karte2: %2").arg(a).arg(b));
         return;
     }
-    if (a == b)
-        logge(QStringLiteral("Das Tauschen mit sich selber ist nicht nötig."));
-    else
+    if (a == b) {
+        if (Anzeige)
+            Anzeige->logge(QStringLiteral("Das Tauschen mit sich selber ist nicht nötig."));
+    } else {
         std::swap(Karten[a], Karten[b]);
+    }
     refreshPasszahl(a);
     refreshPasszahl(b);
 }
 
-void TSpielfeld::mischen()
+void TFeldmodell::mischen()
 {
     for (int n = 0; n < 9; ++n)
         zufallsschritt(*this);

@@ -1,0 +1,114 @@
+// The playing field as the window shows it: a 500 x 500 picture of the
+// field's model, drawn cell by cell, and the mouse gestures that select, turn
+// and swap its cards. The model (mFeldmodell.h) holds the cards and their
+// rules; the field keeps its operations under their names as thin calls,
+// draws the cards the model reports moved and writes its total and its log
+// lines.
+#pragma once
+
+#include "mFeldmodell.h"
+#include "mZellbild.h"
+
+#include <QImage>
+#include <QPointer>
+#include <QWidget>
+
+#include <array>
+#include <cstdint>
+#include <memory>
+
+class QLabel;
+class QListWidget;
+
+// Cell of a point of the picture: truncating division, not clamped, so
+// points beyond the grid give numbers outside 0..8 or wrap into the next row.
+constexpr int32_t positionVon(int32_t x, int32_t y) { return (y / 166) * 3 + (x / 166); }
+
+class TSpielfeld : public QWidget, private TFeldmodell::TAnzeige {
+    Q_OBJECT
+public:
+    static constexpr int Zellgroesse = 166;
+    static constexpr int Bildgroesse = 500;
+
+    TSpielfeld(QWidget* owner, QLabel* tablepointsLabel, QListWidget* log);
+    ~TSpielfeld() override;
+
+    // --- model data: cards by position, neighbours, the card set, the
+    // selection and the live display, all held by the model
+    TFeldmodell Modell;
+    std::array<std::unique_ptr<TKarte>, 9>& Karten = Modell.Karten;
+    std::array<TPartnerarray, 9>& Partner = Modell.Partner;
+    TKartensatz& Kartensatz = Modell.Kartensatz;
+    int32_t& Auswahl = Modell.Auswahl;  // may lie outside 0..8 (no cell selected)
+    bool& Aktualisieren = Modell.Aktualisieren;  // live display: draw a card after each turn
+
+    // --- UI state: display flags
+    bool ZeigeNummer = true;
+    bool ZeigePasszahl = true;
+    bool ZeigeSeiten = true;
+
+    // --- borrowed: the main window's log list and field-total label
+    QPointer<QListWidget> Log;
+    int LogBreite = 0;  // the widest log line so far, in pixels
+    QPointer<QLabel> TablepointsLabel;
+
+    // --- the model's operations
+    void setKartensatz(const TKartensatz& satz) { Modell.setKartensatz(satz); }
+    void reset() { Modell.reset(); }
+    TKarte* getKarte(int32_t pos) const { return Modell.getKarte(pos); }
+    void setKarte(int32_t pos, int32_t nummer) { Modell.setKarte(pos, nummer); }
+    int32_t getAuswahl() const { return Modell.getAuswahl(); }
+    void setAuswahl(int32_t pos) { Modell.setAuswahl(pos); }
+    void setZeigeNummer(bool b) { ZeigeNummer = b; }
+    void setZeigePasszahl(bool b) { ZeigePasszahl = b; }
+    void setZeigeSeiten(bool b) { ZeigeSeiten = b; }
+    void setAktualisieren(bool b) { Modell.setAktualisieren(b); }
+    const TPartnerarray& getPartner(int32_t pos) { return Modell.getPartner(pos); }
+    void refreshPasszahl(int32_t pos) { Modell.refreshPasszahl(pos); }
+    int32_t tablepoints() { return Modell.tablepoints(); }
+    void drehen(int32_t pos) { Modell.drehen(pos); }
+    void orientieren(int32_t pos, int32_t a) { Modell.orientieren(pos, a); }
+    void tauschen(int32_t a, int32_t b) { Modell.tauschen(a, b); }
+    void mischen() { Modell.mischen(); }
+    // Replaced cards kept alive for calls suspended beneath a nested handler.
+    std::size_t abgelegteKarten() const { return Modell.abgelegteKarten(); }
+
+    // Appends one line to the log.
+    void logge(const QString& zeile) override;
+
+    // --- drawing and mouse handling
+    void drawkarte(int32_t pos);
+    void drawfield();
+    // A watched search's step: every cell that no longer shows its card as
+    // it lies now is drawn again, the cards at the positions given (bit p
+    // for position p) with a frame, and the label shows the stored total.
+    // Lets no message in.
+    void zeigeSchritt(uint32_t geaendert);
+    // The black frame round the whole picture, drawn once at start-up.
+    void rahmenZeichnen();
+    void SpielfeldMouseDown(int32_t x, int32_t y);
+    void SpielfeldMouseUp(int32_t x, int32_t y);
+
+    const QImage& bild() const { return Bild; }
+
+signals:
+    // A press or release of the mouse on the field was handled: it may have turned or swapped cards.
+    void vonHandBewegt();
+
+protected:
+    void paintEvent(QPaintEvent*) override;
+    void mousePressEvent(QMouseEvent* e) override;
+    void mouseReleaseEvent(QMouseEvent* e) override;
+
+private:
+    // What the model reports: a card moved under the live display, a total added up.
+    void karteBewegt(int32_t pos) override { drawkarte(pos); }
+    void summeGezeigt(int32_t summe) override;
+    // What the cell of pos shows of its card, as the flags say now.
+    TZellbild zellbild(int32_t pos) const;
+    void zelleZeichnen(int32_t pos, const TZellbild& zelle);
+
+    int32_t AngezeigteSumme = -1;      // what the label shows now
+    QImage Bild;
+    std::array<TZellbild, 9> Gezeigt;  // what each cell of the picture shows now
+};
