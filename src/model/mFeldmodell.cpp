@@ -60,6 +60,43 @@ void TFeldmodell::reset()
 
 void TFeldmodell::setKarte(int32_t pos, int32_t nummer) { ersetzeKarte(pos, nummer); }
 
+void TFeldmodell::legen(const TLoesung& feld)
+{
+    for (int32_t p = 0; p < 9; ++p)
+        setKarte(p, feld[p].Karte);
+    for (int32_t p = 0; p < 9; ++p)
+        orientieren(p, feld[p].Drehung);
+    for (int32_t p = 0; p < 9; ++p)
+        refreshPasszahl(p);
+}
+
+TLoesung TFeldmodell::lagen() const
+{
+    TLoesung l;
+    for (int32_t p = 0; p < 9; ++p)
+        l[p] = {Karten[p]->Nummer, Karten[p]->Drehung};
+    return l;
+}
+
+TKartenstand TFeldmodell::kartenstand(int32_t pos) const
+{
+    const TKarte& karte = *Karten[pos];
+    TKartenstand k{karte.Nummer, karte.Drehung, karte.Passzahl, {}, {}};
+    for (int s = 0; s < 4; ++s) {
+        k.Kanten[s] = {karte.Kanten[s]->Figur, karte.Kanten[s]->Haelfte};
+        k.Passt[s] = karte.Kanten[s]->Passt;
+    }
+    return k;
+}
+
+TFeldstand TFeldmodell::stand() const
+{
+    TFeldstand f;
+    for (int32_t pos = 0; pos < 9; ++pos)
+        f[pos] = kartenstand(pos);
+    return f;
+}
+
 const TPartnerarray& TFeldmodell::neuePartner(int32_t pos)
 {
     TPartnerarray& liste = Partner[pos];

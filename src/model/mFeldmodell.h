@@ -22,6 +22,18 @@ struct TPartner {
 };
 using TPartnerarray = std::vector<TPartner>;
 
+// A card as it lies at one moment, as plain data that can go from one
+// thread to another: enough to draw it again.
+struct TKartenstand {
+    int32_t Nummer;
+    int32_t Drehung;
+    int32_t Passzahl;                    // the stored count
+    std::array<TKantenbild, 4> Kanten;   // as they lie on sides 0..3
+    std::array<bool, 4> Passt;           // the fits flags
+    bool operator==(const TKartenstand&) const = default;
+};
+using TFeldstand = std::array<TKartenstand, 9>;
+
 class TFeldmodell {
 public:
     // What the field tells the one who shows it.
@@ -58,7 +70,13 @@ public:
 
     void reset();
     TKarte* getKarte(int32_t pos) const { return Karten[pos].get(); }
+    TKartenstand kartenstand(int32_t pos) const;
+    TFeldstand stand() const;
     void setKarte(int32_t pos, int32_t nummer);
+    // Lays the cards of feld anew in their orientations, every count exact.
+    void legen(const TLoesung& feld);
+    // The cards and orientations as they lie.
+    TLoesung lagen() const;
     int32_t getAuswahl() const { return Auswahl; }
     void setAuswahl(int32_t pos) { Auswahl = pos; }
     void setAktualisieren(bool b) { Aktualisieren = b; }

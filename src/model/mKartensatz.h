@@ -21,6 +21,18 @@ constexpr const char* kopfFuss(int32_t haelfte) { return haelfte == 1 ? "Kopf" :
 // Sides 0..3 as messages name them.
 inline constexpr const char* Seitennamen[4] = {"links", "oben", "rechts", "unten"};
 
+// A card and its orientation, as a field holds it at a position.
+struct TLage {
+    int32_t Karte;    // card number 0..8
+    int32_t Drehung;  // orientation 0..3
+    bool operator==(const TLage&) const = default;
+    auto operator<=>(const TLage&) const = default;
+};
+
+// A field by position 0..8, the card and its orientation at each; a solved
+// one where the complete search lists it.
+using TLoesung = std::array<TLage, 9>;
+
 struct TKartensatz {
     // By card number, then by side (0 left, 1 top, 2 right, 3 bottom).
     std::array<std::array<TKantenbild, 4>, 9> Karten;

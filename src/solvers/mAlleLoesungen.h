@@ -10,16 +10,6 @@
 #include <optional>
 #include <vector>
 
-struct TLage {
-    int32_t Karte;    // card number 0..8
-    int32_t Drehung;  // orientation 0..3
-    bool operator==(const TLage&) const = default;
-    auto operator<=>(const TLage&) const = default;
-};
-
-// A solved field: the card and its orientation at each position 0..8.
-using TLoesung = std::array<TLage, 9>;
-
 // Cards held in place while playing by hand: at each position the card and
 // orientation a solution must show there, or nothing.
 using TFestgehalten = std::array<std::optional<TLage>, 9>;

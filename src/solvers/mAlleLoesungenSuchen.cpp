@@ -133,12 +133,4 @@ void TSuchmaschine::alleLoesungenSchrittweise()
         legen(Loesungen.Liste.front());
 }
 
-void TSuchmaschine::legen(const TLoesung& loesung)
-{
-    for (int32_t p = 0; p < 9; ++p)
-        Feld->setKarte(p, loesung[p].Karte);
-    for (int32_t p = 0; p < 9; ++p)
-        Feld->orientieren(p, loesung[p].Drehung);
-    for (int32_t p = 0; p < 9; ++p)
-        Feld->refreshPasszahl(p);
-}
+void TSuchmaschine::legen(const TLoesung& loesung) { Feld->legen(loesung); }

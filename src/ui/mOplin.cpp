@@ -148,6 +148,8 @@ void TOplin::menueAufbauen()
         a->setData(tempo);
         agTempo->addAction(a);
     }
+    miAnsicht->addSeparator();
+    miWettlauf = miAnsicht->addAction(QStringLiteral("Wettlauf …"));
 
     miOptionen = menuBar()->addMenu(QStringLiteral("Optionen"));
     miDoublebuffered = eintrag(miOptionen, QStringLiteral("Doublebuffered"), false);
@@ -294,6 +296,7 @@ void TOplin::verbinden()
     connect(miSeiten, &QAction::triggered, this, &TOplin::miSeitenClick);
     connect(miEntwickler, &QAction::triggered, this, &TOplin::miEntwicklerClick);
     connect(miZuschauen, &QAction::triggered, this, &TOplin::miZuschauenClick);
+    connect(miWettlauf, &QAction::triggered, this, &TOplin::miWettlaufClick);
     connect(agTempo, &QActionGroup::triggered, this, &TOplin::miTempoClick);
     connect(miDoublebuffered, &QAction::triggered, this, &TOplin::miDoublebufferedClick);
     connect(miProcess, &QAction::triggered, this, &TOplin::miProcessClick);

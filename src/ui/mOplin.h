@@ -83,6 +83,7 @@ public:
     QAction* miZuschauen = nullptr;  // watch mode: every step shown, at the pace of miTempo
     QMenu* miTempo = nullptr;
     QActionGroup* agTempo = nullptr;  // its items carry the steps a second as data, 0: unbounded
+    QAction* miWettlauf = nullptr;
     QMenu* miOptionen = nullptr;
     QAction* miDoublebuffered = nullptr;
     QAction* miProcess = nullptr;  // its check mark is the message-processing option
@@ -131,6 +132,7 @@ public:
     void miEntwicklerClick();
     void miZuschauenClick();
     void miTempoClick(QAction* eintrag);
+    void miWettlaufClick();
     void miDoublebufferedClick();
     void miProcessClick();
     void miKartenBearbeitenClick();

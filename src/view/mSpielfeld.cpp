@@ -70,17 +70,7 @@ void TSpielfeld::drawkarte(int32_t pos)
 
 TZellbild TSpielfeld::zellbild(int32_t pos) const
 {
-    const TKarte& karte = *Karten[pos];
-    TZellbild zelle;
-    for (int s = 0; s < 4; ++s) {
-        zelle.Kanten[s] = {karte.Kanten[s]->Figur, karte.Kanten[s]->Haelfte};
-        zelle.Schattiert[s] = ZeigeSeiten && karte.Kanten[s]->Passt;
-    }
-    zelle.Gewaehlt = pos == Auswahl;
-    zelle.Marke = karte.Drehung;
-    zelle.Passzahl = ZeigePasszahl ? karte.Passzahl : -1;
-    zelle.Nummer = ZeigeNummer ? karte.Nummer : -1;
-    return zelle;
+    return ::zellbild(Modell.kartenstand(pos), pos == Auswahl, {ZeigeNummer, ZeigePasszahl, ZeigeSeiten});
 }
 
 void TSpielfeld::zelleZeichnen(int32_t pos, const TZellbild& zelle)
@@ -114,14 +104,7 @@ void TSpielfeld::drawfield()
 
 void TSpielfeld::rahmenZeichnen()
 {
-    QPainter p(&Bild);
-    p.setRenderHint(QPainter::Antialiasing, false);
-    p.setPen(QPen(Qt::black, 3, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
-    p.setBrush(Qt::NoBrush);
-    // Qt strokes the right and bottom sides on x = width and y = height;
-    // one pixel further in, the 3-pixel pen covers the last two pixel
-    // columns and rows, which belong to no cell.
-    p.drawRect(QRect(0, 0, Bildgroesse - 1, Bildgroesse - 1));
+    feldrahmenZeichnen(Bild);
     update();
 }
 

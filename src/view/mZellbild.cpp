@@ -33,6 +33,45 @@ void schreibe(QPainter& p, QPoint oben_links, const QString& text)
 
 }  // namespace
 
+void feldrahmenZeichnen(QImage& bild)
+{
+    QPainter p(&bild);
+    p.setRenderHint(QPainter::Antialiasing, false);
+    p.setPen(QPen(Qt::black, 3, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
+    p.setBrush(Qt::NoBrush);
+    // Qt strokes the right and bottom sides on x = width and y = height;
+    // one pixel further in, the 3-pixel pen covers the last two pixel
+    // columns and rows, which belong to no cell.
+    p.drawRect(QRect(0, 0, bild.width() - 1, bild.height() - 1));
+}
+
+QImage feldbild(const TFeldstand& feld, int32_t auswahl, uint32_t markiert, const TAnsicht& ansicht)
+{
+    QImage bild(TSpielfeld::Bildgroesse, TSpielfeld::Bildgroesse, QImage::Format_RGB32);
+    bild.fill(Qt::white);
+    for (int32_t pos = 0; pos < 9; ++pos) {
+        TZellbild zelle = zellbild(feld[pos], pos == auswahl, ansicht);
+        zelle.Markiert = markiert >> pos & 1;
+        zelleZeichnen(bild, {(pos % 3) * Z, (pos / 3) * Z}, zelle);
+    }
+    feldrahmenZeichnen(bild);
+    return bild;
+}
+
+TZellbild zellbild(const TKartenstand& karte, bool gewaehlt, const TAnsicht& ansicht)
+{
+    TZellbild zelle;
+    for (int s = 0; s < 4; ++s) {
+        zelle.Kanten[s] = karte.Kanten[s];
+        zelle.Schattiert[s] = ansicht.Seiten && karte.Passt[s];
+    }
+    zelle.Gewaehlt = gewaehlt;
+    zelle.Marke = karte.Drehung;
+    zelle.Passzahl = ansicht.Passzahl ? karte.Passzahl : -1;
+    zelle.Nummer = ansicht.Nummer ? karte.Nummer : -1;
+    return zelle;
+}
+
 void zelleZeichnen(QImage& bild, QPoint o, const TZellbild& zelle)
 {
     {

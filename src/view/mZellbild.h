@@ -4,6 +4,7 @@
 // with it too.
 #pragma once
 
+#include "mFeldmodell.h"
 #include "mKartensatz.h"
 
 #include <QImage>
@@ -23,6 +24,22 @@ struct TZellbild {
     bool operator==(const TZellbild&) const = default;
 };
 
+// What a cell of the field shows of a card, as the view options say.
+struct TAnsicht {
+    bool Nummer = true;
+    bool Passzahl = true;
+    bool Seiten = true;  // shade the fitting sides
+};
+TZellbild zellbild(const TKartenstand& karte, bool gewaehlt, const TAnsicht& ansicht);
+
 // Draws the cell whose top-left corner is o into bild (166 x 166 pixels and
 // the outline one pixel beyond).
 void zelleZeichnen(QImage& bild, QPoint o, const TZellbild& zelle);
+
+// The black frame round a whole field's picture of 500 x 500 pixels.
+void feldrahmenZeichnen(QImage& bild);
+
+// A whole field's picture as the field draws it, with its frame: the card at
+// auswahl selected (none for a number outside 0..8), those at the positions
+// in markiert (bit p for position p) framed as after a watched step.
+QImage feldbild(const TFeldstand& feld, int32_t auswahl, uint32_t markiert, const TAnsicht& ansicht = {});

@@ -1,0 +1,82 @@
+// A runner of the race: the search on a field of its own in its thread, watched.
+#include "mWettlaeufer.h"
+
+TWettlaeufer::TWettlaeufer(int32_t suche, int32_t drehstrategie) : Suche(suche)
+{
+    Maschine.Feld = &Feld;
+    Maschine.Generator = &Generator;
+    Maschine.Optionen = {false, drehstrategie, true, 10};
+    Maschine.Fortschritt = [this](const TSuchmaschine::TFortschritt& f) { Beste = f.Beste; };
+    Maschine.Zeigen = [this](uint32_t geaendert) {
+        ++Schritte;
+        ablegen(geaendert, TEnde::Laeuft);
+        // Paused: the step stays on the field until the race goes on or stops.
+        while (Pause && !Maschine.stoppAngefordert()) {
+            QEventLoop schleife;
+            Pausenschleife = &schleife;
+            schleife.exec();
+        }
+    };
+}
+
+void TWettlaeufer::laufen(const TKartensatz& satz, const TLoesung& start, int32_t ziel, uint64_t seed, int32_t tempo)
+{
+    Feld.setKartensatz(satz);
+    Maschine.legen(start);
+    Generator.setSeed(seed);
+    Maschine.Verlauf.clear();
+    Maschine.Stopp = Maschine.Beenden = false;
+    Maschine.Optionen.Tempo = tempo;
+    Beste = -1;
+    Schritte = 0;
+    ablegen(0, TEnde::Laeuft);
+    const TSuchmaschine::TLauf lauf = Maschine.laufen(Suche, ziel);
+    // As the window does after a run: every count exact.
+    const int32_t summe = Feld.exakteSumme();
+    TEnde ende = TEnde::KeineLoesung;
+    if (lauf.Angehalten)
+        ende = TEnde::Gestoppt;
+    else if (Suche == 4 ? Maschine.Loesungen.Anzahl > 0 : summe == 36)
+        ende = TEnde::Geloest;
+    else if (summe >= ziel && (Suche == 2 || Suche == 3))
+        ende = TEnde::ZielErreicht;
+    ablegen(0, ende);
+}
+
+void TWettlaeufer::setTempo(int32_t tempo)
+{
+    Maschine.Optionen.Tempo = tempo;
+    Maschine.tempoGeaendert();
+}
+
+void TWettlaeufer::setPause(bool an)
+{
+    Pause = an;
+    if (!an && Pausenschleife)
+        Pausenschleife->quit();
+}
+
+void TWettlaeufer::stoppen()
+{
+    Maschine.Beenden = true;  // a random search would use up a plain stop request
+    Maschine.stoppen();
+    if (Pausenschleife)
+        Pausenschleife->quit();
+}
+
+TWettlaeufer::TStand TWettlaeufer::stand() const
+{
+    Wartend = false;  // from now on a new state is signalled again
+    std::lock_guard sperre(Schutz);
+    return Letzter;
+}
+
+void TWettlaeufer::ablegen(uint32_t geaendert, TEnde ende)
+{
+    {
+        std::lock_guard sperre(Schutz);
+        Letzter = {Feld.stand(), geaendert, Schritte, Beste, ende};
+    }
+    if (!Wartend.exchange(true))
+        emit neuerStand();
+}

@@ -1,0 +1,65 @@
+// One runner of a race of the searches: a search in a thread of its own,
+// with its own field, engine and random generator, watched step by step at
+// the race's pace. It knows no widget: the race window fetches the latest
+// state it left when told that one is waiting.
+#pragma once
+
+#include "mFeldmodell.h"
+#include "mSuchmaschine.h"
+#include "mZufall.h"
+
+#include <QEventLoop>
+#include <QObject>
+#include <QPointer>
+
+#include <atomic>
+#include <mutex>
+
+class TWettlaeufer : public QObject {
+    Q_OBJECT
+public:
+    enum class TEnde { Laeuft, Geloest, ZielErreicht, KeineLoesung, Gestoppt };
+    // What the runner's field shows after its last step.
+    struct TStand {
+        TFeldstand Feld{};
+        uint32_t Geaendert = 0;  // positions the last step changed, as bits
+        int64_t Schritte = 0;    // steps shown so far
+        int32_t Beste = -1;      // the best total seen; -1 before the first
+        TEnde Ende = TEnde::Laeuft;
+    };
+
+    // The search by its index in the algorithm list; the turning strategy of randomswitchsolve.
+    TWettlaeufer(int32_t suche, int32_t drehstrategie);
+
+    // --- in the runner's thread, through queued calls
+    // Runs the search from start, its random draws from a generator seeded
+    // with seed; returns when it ends or is stopped.
+    void laufen(const TKartensatz& satz, const TLoesung& start, int32_t ziel, uint64_t seed, int32_t tempo);
+    void setTempo(int32_t tempo);
+    void setPause(bool an);
+    // Ends the run before its next step; the runner stays stopped until the next run.
+    void stoppen();
+
+    // --- any thread
+    TStand stand() const;
+
+signals:
+    // A new state waits to be fetched; until it is, no further signal comes.
+    void neuerStand();
+
+private:
+    void ablegen(uint32_t geaendert, TEnde ende);
+
+    const int32_t Suche;
+    TFeldmodell Feld;
+    TSuchmaschine Maschine;
+    TZufall Generator;
+    int32_t Beste = -1;
+    int64_t Schritte = 0;
+    bool Pause = false;
+    QPointer<QEventLoop> Pausenschleife;  // while the runner pauses
+
+    mutable std::mutex Schutz;
+    TStand Letzter;  // guarded by Schutz
+    mutable std::atomic<bool> Wartend = false;  // a signal went out and its state is not fetched yet
+};
