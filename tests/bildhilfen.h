@@ -1,7 +1,9 @@
 // The picture a field must show: every card drawn afresh as it lies now,
-// from its stored data, and the black frame round the whole picture.
+// from its stored data as the field's public accessors give it (feldzelle),
+// and the black frame round the whole picture.
 #pragma once
 
+#include "mFeldbild.h"
 #include "mSpielfeld.h"
 #include "mZellbild.h"
 
@@ -14,17 +16,7 @@ inline QImage frischesBild(const TSpielfeld& feld, uint32_t markiert = 0)
     QImage bild(TSpielfeld::Bildgroesse, TSpielfeld::Bildgroesse, QImage::Format_RGB32);
     bild.fill(Qt::white);
     for (int pos = 0; pos < 9; ++pos) {
-        const TKarte& karte = *feld.getKarte(pos);
-        TZellbild zelle;
-        for (int s = 0; s < 4; ++s) {
-            const TKante& kante = *karte.getKante(s);
-            zelle.Kanten[s] = {kante.getFigur(), kante.getHaelfte()};
-            zelle.Schattiert[s] = feld.ZeigeSeiten && kante.getPasst();
-        }
-        zelle.Gewaehlt = pos == feld.Auswahl;
-        zelle.Marke = karte.getDrehung();
-        zelle.Passzahl = feld.ZeigePasszahl ? karte.getPasszahl() : -1;
-        zelle.Nummer = feld.ZeigeNummer ? karte.getNummer() : -1;
+        TZellbild zelle = feldzelle(feld, pos);
         zelle.Markiert = markiert >> pos & 1;
         zelleZeichnen(bild, {(pos % 3) * TSpielfeld::Zellgroesse, (pos / 3) * TSpielfeld::Zellgroesse}, zelle);
     }
