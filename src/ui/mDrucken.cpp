@@ -97,7 +97,7 @@ void schnittmarken(TSeite& seite, QPointF ecke, double kante)
     }
 }
 
-void kartenseite(TSeite& seite, QSizeF flaeche, const TKartensatz& satz, double karte)
+void ersteSeite(TSeite& seite, QSizeF flaeche, const TKartensatz& satz, double karte)
 {
     const QSizeF block = kartenblock(karte);
     const QPointF anfang((flaeche.width() - block.width()) / 2 + Markenband,
@@ -114,7 +114,7 @@ void kartenseite(TSeite& seite, QSizeF flaeche, const TKartensatz& satz, double 
     }
 }
 
-void loesungsseite(TSeite& seite, QSizeF flaeche, const TKartensatz& satz, const QString& name, double karte)
+void zweiteSeite(TSeite& seite, QSizeF flaeche, const TKartensatz& satz, const QString& name, double karte)
 {
     const auto zeile = [&](double y, const QString& text, const QFont& schrift) {
         return y + seite.text(QRectF(QPointF(0, y), flaeche), Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, text,
@@ -195,9 +195,9 @@ bool seitenMalen(QPagedPaintDevice& geraet, const TKartensatz& satz, const QStri
     // The painter starts at the printable area's top-left corner.
     TSeite seite(p, geraet.logicalDpiX() / 25.4);
     const QSizeF flaeche = layout.paintRect(QPageLayout::Millimeter).size();
-    kartenseite(seite, flaeche, satz, kartenCm * 10);
+    ersteSeite(seite, flaeche, satz, kartenCm * 10);
     geraet.newPage();
-    loesungsseite(seite, flaeche, satz, name, kartenCm * 10);
+    zweiteSeite(seite, flaeche, satz, name, kartenCm * 10);
     return p.end();
 }
 
