@@ -36,7 +36,7 @@ for datei in usr/bin/oplin usr/share/applications/oplin.desktop \
     grep -qx "\./$datei" "$arbeit/inhalt" || fehler "not in the package: $datei"
 done
 abhaengig=$(dpkg-deb -f "$paket" Depends)
-for paket_name in libqt6widgets6 libc6 qt6-translations-l10n qt6-qpa-plugins; do
+for paket_name in libqt6widgets6 libqt6printsupport6 libc6 qt6-translations-l10n qt6-qpa-plugins; do
     [[ $abhaengig == *"$paket_name"* ]] || fehler "Depends lacks $paket_name: $abhaengig"
 done
 

@@ -11,11 +11,30 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/resource.h>
+
 #include <array>
+#include <csignal>
+#include <functional>
 #include <random>
 
 // The sets shipped in assets/karten/.
 inline QString mitgeliefert(const char* name) { return QStringLiteral(OPLIN_ASSETS "/karten/") + QLatin1String(name); }
+
+// Runs schreiben as on a full disk: no file may grow beyond hoechstens
+// bytes, and a write beyond fails with EFBIG instead of ending the program.
+inline bool aufVollerPlatte(rlim_t hoechstens, const std::function<bool()>& schreiben)
+{
+    rlimit vorher{};
+    getrlimit(RLIMIT_FSIZE, &vorher);
+    std::signal(SIGXFSZ, SIG_IGN);
+    rlimit klein = vorher;
+    klein.rlim_cur = hoechstens;
+    setrlimit(RLIMIT_FSIZE, &klein);
+    const bool ergebnis = schreiben();
+    setrlimit(RLIMIT_FSIZE, &vorher);
+    return ergebnis;
+}
 
 // Loads a shipped set, or fails the test.
 inline TKartensatz satzAus(const char* name)

@@ -17,8 +17,6 @@
 #include <QPushButton>
 #include <QTest>
 
-#include <csignal>
-#include <sys/resource.h>
 
 namespace {
 
@@ -234,16 +232,9 @@ TEST_F(Editor, SpeichernScheitertOhneSchaden)
         SCOPED_TRACE(f.name);
         TKartenEditor ed(TKartensatz::standard(), {}, nullptr);
         QTest::keyClick(ed.imKarten, Qt::Key_2);
-        rlimit vorher{};
-        getrlimit(RLIMIT_FSIZE, &vorher);
-        if (f.voll) {
-            std::signal(SIGXFSZ, SIG_IGN);
-            rlimit klein = vorher;
-            klein.rlim_cur = 100;  // the set takes some 600 bytes
-            setrlimit(RLIMIT_FSIZE, &klein);
-        }
-        const bool gespeichert = ed.speichern(f.pfad);
-        setrlimit(RLIMIT_FSIZE, &vorher);
+        const auto speichern = [&] { return ed.speichern(f.pfad); };
+        // The set takes some 600 bytes.
+        const bool gespeichert = f.voll ? aufVollerPlatte(100, speichern) : speichern();
         EXPECT_FALSE(gespeichert);
         EXPECT_TRUE(ed.Geaendert);
         ASSERT_EQ(offeneBoxen(ed).size(), 1);

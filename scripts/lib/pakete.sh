@@ -4,7 +4,7 @@
 # Sourced by scripts/run, scripts/test, scripts/bench and scripts/paket.
 
 OPLIN_PAKETE=(
-    cmake g++ make qt6-base-dev libgtest-dev libbenchmark-dev
+    cmake g++ make qt6-base-dev libgtest-dev libbenchmark-dev  # qt6-base-dev brings Qt's print support
     fonts-dejavu-core              # stands in for Verdana
     xvfb xauth                     # a virtual display: the end-to-end test, xvfb-run
     xdotool imagemagick            # mouse and screenshots of the end-to-end test
@@ -12,6 +12,7 @@ OPLIN_PAKETE=(
     qt6-translations-l10n          # Qt's own dialogs in German
     dpkg-dev                       # dpkg-shlibdeps: the Debian package's dependencies
     lintian appstream groff-base   # checks of the package, its metadata and its manual page
+    poppler-utils                  # pdftoppm, pdftotext: the printing tests read the PDF back
 )
 
 pakete_installieren() {

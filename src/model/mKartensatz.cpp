@@ -2,15 +2,13 @@
 // standard input, writing it to a file.
 #include "mKartensatz.h"
 
-#include "mSystemfehler.h"
+#include "mGanzSchreiben.h"
 
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QSaveFile>
 
-#include <cerrno>
 #include <cmath>
 
 namespace {
@@ -147,17 +145,10 @@ QByteArray TKartensatz::json() const
 
 bool TKartensatz::speichern(const QString& datei, QString& fehler) const
 {
-    // QSaveFile writes beside the file and puts the new one in place only
-    // when all of it is written: the old file stays whole on any failure.
-    // Its commit misses a failure of the last flush (a full disk takes only
-    // part of the buffer), so the flush is checked here first.
-    // The reason is taken from errno as the failed call left it, in German.
-    QSaveFile f(datei);
     const QByteArray inhalt = json();
-    errno = 0;
-    if (f.open(QIODevice::WriteOnly) && f.write(inhalt) == inhalt.size() && f.flush() && f.commit())
+    QString grund;
+    if (ganzSchreiben(datei, [&inhalt](QIODevice& d) { return d.write(inhalt) == inhalt.size(); }, grund))
         return true;
-    const QString grund = dateifehlerText(f, errno);
     fehler = QStringLiteral("Kartendatei „%1“ kann nicht geschrieben werden (%2). "
                             "Eine vorhandene Datei bleibt, wie sie war.")
                  .arg(datei, grund);

@@ -4,9 +4,18 @@
 
 #include "mEindeutig.h"
 #include "mSpielfeld.h"
-#include "mZellbild.h"
 
 #include <QPainter>
+
+TZellbild loesungszelle(const TKartensatz& satz, TLage lage)
+{
+    TZellbild zelle;
+    for (int32_t s = 0; s < 4; ++s)
+        zelle.Kanten[s] = satz.Karten[lage.Karte][kartenseite(lage, s)];
+    zelle.Nummer = lage.Karte;
+    zelle.Marke = lage.Drehung;
+    return zelle;
+}
 
 QImage loesungsbild(const TKartensatz& satz, const TLoesung& loesung, const std::array<bool, 12>& markiert,
                     int32_t groesse)
@@ -14,15 +23,8 @@ QImage loesungsbild(const TKartensatz& satz, const TLoesung& loesung, const std:
     constexpr int Z = TSpielfeld::Zellgroesse;
     QImage bild(TSpielfeld::Bildgroesse, TSpielfeld::Bildgroesse, QImage::Format_RGB32);
     bild.fill(Qt::white);
-    for (int32_t p = 0; p < 9; ++p) {
-        const TLage lage = loesung[p];
-        TZellbild zelle;
-        for (int32_t s = 0; s < 4; ++s)
-            zelle.Kanten[s] = satz.Karten[lage.Karte][kartenseite(lage, s)];
-        zelle.Nummer = lage.Karte;
-        zelle.Marke = lage.Drehung;
-        zelleZeichnen(bild, QPoint((p % 3) * Z, (p / 3) * Z), zelle);
-    }
+    for (int32_t p = 0; p < 9; ++p)
+        zelleZeichnen(bild, QPoint((p % 3) * Z, (p / 3) * Z), loesungszelle(satz, loesung[p]));
     QImage klein = bild.scaled(groesse, groesse, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
     QPainter p(&klein);
     p.setPen(QPen(Beruehrungsmarke, 4, Qt::SolidLine, Qt::FlatCap));

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "mAlleLoesungen.h"
+#include "mZellbild.h"
 
 #include <QColor>
 #include <QImage>
@@ -13,6 +14,10 @@
 
 // The mark of a contact: a colour no figure has.
 inline const QColor Beruehrungsmarke{160, 0, 200};
+
+// The cell of one card of a solution: its edges as it lies, its orientation
+// mark and its number; no shading, no fit count.
+TZellbild loesungszelle(const TKartensatz& satz, TLage lage);
 
 // groesse x groesse pixels; markiert by contact (see Beruehrungen).
 QImage loesungsbild(const TKartensatz& satz, const TLoesung& loesung, const std::array<bool, 12>& markiert,

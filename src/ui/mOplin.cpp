@@ -155,6 +155,10 @@ void TOplin::menueAufbauen()
     miDoublebuffered = eintrag(miOptionen, QStringLiteral("Doublebuffered"), false);
     miProcess = eintrag(miOptionen, QStringLiteral("application.processmessages"), false);
     miOptionen->addSeparator();
+    miDrucken = miOptionen->addAction(QStringLiteral("Drucken …"));
+    miPdfSpeichern = miOptionen->addAction(QStringLiteral("Als PDF speichern …"));
+    miBildSpeichern = miOptionen->addAction(QStringLiteral("Bild speichern …"));
+    miOptionen->addSeparator();
     miKartenBearbeiten = miOptionen->addAction(QStringLiteral("Karten bearbeiten …"));
     miRaetselErzeugen = miOptionen->addAction(QStringLiteral("Neues Rätsel erzeugen …"));
     miKartenLaden = miOptionen->addAction(QStringLiteral("Karten laden …"));
@@ -304,6 +308,9 @@ void TOplin::verbinden()
     connect(miRaetselErzeugen, &QAction::triggered, this, &TOplin::miRaetselErzeugenClick);
     connect(miKartenLaden, &QAction::triggered, this, &TOplin::miKartenLadenClick);
     connect(miStandardkarten, &QAction::triggered, this, &TOplin::miStandardkartenClick);
+    connect(miDrucken, &QAction::triggered, this, &TOplin::miDruckenClick);
+    connect(miPdfSpeichern, &QAction::triggered, this, &TOplin::miPdfSpeichernClick);
+    connect(miBildSpeichern, &QAction::triggered, this, &TOplin::miBildSpeichernClick);
     connect(miUeberprogramm, &QAction::triggered, this, &TOplin::miUeberprogrammClick);
     connect(miAutor, &QAction::triggered, this, &TOplin::miAutorClick);
     connect(bt_dev_orientieren, &QPushButton::clicked, this, &TOplin::bt_dev_orientierenClick);

@@ -4,6 +4,7 @@
 // controls and shows what it reports.
 #pragma once
 
+#include "mDrucken.h"
 #include "mKartensatz.h"
 #include "mSpielfeld.h"
 #include "mSteuerelemente.h"
@@ -91,6 +92,9 @@ public:
     QAction* miRaetselErzeugen = nullptr;
     QAction* miKartenLaden = nullptr;
     QAction* miStandardkarten = nullptr;
+    QAction* miDrucken = nullptr;
+    QAction* miPdfSpeichern = nullptr;
+    QAction* miBildSpeichern = nullptr;
     QMenu* miInfo = nullptr;
     QAction* miUeberprogramm = nullptr;
     QAction* miAutor = nullptr;
@@ -114,6 +118,9 @@ public:
     int32_t Beschaeftigt = 0;     // runs and estimates at work, nested ones included
     // The card set loaded or saved last, where the file dialogs open; empty: none yet.
     QString LetzteKartendatei;
+    // The card file of the set on the field; empty: the built-in set or the card editor's.
+    QString Kartendatei;
+    double KartenCm = StandardKartenCm;  // the card size printing used last
 
     // --- handlers
     void FormCreate();
@@ -139,6 +146,9 @@ public:
     void miRaetselErzeugenClick();
     void miKartenLadenClick();
     void miStandardkartenClick();
+    void miDruckenClick();
+    void miPdfSpeichernClick();
+    void miBildSpeichernClick();
     void cbAnzeigenClick();
     void btVorigeClick();
     void btNaechsteClick();

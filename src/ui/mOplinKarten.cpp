@@ -21,6 +21,7 @@ bool TOplin::kartenGesperrt()
 void TOplin::kartensatzSetzen(const TKartensatz& satz, const QString& logzeile)
 {
     Spielfeld->setKartensatz(satz);
+    Kartendatei.clear();  // kartenLaden names its file afterwards
     Spielfeld->reset();
     Spielfeld->drawfield();
     Maschine.Loesungen = {};  // of the old set
@@ -40,6 +41,7 @@ bool TOplin::kartenLaden(const QString& datei)
         return false;
     }
     kartensatzSetzen(*satz, QStringLiteral("Karten geladen aus „%1“.").arg(TKartensatz::anzeigename(datei)));
+    Kartendatei = datei;
     if (datei != QLatin1String("-"))
         LetzteKartendatei = QFileInfo(datei).absoluteFilePath();
     return true;

@@ -90,6 +90,8 @@ public:
     void SpielfeldMouseUp(int32_t x, int32_t y);
 
     const QImage& bild() const { return Bild; }
+    // What the cell of pos shows of its card, as the flags and the selection say now.
+    TZellbild zellbild(int32_t pos) const;
 
 signals:
     // A press or release of the mouse on the field was handled: it may have turned or swapped cards.
@@ -104,8 +106,6 @@ private:
     // What the model reports: a card moved under the live display, a total added up.
     void karteBewegt(int32_t pos) override { drawkarte(pos); }
     void summeGezeigt(int32_t summe) override;
-    // What the cell of pos shows of its card, as the flags say now.
-    TZellbild zellbild(int32_t pos) const;
     void zelleZeichnen(int32_t pos, const TZellbild& zelle);
 
     int32_t AngezeigteSumme = -1;      // what the label shows now

@@ -1,4 +1,5 @@
-// Drawing one cell: the field's cards and the card editor's.
+// Drawing one cell: the field's cards and the card editor's, in pixels or as
+// vectors at any scale, from the same points, pens and fonts.
 #include "mZellbild.h"
 
 #include "mFarbe.h"
@@ -7,28 +8,74 @@
 #include "mSpielfeld.h"
 
 #include <QPainter>
+#include <QPolygon>
 
 namespace {
 
 constexpr int Z = TSpielfeld::Zellgroesse;
 
-// Per side: seed of the shading fill, the orientation mark, the half text.
+// Per side: the corners its triangle shares with the outline, the seed of
+// the picture's shading fill, the orientation mark, the half text.
 struct Seitenpunkte {
+    QPoint ecke1, ecke2;
     QPoint saat;
     QPoint markeVon, markeBis;
     QPoint text;
 };
 constexpr Seitenpunkte Seiten[4] = {
-    {{10, 83}, {0, 83}, {20, 83}, {10, 70}},       // left
-    {{83, 20}, {83, 0}, {83, 20}, {58, 20}},       // top
-    {{100, 83}, {146, 83}, {166, 83}, {100, 70}},  // right
-    {{83, 100}, {83, 146}, {83, 166}, {58, 130}},  // bottom
+    {{0, 0}, {0, Z}, {10, 83}, {0, 83}, {20, 83}, {10, 70}},       // left
+    {{0, 0}, {Z, 0}, {83, 20}, {83, 0}, {83, 20}, {58, 20}},       // top
+    {{Z, 0}, {Z, Z}, {100, 83}, {146, 83}, {166, 83}, {100, 70}},  // right
+    {{0, Z}, {Z, Z}, {83, 100}, {83, 146}, {83, 166}, {58, 130}},  // bottom
 };
+
+QColor hintergrund(const TZellbild& zelle) { return bgrFarbe(zelle.Gewaehlt ? 0xFFF0F0 : 0xFFFFFF); }
+uint32_t schattierung(const TZellbild& zelle) { return zelle.Gewaehlt ? 0xFFBFBF : 0xCFCFCF; }
+
+// The outline and both diagonals, filled with the painter's brush.
+void umriss(QPainter& p)
+{
+    p.setPen(QPen(Qt::black, 3, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
+    p.drawRect(QRect(0, 0, Z, Z));
+    p.drawLine(QPoint(0, 0), QPoint(Z, Z));
+    p.drawLine(QPoint(Z, 0), QPoint(0, Z));
+}
 
 // Texts are placed by their top-left corner.
 void schreibe(QPainter& p, QPoint oben_links, const QString& text)
 {
     p.drawText(QRect(oben_links, QSize(Z, Z)), Qt::AlignLeft | Qt::AlignTop, text);
+}
+
+// What lies above the outline and the shading: the frame of a watched step,
+// the orientation mark, the halves, fit count and number.
+void aufschrift(QPainter& p, const TZellbild& zelle)
+{
+    if (zelle.Markiert) {
+        // Inside the black outline, so the outline stays closed; under the
+        // mark and the texts, which stay readable.
+        p.setPen(QPen(bgrFarbe(Markierungsfarbe), 3, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
+        p.setBrush(Qt::NoBrush);
+        p.drawRect(QRect(4, 4, Z - 8, Z - 8));
+    }
+    if (zelle.Marke >= 0) {
+        p.setPen(QPen(Qt::black, 3, Qt::SolidLine, Qt::FlatCap));
+        const Seitenpunkte& marke = Seiten[zelle.Marke];
+        p.drawLine(marke.markeVon, marke.markeBis);
+    }
+
+    p.setFont(verdana(24, true));
+    for (int s = 0; s < 4; ++s) {
+        const TKantenbild& kante = zelle.Kanten[s];
+        p.setPen(bgrFarbe(farbe(kante.Figur)));
+        schreibe(p, Seiten[s].text, QString::fromLatin1(kopfFuss(kante.Haelfte)));
+    }
+    p.setFont(verdana(23, true));
+    p.setPen(Qt::black);
+    if (zelle.Passzahl >= 0)
+        schreibe(p, QPoint(76, 88), QString::number(zelle.Passzahl));
+    if (zelle.Nummer >= 0)
+        schreibe(p, QPoint(5, 0), QString::number(zelle.Nummer));
 }
 
 }  // namespace
@@ -77,41 +124,33 @@ void zelleZeichnen(QImage& bild, QPoint o, const TZellbild& zelle)
     {
         QPainter p(&bild);
         p.setRenderHint(QPainter::Antialiasing, false);
-        p.setPen(QPen(Qt::black, 3, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
-        p.setBrush(bgrFarbe(zelle.Gewaehlt ? 0xFFF0F0 : 0xFFFFFF));
-        p.drawRect(QRect(o, QSize(Z, Z)));
-        p.drawLine(o, o + QPoint(Z, Z));
-        p.drawLine(o + QPoint(Z, 0), o + QPoint(0, Z));
+        p.translate(o);
+        p.setBrush(hintergrund(zelle));
+        umriss(p);
     }
-    const QRgb schattierung = bgrZuRgb(zelle.Gewaehlt ? 0xFFBFBF : 0xCFCFCF);
+    // The fill spreads up to the black of the outline and the diagonals.
+    const QRgb farbe = bgrZuRgb(schattierung(zelle));
     for (int s = 0; s < 4; ++s)
         if (zelle.Schattiert[s])
-            fuellen(bild, o.x() + Seiten[s].saat.x(), o.y() + Seiten[s].saat.y(), schattierung);
+            fuellen(bild, o.x() + Seiten[s].saat.x(), o.y() + Seiten[s].saat.y(), farbe);
     QPainter p(&bild);
     p.setRenderHint(QPainter::Antialiasing, false);
-    if (zelle.Markiert) {
-        // Inside the black outline, so the outline stays closed; under the
-        // mark and the texts, which stay readable.
-        p.setPen(QPen(bgrFarbe(Markierungsfarbe), 3, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
-        p.setBrush(Qt::NoBrush);
-        p.drawRect(QRect(o + QPoint(4, 4), QSize(Z - 8, Z - 8)));
-    }
-    if (zelle.Marke >= 0) {
-        p.setPen(QPen(Qt::black, 3, Qt::SolidLine, Qt::FlatCap));
-        const Seitenpunkte& marke = Seiten[zelle.Marke];
-        p.drawLine(o + marke.markeVon, o + marke.markeBis);
-    }
+    p.translate(o);
+    aufschrift(p, zelle);
+}
 
-    p.setFont(verdana(24, true));
-    for (int s = 0; s < 4; ++s) {
-        const TKantenbild& kante = zelle.Kanten[s];
-        p.setPen(bgrFarbe(farbe(kante.Figur)));
-        schreibe(p, o + Seiten[s].text, QString::fromLatin1(kopfFuss(kante.Haelfte)));
-    }
-    p.setFont(verdana(23, true));
-    p.setPen(Qt::black);
-    if (zelle.Passzahl >= 0)
-        schreibe(p, o + QPoint(76, 88), QString::number(zelle.Passzahl));
-    if (zelle.Nummer >= 0)
-        schreibe(p, o + QPoint(5, 0), QString::number(zelle.Nummer));
+void zelleMalen(QPainter& p, const TZellbild& zelle)
+{
+    p.save();
+    p.setPen(Qt::NoPen);
+    p.setBrush(hintergrund(zelle));
+    p.drawRect(QRect(0, 0, Z, Z));
+    p.setBrush(bgrFarbe(schattierung(zelle)));
+    for (int s = 0; s < 4; ++s)
+        if (zelle.Schattiert[s])
+            p.drawPolygon(QPolygon({Seiten[s].ecke1, Seiten[s].ecke2, QPoint(Z / 2, Z / 2)}));
+    p.setBrush(Qt::NoBrush);
+    umriss(p);
+    aufschrift(p, zelle);
+    p.restore();
 }

@@ -1,7 +1,7 @@
 // One cell of the field's picture as the field draws a card in it: outline,
 // diagonals, shaded sides, the orientation mark, the halves in their
 // figures' colours, fit count and number. The card editor draws its cards
-// with it too.
+// with it too, and printing and large pictures draw the same cell as vectors.
 #pragma once
 
 #include "mFeldmodell.h"
@@ -12,6 +12,8 @@
 
 #include <array>
 #include <cstdint>
+
+class QPainter;
 
 struct TZellbild {
     std::array<TKantenbild, 4> Kanten;  // as they lie on sides 0..3
@@ -43,3 +45,9 @@ void feldrahmenZeichnen(QImage& bild);
 // auswahl selected (none for a number outside 0..8), those at the positions
 // in markiert (bit p for position p) framed as after a watched step.
 QImage feldbild(const TFeldstand& feld, int32_t auswahl, uint32_t markiert, const TAnsicht& ansicht = {});
+
+// The same cell at any scale: p's coordinates are the cell's pixels above,
+// (0, 0) to (166, 166), transformed as the caller set p up (printer, PDF, a
+// larger picture). The shaded sides are filled triangles instead of the
+// picture's flood fill; antialiasing is the caller's choice.
+void zelleMalen(QPainter& p, const TZellbild& zelle);

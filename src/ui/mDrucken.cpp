@@ -1,0 +1,229 @@
+// The two printed pages, laid out in millimetres on the page's printable
+// area; the cards are the field's cells drawn as vectors.
+#include "mDrucken.h"
+
+#include "mAlleLoesungen.h"
+#include "mGanzSchreiben.h"
+#include "mKartenEditor.h"
+#include "mLoesungsbild.h"
+#include "mSchrift.h"
+#include "mSchwierigkeit.h"
+#include "mSpielfeld.h"
+#include "mZellbild.h"
+
+#include <QFileInfo>
+#include <QIODevice>
+#include <QLocale>
+#include <QPainter>
+#include <QPdfWriter>
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+// In millimetres.
+constexpr double Rand = 5;  // the margins of druckseite(), as narrow as most printers print
+// A cut mark continues an edge of the card beyond its corner, starting
+// clear of the card's outline: its outer half lies beyond the edge, and the
+// square ends of the diagonals reach 2.1 of the cell's 166 pixels beyond the
+// corner (0.8 mm on a card of 6 cm).
+constexpr double Markenabstand = 1.25;
+constexpr double Markenlaenge = 1.5;
+constexpr double Markenband = Markenabstand + Markenlaenge;
+// Between two cards: the marks of both, and the number of the upper one.
+constexpr double Spalt = 6;
+constexpr double Nummernabstand = 0.75;  // from the card's lower edge to its number
+constexpr double Nummernband = 3.5;      // below the last row, for its numbers
+constexpr double Markenstrich = 0.2;
+
+// The first page's cards with their marks and numbers.
+QSizeF kartenblock(double karte)
+{
+    return {3 * karte + 2 * Spalt + 2 * Markenband, 3 * karte + 2 * Spalt + Markenband + Nummernband};
+}
+
+QFont druckschrift(double punkt, bool fett = false)
+{
+    QFont f = verdana(1, fett);
+    f.setPointSizeF(punkt);
+    return f;
+}
+
+// A painter on a page whose coordinates are given in millimetres from the
+// printable area's top-left corner. Texts are drawn untransformed, so that
+// their point sizes mean what they say on any device.
+class TSeite {
+public:
+    TSeite(QPainter& p, double pixelProMm) : P(p), S(pixelProMm) {}
+
+    void karte(QPointF ecke, double kante, const TZellbild& zelle)
+    {
+        P.save();
+        P.translate(ecke * S);
+        P.scale(kante * S / TSpielfeld::Zellgroesse, kante * S / TSpielfeld::Zellgroesse);
+        zelleMalen(P, zelle);
+        P.restore();
+    }
+
+    void linie(QPointF von, QPointF bis, double breite)
+    {
+        P.setPen(QPen(Qt::black, breite * S, Qt::SolidLine, Qt::FlatCap));
+        P.drawLine(von * S, bis * S);
+    }
+
+    // Returns the height the text took, in millimetres.
+    double text(const QRectF& rahmen, int ausrichtung, const QString& text, const QFont& schrift)
+    {
+        P.setFont(schrift);
+        P.setPen(Qt::black);
+        QRectF genommen;
+        P.drawText(QRectF(rahmen.topLeft() * S, rahmen.size() * S), ausrichtung, text, &genommen);
+        return genommen.height() / S;
+    }
+
+private:
+    QPainter& P;
+    double S;
+};
+
+void schnittmarken(TSeite& seite, QPointF ecke, double kante)
+{
+    for (const QPointF richtung : {QPointF(-1, -1), QPointF(1, -1), QPointF(-1, 1), QPointF(1, 1)}) {
+        const QPointF punkt = ecke + QPointF(richtung.x() > 0 ? kante : 0, richtung.y() > 0 ? kante : 0);
+        const QPointF waagrecht(richtung.x(), 0), senkrecht(0, richtung.y());
+        seite.linie(punkt + Markenabstand * waagrecht, punkt + Markenband * waagrecht, Markenstrich);
+        seite.linie(punkt + Markenabstand * senkrecht, punkt + Markenband * senkrecht, Markenstrich);
+    }
+}
+
+void ersteSeite(TSeite& seite, QSizeF flaeche, const TKartensatz& satz, double karte)
+{
+    const QSizeF block = kartenblock(karte);
+    const QPointF anfang((flaeche.width() - block.width()) / 2 + Markenband,
+                         (flaeche.height() - block.height()) / 2 + Markenband);
+    for (int32_t k = 0; k < 9; ++k) {
+        const QPointF ecke = anfang + QPointF((k % 3) * (karte + Spalt), (k / 3) * (karte + Spalt));
+        TZellbild zelle;
+        zelle.Kanten = satz.Karten[k];
+        zelle.Marke = 0;
+        seite.karte(ecke, karte, zelle);
+        schnittmarken(seite, ecke, karte);
+        seite.text(QRectF(ecke.x(), ecke.y() + karte + Nummernabstand, karte, Nummernband),
+                   Qt::AlignHCenter | Qt::AlignTop, QStringLiteral("Karte %1").arg(k), druckschrift(7));
+    }
+}
+
+void zweiteSeite(TSeite& seite, QSizeF flaeche, const TKartensatz& satz, const QString& name, double karte)
+{
+    const auto zeile = [&](double y, const QString& text, const QFont& schrift) {
+        return y + seite.text(QRectF(QPointF(0, y), flaeche), Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, text,
+                              schrift);
+    };
+    double y = zeile(0, name, druckschrift(16, true)) + 2;
+    y = zeile(y, TKartenEditor::schwierigkeitText(schwierigkeit(satz)), druckschrift(11)) + 6;
+    const TAlleLoesungen alle = alleLoesungen(satz);
+    if (alle.Liste.empty()) {
+        zeile(y, QStringLiteral("Keine Lösung"), druckschrift(14, true));
+        return;
+    }
+    const QString titel = alle.BisAufDrehung > 1 ? QStringLiteral("Lösung 1 von %1 (bis auf Drehung des ganzen Feldes)")
+                                                       .arg(alle.BisAufDrehung)
+                                                 : QStringLiteral("Lösung");
+    y = zeile(y, titel, druckschrift(14, true)) + 3;
+    // As large as the cards, unless the page is too small for that.
+    const double kante = std::min({3 * karte, flaeche.width(), flaeche.height() - y}) / 3;
+    const double links = (flaeche.width() - 3 * kante) / 2;
+    for (int32_t p = 0; p < 9; ++p)
+        seite.karte(QPointF(links + (p % 3) * kante, y + (p / 3) * kante), kante,
+                    loesungszelle(satz, alle.Liste.front()[p]));
+}
+
+}  // namespace
+
+QPageLayout druckseite()
+{
+    return QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(Rand, Rand, Rand, Rand),
+                       QPageLayout::Millimeter);
+}
+
+double groessteKartenCm(const QPageLayout& seite)
+{
+    const QSizeF flaeche = seite.paintRect(QPageLayout::Millimeter).size();
+    const QSizeF ohneKarten = kartenblock(0);
+    const double mm = std::min(flaeche.width() - ohneKarten.width(), flaeche.height() - ohneKarten.height()) / 3;
+    return std::floor(mm) / 10;
+}
+
+QString kartengroesseFehler(double kartenCm, const QPageLayout& seite)
+{
+    const double hoechstens = groessteKartenCm(seite);
+    if (kartenCm >= KleinsteKartenCm && kartenCm <= hoechstens)
+        return {};
+    // The size as given, the bounds with one decimal: "7,25", "6,0".
+    const QLocale deutsch(QLocale::German);
+    const QString papier = seite.pageSize().name();
+    const QString kleinste = deutsch.toString(KleinsteKartenCm, 'f', 1);
+    if (hoechstens < KleinsteKartenCm)
+        return QStringLiteral("Auf einer Seite %1 haben neun Karten von mindestens %2 cm keinen Platz.").arg(papier, kleinste);
+    return QStringLiteral("Karten von %1 cm: auf einer Seite %2 sind %3 bis %4 cm möglich.")
+        .arg(deutsch.toString(kartenCm, 'g', QLocale::FloatingPointShortest), papier, kleinste,
+             deutsch.toString(hoechstens, 'f', 1));
+}
+
+QString satzname(const QString& datei)
+{
+    if (datei.isEmpty())
+        return QStringLiteral("Eingebaute Karten");
+    return TKartensatz::anzeigename(datei == QLatin1String("-") ? datei : QFileInfo(datei).fileName());
+}
+
+bool seitenMalen(QPagedPaintDevice& geraet, const TKartensatz& satz, const QString& name, double kartenCm,
+                 QString& fehler)
+{
+    const QPageLayout layout = geraet.pageLayout();
+    if (QString zuGross = kartengroesseFehler(kartenCm, layout); !zuGross.isEmpty()) {
+        fehler = zuGross;
+        return false;
+    }
+    QPainter p;
+    if (!p.begin(&geraet)) {
+        fehler = QStringLiteral("Das Drucken kann nicht beginnen.");
+        return false;
+    }
+    p.setRenderHint(QPainter::Antialiasing);
+    // The painter starts at the printable area's top-left corner.
+    TSeite seite(p, geraet.logicalDpiX() / 25.4);
+    const QSizeF flaeche = layout.paintRect(QPageLayout::Millimeter).size();
+    ersteSeite(seite, flaeche, satz, kartenCm * 10);
+    geraet.newPage();
+    zweiteSeite(seite, flaeche, satz, name, kartenCm * 10);
+    return p.end();
+}
+
+bool pdfSchreiben(const QString& datei, const TKartensatz& satz, const QString& name, double kartenCm,
+                  QString& fehler)
+{
+    // Checked before the file is touched, so that a refused size leaves nothing behind.
+    if (QString zuGross = kartengroesseFehler(kartenCm, druckseite()); !zuGross.isEmpty()) {
+        fehler = zuGross;
+        return false;
+    }
+    QString grund;
+    const bool geschrieben = ganzSchreiben(
+        datei,
+        [&](QIODevice& d) {
+            QPdfWriter pdf(&d);
+            pdf.setPageLayout(druckseite());
+            pdf.setTitle(QStringLiteral("Oplin Puzzle – %1").arg(name));
+            pdf.setCreator(QStringLiteral("Oplin Puzzle"));
+            QString passt;  // checked above
+            return seitenMalen(pdf, satz, name, kartenCm, passt);
+        },
+        grund);
+    if (!geschrieben)
+        fehler = QStringLiteral("PDF-Datei „%1“ kann nicht geschrieben werden (%2). "
+                                "Eine vorhandene Datei bleibt, wie sie war.")
+                     .arg(datei, grund);
+    return geschrieben;
+}
