@@ -6,10 +6,11 @@
 #include "mZellbild.h"
 
 // The cards at the positions in markiert (bit p for position p) carry the
-// frame of a watched step.
+// frame of a watched step, the pinned ones their mark.
 inline QImage frischesBild(const TSpielfeld& feld, uint32_t markiert = 0)
 {
-    return feldbild(feld.Modell.stand(), feld.Auswahl, markiert, {feld.ZeigeNummer, feld.ZeigePasszahl, feld.ZeigeSeiten});
+    return feldbild(feld.Modell.stand(), feld.Auswahl, markiert, {feld.ZeigeNummer, feld.ZeigePasszahl, feld.ZeigeSeiten},
+                    feld.FestePlaetze);
 }
 
 // The sum of the stored counts, as the label must show it.

@@ -25,6 +25,11 @@ constexpr Seitenpunkte Seiten[4] = {
     {{83, 100}, {83, 146}, {83, 166}, {58, 130}},  // bottom
 };
 
+// A pinned card's mark: in the top triangle right of the half's text, its
+// ring (one pixel beyond the radius) clear of the diagonal and of the frames.
+constexpr QPoint Nadelmitte{141, 14};
+constexpr int Nadelradius = 6;
+
 // Texts are placed by their top-left corner.
 void schreibe(QPainter& p, QPoint oben_links, const QString& text)
 {
@@ -45,13 +50,14 @@ void feldrahmenZeichnen(QImage& bild)
     p.drawRect(QRect(0, 0, bild.width() - 1, bild.height() - 1));
 }
 
-QImage feldbild(const TFeldstand& feld, int32_t auswahl, uint32_t markiert, const TAnsicht& ansicht)
+QImage feldbild(const TFeldstand& feld, int32_t auswahl, uint32_t markiert, const TAnsicht& ansicht, uint32_t fest)
 {
     QImage bild(TSpielfeld::Bildgroesse, TSpielfeld::Bildgroesse, QImage::Format_RGB32);
     bild.fill(Qt::white);
     for (int32_t pos = 0; pos < 9; ++pos) {
         TZellbild zelle = zellbild(feld[pos], pos == auswahl, ansicht);
-        zelle.Markiert = markiert >> pos & 1;
+        zelle.Rahmen = markiert >> pos & 1 ? Markierungsfarbe : 0;
+        zelle.Festgehalten = fest >> pos & 1;
         zelleZeichnen(bild, {(pos % 3) * Z, (pos / 3) * Z}, zelle);
     }
     feldrahmenZeichnen(bild);
@@ -89,10 +95,10 @@ void zelleZeichnen(QImage& bild, QPoint o, const TZellbild& zelle)
             fuellen(bild, o.x() + Seiten[s].saat.x(), o.y() + Seiten[s].saat.y(), schattierung);
     QPainter p(&bild);
     p.setRenderHint(QPainter::Antialiasing, false);
-    if (zelle.Markiert) {
+    if (zelle.Rahmen) {
         // Inside the black outline, so the outline stays closed; under the
         // mark and the texts, which stay readable.
-        p.setPen(QPen(bgrFarbe(Markierungsfarbe), 3, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
+        p.setPen(QPen(bgrFarbe(zelle.Rahmen), 3, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
         p.setBrush(Qt::NoBrush);
         p.drawRect(QRect(o + QPoint(4, 4), QSize(Z - 8, Z - 8)));
     }
@@ -114,4 +120,10 @@ void zelleZeichnen(QImage& bild, QPoint o, const TZellbild& zelle)
         schreibe(p, o + QPoint(76, 88), QString::number(zelle.Passzahl));
     if (zelle.Nummer >= 0)
         schreibe(p, o + QPoint(5, 0), QString::number(zelle.Nummer));
+    if (zelle.Festgehalten) {
+        // Over everything else; the ring keeps it visible on any shading.
+        p.setPen(QPen(bgrFarbe(Nadelring), 2));
+        p.setBrush(bgrFarbe(Nadelfarbe));
+        p.drawEllipse(o + Nadelmitte, Nadelradius, Nadelradius);
+    }
 }
