@@ -18,19 +18,6 @@ namespace {
 constexpr int Z = TSpielfeld::Zellgroesse;
 using Belegung = std::array<std::pair<int, int>, 9>;
 
-QPoint mitte(int pos) { return {(pos % 3) * Z + 83, (pos / 3) * Z + 83}; }
-
-// The cells (bit p for position p) holding at least one pixel of colour bgr.
-uint32_t zellenMitFarbe(const QImage& bild, uint32_t bgr)
-{
-    uint32_t zellen = 0;
-    for (int y = 0; y < 3 * Z; ++y)
-        for (int x = 0; x < 3 * Z; ++x)
-            if (bild.pixel(x, y) == bgrZuRgb(bgr))
-                zellen |= 1u << positionVon(x, y);
-    return zellen;
-}
-
 struct HandFixture : FeldFixture {
     HandFixture() { feld.rahmenZeichnen(); }
     void taste(Qt::Key t, Qt::KeyboardModifiers m = {}) { QTest::keyClick(&feld, t, m); }
@@ -103,8 +90,8 @@ TEST(Handspiel, FesteKartenBewegtNichts)
     };
     const auto ziehe = [](int von, int nach) {
         return [von, nach](HandFixture&, QWindow* w) {
-            QTest::mousePress(w, Qt::LeftButton, {}, mitte(von));
-            QTest::mouseRelease(w, Qt::LeftButton, {}, mitte(nach));
+            QTest::mousePress(w, Qt::LeftButton, {}, zellmitte(von));
+            QTest::mouseRelease(w, Qt::LeftButton, {}, zellmitte(nach));
         };
     };
     const auto taste = [](Qt::Key t, Qt::KeyboardModifiers m = {}) {

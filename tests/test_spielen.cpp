@@ -33,19 +33,6 @@ namespace {
 
 constexpr int Z = TSpielfeld::Zellgroesse;
 
-QPoint mitte(int pos) { return {(pos % 3) * Z + 83, (pos / 3) * Z + 83}; }
-
-// The cells (bit p for position p) holding at least one pixel of colour bgr.
-uint32_t zellenMitFarbe(const QImage& bild, uint32_t bgr)
-{
-    uint32_t zellen = 0;
-    for (int y = 0; y < 3 * Z; ++y)
-        for (int x = 0; x < 3 * Z; ++x)
-            if (bild.pixel(x, y) == bgrZuRgb(bgr))
-                zellen |= 1u << positionVon(x, y);
-    return zellen;
-}
-
 // The field total of 36, counted afresh.
 bool geloest(TOplin& o) { return exakteSumme(*o.Spielfeld) == 36; }
 
@@ -145,7 +132,7 @@ TEST(Spielen, TastenImFenster)
     QTest::keyClick(&o, Qt::Key_P);
     EXPECT_EQ(o.Spielfeld->FestePlaetze, 1u << 4);
 
-    QTest::mouseClick(o.Spielfeld, Qt::LeftButton, {}, mitte(7));
+    QTest::mouseClick(o.Spielfeld, Qt::LeftButton, {}, zellmitte(7));
     ASSERT_EQ(QApplication::focusWidget(), o.Spielfeld);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Up);
     EXPECT_EQ(o.Spielfeld->getAuswahl(), 4);
@@ -191,9 +178,9 @@ TEST(Spielen, TippTextUndRahmen)
         int anders = 0;
         while (anders == t.Von || anders == t.Platz || anders == vorher.Auswahl)
             ++anders;
-        QTest::mouseClick(o.Spielfeld, Qt::LeftButton, {}, mitte(anders));
+        QTest::mouseClick(o.Spielfeld, Qt::LeftButton, {}, zellmitte(anders));
         EXPECT_EQ(zellenMitFarbe(o.Spielfeld->bild(), Tippfarbe), gerahmt);
-        QTest::mouseClick(o.Spielfeld, Qt::LeftButton, {}, mitte(anders));
+        QTest::mouseClick(o.Spielfeld, Qt::LeftButton, {}, zellmitte(anders));
         EXPECT_EQ(zellenMitFarbe(o.Spielfeld->bild(), Tippfarbe), 0u);
         EXPECT_EQ(o.Spielfeld->bild(), frischesBild(*o.Spielfeld));
     }
@@ -322,7 +309,7 @@ TEST(Spielen, FesthaltenMeldetDieLoesungen)
     EXPECT_EQ(o.Spielfeld->FestePlaetze, 1u << 4);
 
     zeigen(o);
-    QTest::mouseClick(o.windowHandle(), Qt::RightButton, {}, o.Spielfeld->mapTo(&o, mitte(7)));
+    QTest::mouseClick(o.windowHandle(), Qt::RightButton, {}, o.Spielfeld->mapTo(&o, zellmitte(7)));
     auto* offen = qobject_cast<QMenu*>(QApplication::activePopupWidget());
     ASSERT_TRUE(offen);
     ASSERT_EQ(offen->actions().size(), 1);
@@ -393,8 +380,8 @@ TEST(Spielen, RueckgaengigUndWiederherstellenZufaelligerZuege)
         const auto wurf = [&zufall](int n) { return static_cast<int>(zufall() % static_cast<uint32_t>(n)); };
         const std::function<void()> aktionen[] = {
             [&] {
-                QTest::mousePress(o.Spielfeld, Qt::LeftButton, {}, mitte(wurf(9)));
-                QTest::mouseRelease(o.Spielfeld, Qt::LeftButton, {}, mitte(wurf(9)));
+                QTest::mousePress(o.Spielfeld, Qt::LeftButton, {}, zellmitte(wurf(9)));
+                QTest::mouseRelease(o.Spielfeld, Qt::LeftButton, {}, zellmitte(wurf(9)));
             },
             [&] {
                 const Qt::Key tasten[] = {Qt::Key_Left, Qt::Key_Right, Qt::Key_Up, Qt::Key_Down, Qt::Key_Space};
@@ -408,7 +395,7 @@ TEST(Spielen, RueckgaengigUndWiederherstellenZufaelligerZuege)
             [&] {
                 for (const auto& [typ, knoepfe] : {std::pair{QEvent::MouseButtonPress, Qt::LeftButton},
                                                    std::pair{QEvent::MouseButtonRelease, Qt::NoButton}}) {
-                    const QPointF punkt = mitte(wurf(9));
+                    const QPointF punkt = zellmitte(wurf(9));
                     QCoreApplication::postEvent(o.Spielfeld, new QMouseEvent(typ, punkt, o.Spielfeld->mapToGlobal(punkt),
                                                                              Qt::LeftButton, knoepfe, Qt::NoModifier));
                 }
@@ -485,12 +472,12 @@ TEST(Spielen, WasWaehrendEinerGesteGeschiehtGehoertZuIhr)
     o.imRandomizeClick();
     const TSpielstand vorher = o.spielstand();
     const int schritte = o.Spielzuege.count();
-    QTest::mousePress(o.Spielfeld, Qt::LeftButton, {}, mitte(4));
+    QTest::mousePress(o.Spielfeld, Qt::LeftButton, {}, zellmitte(4));
     o.miTippAusfuehren->trigger();
     QTest::keyClick(o.Spielfeld, Qt::Key_Space);
     o.miRueckgaengig->trigger();
     EXPECT_NE(o.spielstand().Lagen, vorher.Lagen);
-    QTest::mouseRelease(o.Spielfeld, Qt::LeftButton, {}, mitte(o.Spielfeld->getAuswahl()));
+    QTest::mouseRelease(o.Spielfeld, Qt::LeftButton, {}, zellmitte(o.Spielfeld->getAuswahl()));
     EXPECT_EQ(o.Spielzuege.count(), schritte + 1);
     EXPECT_EQ(o.Zugzahl, vorher.Zuege + 1);
     o.miRueckgaengig->trigger();
