@@ -484,6 +484,30 @@ TEST(Spielen, WasWaehrendEinerGesteGeschiehtGehoertZuIhr)
     EXPECT_EQ(o.spielstand(), vorher);
 }
 
+// Under the live display putting a field back lets messages in: an undo,
+// a redo or a hand move that comes in then changes nothing on the stack.
+TEST(Spielen, RueckgaengigLaesstDieLiveAnzeigeNichtAnDenStapel)
+{
+    Zufall::setSeed(4);
+    TOplin o;
+    o.imRandomizeClick();
+    o.imRandomizeClick();
+    o.imRandomizeClick();
+    o.cbAnzeigen->click();
+    const int index = o.Spielzuege.index();
+    int verschachtelt = 0;
+    inNachricht(o, 1, [&] {
+        ++verschachtelt;
+        o.miRueckgaengigClick();
+        o.miWiederherstellenClick();
+        o.imResetClick();
+    });
+    o.miRueckgaengigClick();
+    EXPECT_EQ(verschachtelt, 1);
+    EXPECT_EQ(o.Spielzuege.index(), index - 1);
+    EXPECT_EQ(o.Spielzuege.count(), index);
+}
+
 // While a search or an estimate runs, the menu is greyed and undo and redo
 // refused even when called; afterwards they come back.
 TEST(Spielen, WaehrendEinesLaufsGesperrt)

@@ -254,6 +254,7 @@ private:
     TSpielstand Handanfang;
     bool HandOffen = false;
     int32_t Handtiefe = 0;  // handlers of the field's input nested in each other
+    bool StandSetzen = false;  // an undo or redo puts a field back
 
     // While a run lets messages in, the window paints at most once a frame.
     QElapsedTimer SeitDemMalen;

@@ -9,6 +9,7 @@
 #include "mUhr.h"
 
 #include <QMenuBar>
+#include <QScopedValueRollback>
 
 void TOplin::spielmenueAufbauen()
 {
@@ -92,6 +93,9 @@ TSpielstand TOplin::spielstand() const
 
 void TOplin::spielstandSetzen(const TSpielstand& stand)
 {
+    // Under the live display laying the cards lets messages in; what they
+    // do must not touch the undo stack while it is busy with this step.
+    const QScopedValueRollback<bool> sperre(StandSetzen, true);
     Spielfeld->Modell.legen(stand.Lagen);
     Spielfeld->setAuswahl(stand.Auswahl);
     Zugzahl = stand.Zuege;
@@ -117,7 +121,7 @@ void TOplin::zugMerken(const TSpielstand& vorher, TZugart art)
     // A step that only moved the selection is none.
     TSpielstand ohneAuswahl = nachher;
     ohneAuswahl.Auswahl = vorher.Auswahl;
-    if (laeuft() || HandOffen || ohneAuswahl == vorher)
+    if (laeuft() || HandOffen || StandSetzen || ohneAuswahl == vorher)
         return;
     Spielzuege.push(new TSpielzug(vorher, nachher, [this](const TSpielstand& s) { spielstandSetzen(s); }));
     const TKartensatz& satz = Spielfeld->Kartensatz;
@@ -198,16 +202,16 @@ void TOplin::miTippAusfuehrenClick()
 }
 
 // Not under a run nor in the middle of a gesture, which each end in a step
-// of their own.
+// of their own, nor inside another undo or redo.
 void TOplin::miRueckgaengigClick()
 {
-    if (!laeuft() && !HandOffen)
+    if (!laeuft() && !HandOffen && !StandSetzen)
         Spielzuege.undo();
 }
 
 void TOplin::miWiederherstellenClick()
 {
-    if (!laeuft() && !HandOffen)
+    if (!laeuft() && !HandOffen && !StandSetzen)
         Spielzuege.redo();
 }
 

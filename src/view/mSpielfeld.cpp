@@ -115,9 +115,11 @@ void TSpielfeld::setFestePlaetze(uint32_t plaetze)
 
 void TSpielfeld::tippZeigen(uint32_t plaetze)
 {
+    const bool anders = plaetze != Tippmarken;
     Tippmarken = plaetze;
     Tippfeld = Modell.lagen();
-    zellenAuffrischen(0);
+    if (anders)
+        zellenAuffrischen(0);
 }
 
 void TSpielfeld::drawfield()
