@@ -86,6 +86,19 @@ inline TLoesung gemischt(std::mt19937& zufall)
     return feld;
 }
 
+// The field with every held card moved to its position and turned as held,
+// as the window keeps held cards.
+inline TLoesung mitFesten(TLoesung feld, const TFestgehalten& fest)
+{
+    for (int p = 0; p < 9; ++p)
+        if (fest[p]) {
+            const auto wo = std::find_if(feld.begin(), feld.end(), [&](const TLage& l) { return l.Karte == fest[p]->Karte; });
+            std::swap(*wo, feld[p]);
+            feld[p] = *fest[p];
+        }
+    return feld;
+}
+
 // `anzahl` positions of loesung, drawn at random, held as they lie there.
 inline TFestgehalten festAus(const TLoesung& loesung, int anzahl, std::mt19937& zufall)
 {

@@ -11,6 +11,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -188,7 +189,7 @@ private:
     // click (no message processing) is not started.
     void handle()
     {
-        switch (wuerfel(16)) {
+        switch (wuerfel(17)) {
         case 0:
         case 1:
         case 2: {
@@ -267,6 +268,21 @@ private:
             if (sichtbar(o.btZeitschaetzen) && !live() && wuerfel(8) == 0) {
                 notiere(QStringLiteral("estimate"));
                 posteKlick(o.btZeitschaetzen);
+            }
+            break;
+        case 14:
+            // Playing by hand: the menu "Spiel" (greyed and refused under a
+            // run) and the keys of the field (which act under a run like the mouse).
+            if (wuerfel(2)) {
+                QAction* const eintraege[] = {o.miTipp, o.miTippAusfuehren, o.miFesthalten, o.miRueckgaengig,
+                                              o.miWiederherstellen};
+                ausloesen(eintraege[wuerfel(5)]);
+            } else {
+                const int tasten[] = {Qt::Key_Left, Qt::Key_Right, Qt::Key_Up, Qt::Key_Down, Qt::Key_Space};
+                const int taste = tasten[wuerfel(5)];
+                const Qt::KeyboardModifiers mod = wuerfel(2) ? Qt::ShiftModifier : Qt::NoModifier;
+                notiere(QStringLiteral("key %1 %2").arg(taste).arg(mod.toInt()));
+                QCoreApplication::postEvent(o.Spielfeld, new QKeyEvent(QEvent::KeyPress, taste, mod));
             }
             break;
         default: {

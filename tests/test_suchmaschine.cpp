@@ -4,6 +4,8 @@
 #include "hilfen.h"
 #include "kartenhilfen.h"
 #include "kartensaetze.h"
+#include "loesungshilfen.h"
+#include "mFormat.h"
 #include "mSuchmaschine.h"
 #include "mZufall.h"
 
@@ -242,6 +244,55 @@ TEST(SuchmaschineTest, GeschautFindenAlleLoesungenDasselbe)
         EXPECT_EQ(loesungen[1].Mehr, loesungen[0].Mehr);
         if (loesungen[0].Anzahl > 0) {
             EXPECT_EQ(zustaende[1], zustaende[0]);  // the first solution laid
+        }
+    }
+}
+
+// With cards held, both searches find exactly the solutions that keep them,
+// each its own representative, list them in the same order and lay the
+// first; the watched one never moves a held card off its place.
+TEST(SuchmaschineTest, GeschautFindenAlleLoesungenMitFestenDasselbe)
+{
+    std::mt19937 zufall(11);
+    for (const TSatzfall& fall : saetzeMitAnzahl()) {
+        const std::vector<TLoesung> alle = alleSchlicht(fall.satz);
+        for (const int anzahl : {1, 2, 4}) {
+            const TFestgehalten fest = festAus(alle.empty() ? gemischt(zufall) : alle[zufall() % alle.size()], anzahl, zufall);
+            const TLoesung feld = mitFesten(gemischt(zufall), fest);
+            SCOPED_TRACE(testing::Message() << fall.name << ", " << anzahl << " held, field " << loesungText(feld).toStdString());
+            std::vector<TLoesung> erwartet;
+            std::copy_if(alle.begin(), alle.end(), std::back_inserter(erwartet),
+                         [&](const TLoesung& l) { return haeltFest(l, fest); });
+
+            TAlleLoesungen loesungen[2];
+            std::vector<int64_t> zustaende[2];
+            for (const bool zuschauen : {false, true}) {
+                Suche s(fall.satz);
+                s.f.feld.Modell.legen(feld);
+                s.m.Festgehalten = fest;
+                s.m.Optionen = {false, 0, zuschauen, 0};
+                bool festBewegt = false;
+                s.m.Zeigen = [&](uint32_t) {
+                    for (int p = 0; p < 9; ++p)
+                        festBewegt = festBewegt || (fest[p] && s.f.feld.Modell.lagen()[p] != *fest[p]);
+                };
+                EXPECT_TRUE(s.m.laufen(4, 36).Erschoepft);
+                EXPECT_FALSE(festBewegt);
+                loesungen[zuschauen] = s.m.Loesungen;
+                s.m.Versuche = 0;
+                zustaende[zuschauen] = s.zustand();
+            }
+            EXPECT_EQ(loesungen[0].Anzahl, static_cast<int64_t>(erwartet.size()));
+            EXPECT_EQ(loesungen[0].BisAufDrehung, loesungen[0].Anzahl);
+            erwartet.resize(std::min<std::size_t>(erwartet.size(), TAlleLoesungen::Listengrenze));
+            EXPECT_EQ(loesungen[0].Liste, erwartet);
+            EXPECT_EQ(loesungen[1].Anzahl, loesungen[0].Anzahl);
+            EXPECT_EQ(loesungen[1].BisAufDrehung, loesungen[0].BisAufDrehung);
+            EXPECT_EQ(loesungen[1].Liste, loesungen[0].Liste);
+            EXPECT_EQ(loesungen[1].Mehr, loesungen[0].Mehr);
+            if (!erwartet.empty()) {
+                EXPECT_EQ(zustaende[1], zustaende[0]);  // the first solution laid
+            }
         }
     }
 }

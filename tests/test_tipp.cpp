@@ -31,19 +31,6 @@ std::optional<TLoesung> naechsteSchlicht(const std::vector<TLoesung>& alle, cons
     return beste;
 }
 
-// The field with every held card moved to its position and turned as held,
-// as the window keeps held cards.
-TLoesung mitFesten(TLoesung feld, const TFestgehalten& fest)
-{
-    for (int p = 0; p < 9; ++p)
-        if (fest[p]) {
-            const auto wo = std::find_if(feld.begin(), feld.end(), [&](const TLage& l) { return l.Karte == fest[p]->Karte; });
-            std::swap(*wo, feld[p]);
-            feld[p] = *fest[p];
-        }
-    return feld;
-}
-
 TEST(Tipp, NaechsteLoesungWieSchlicht)
 {
     std::mt19937 zufall(7);

@@ -14,7 +14,7 @@ void TSuchmaschine::alleLoesungenSuchen()
     }
     // Every so many cards laid, as the brute force does once per arrangement:
     // pending messages when the option is set, the progress, the stop check.
-    Loesungen = alleLoesungen(Feld->Kartensatz, [this](int64_t knoten, int64_t loesungen) {
+    Loesungen = alleLoesungen(Feld->Kartensatz, Festgehalten, [this](int64_t knoten, int64_t loesungen) {
         Versuche = knoten;
         notiere(loesungen > 0 ? 36 : -1);
         if (Optionen.Nachrichten)
@@ -35,13 +35,17 @@ void TSuchmaschine::alleLoesungenSchrittweise()
 {
     // The plain depth-first search over the positions in reading order: at
     // each position every free card, lowest number first, in every
-    // orientation, deeper where its left and top sides fit. It meets the
-    // solutions in the order the counting search lists them, and shows each
-    // card it lays, turns and takes back.
+    // orientation, deeper where its left and top sides fit; at a held
+    // position only the held card as it is held, and a held card nowhere
+    // else. It meets the solutions in the order the counting search lists
+    // them, and shows each card it lays, turns and takes back.
     struct TSuche {
         TSuchmaschine& m;
         TFeldmodell& feld;
         TAlleLoesungen& e;
+        const TFestgehalten& fest;
+        const bool ohneFeste = keineFestgehalten(fest);
+        std::array<bool, 9> gehalten{};  // by card number
         bool halt = false;
 
         // Before a step: pending messages when the option is set, the stop check.
@@ -65,8 +69,9 @@ void TSuchmaschine::alleLoesungenSchrittweise()
                 l[p] = {feld.getKarte(p)->getNummer(), feld.getKarte(p)->getDrehung()};
             ++e.Anzahl;
             m.notiere(36);
-            // The representatives have their centre card in orientation 0.
-            if (l[4].Drehung == 0 && static_cast<int32_t>(e.Liste.size()) < TAlleLoesungen::Listengrenze)
+            // The representatives have their centre card in orientation 0;
+            // with cards held, every solution is one of its own.
+            if ((!ohneFeste || l[4].Drehung == 0) && static_cast<int32_t>(e.Liste.size()) < TAlleLoesungen::Listengrenze)
                 e.Liste.push_back(l);
         }
 
@@ -77,6 +82,8 @@ void TSuchmaschine::alleLoesungenSchrittweise()
                 return;
             }
             for (int32_t k = 0; k < 9; ++k) {
+                if (fest[d] ? k != fest[d]->Karte : gehalten[k])
+                    continue;
                 int32_t j = d;  // where card k lies, if it is still free
                 while (j < 9 && feld.getKarte(j)->getNummer() != k)
                     ++j;
@@ -92,6 +99,8 @@ void TSuchmaschine::alleLoesungenSchrittweise()
                         return;
                 }
                 for (int32_t r = 0; r < 4; ++r) {
+                    if (fest[d] && r != fest[d]->Drehung)
+                        continue;
                     // turn, test, go deeper where the sides towards laid cards fit
                     if (anhalten())
                         return;
@@ -118,11 +127,14 @@ void TSuchmaschine::alleLoesungenSchrittweise()
     };
 
     Loesungen = {};
-    TSuche suche{*this, *Feld, Loesungen};
+    TSuche suche{*this, *Feld, Loesungen, Festgehalten};
+    for (const std::optional<TLage>& f : Festgehalten)
+        if (f)
+            suche.gehalten[f->Karte] = true;
     suche.rekursiv(0);
     Loesungen.Knoten = Versuche;
     Loesungen.Gestoppt = suche.halt;
-    Loesungen.BisAufDrehung = Loesungen.Anzahl / 4;
+    Loesungen.BisAufDrehung = suche.ohneFeste ? Loesungen.Anzahl / 4 : Loesungen.Anzahl;
     Loesungen.Mehr = suche.halt ? static_cast<int32_t>(Loesungen.Liste.size()) == TAlleLoesungen::Listengrenze
                                 : Loesungen.BisAufDrehung > static_cast<int64_t>(Loesungen.Liste.size());
     if (suche.halt) {

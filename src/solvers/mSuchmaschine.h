@@ -106,14 +106,16 @@ public:
     bool backtrackingSchrittweise();
     void randomsolve(int32_t ziel);
     void randomswitchsolve(int32_t ziel);
-    // Every solution of the current card set into Loesungen; lays the first
-    // onto the field. Stops on a stop request like the brute force. Watched,
-    // the plain search on the field itself, every card it lays shown.
+    // Every solution of the current card set that keeps the cards of
+    // Festgehalten into Loesungen; lays the first onto the field. Stops on a
+    // stop request like the brute force. Watched, the plain search on the
+    // field itself, every card it lays shown.
     void alleLoesungenSuchen();
     void alleLoesungenSchrittweise();
     // Lays a solution onto the field, every count exact.
     void legen(const TLoesung& loesung);
     TAlleLoesungen Loesungen;  // of the last complete search
+    TFestgehalten Festgehalten{};  // the cards the complete search keeps where and how they are held
 
     // A search returns early on a stop request.
     void angehalten() { Lauf.Angehalten = true; }

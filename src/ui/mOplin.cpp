@@ -118,6 +118,7 @@ TOplin::TOplin(QWidget* parent) : QMainWindow(parent)
     FormCreate();
     verbinden();
     maschineVerbinden();
+    spielVerbinden();
     Nachmalen.setSingleShot(true);
     connect(&Nachmalen, &QTimer::timeout, this,
             [this] { QCoreApplication::postEvent(this, new QEvent(QEvent::UpdateRequest)); });
@@ -163,6 +164,8 @@ void TOplin::menueAufbauen()
     miRaetselErzeugen = miOptionen->addAction(QStringLiteral("Neues Rätsel erzeugen …"));
     miKartenLaden = miOptionen->addAction(QStringLiteral("Karten laden …"));
     miStandardkarten = miOptionen->addAction(QStringLiteral("Standardkarten"));
+
+    spielmenueAufbauen();
 
     miInfo = menuBar()->addMenu(QStringLiteral("Info"));
     miUeberprogramm = miInfo->addAction(QStringLiteral("Über dieses Programm"));
@@ -433,17 +436,25 @@ void TOplin::melden(const QString& text)
     meldung->open();
 }
 
+// Reset and shuffle rearrange the whole field: they release the pinned cards
+// and begin counting the hand moves anew.
 void TOplin::imResetClick()
 {
+    const TSpielstand vorher = spielstand();
+    festePlaetzeSetzen(0, true);
     Spielfeld->reset();
     Spielfeld->drawfield();
+    zugMerken(vorher, TZugart::Neubeginn);
     browserZeigen();
 }
 
 void TOplin::imRandomizeClick()
 {
+    const TSpielstand vorher = spielstand();
+    festePlaetzeSetzen(0, true);
     Spielfeld->mischen();
     Spielfeld->drawfield();
+    zugMerken(vorher, TZugart::Neubeginn);
     browserZeigen();
 }
 

@@ -7,6 +7,7 @@
 #include "mDrucken.h"
 #include "mKartensatz.h"
 #include "mSpielfeld.h"
+#include "mSpielzug.h"
 #include "mSteuerelemente.h"
 #include "mSuchmaschine.h"
 
@@ -22,12 +23,14 @@
 #include <QElapsedTimer>
 #include <QSlider>
 #include <QTimer>
+#include <QUndoStack>
 
 #include <array>
 #include <cstdint>
 #include <vector>
 
 class TKartenEditor;
+struct TTipp;
 
 class TOplin : public QMainWindow {
     Q_OBJECT
@@ -95,6 +98,12 @@ public:
     QAction* miDrucken = nullptr;
     QAction* miPdfSpeichern = nullptr;
     QAction* miBildSpeichern = nullptr;
+    QMenu* miSpiel = nullptr;
+    QAction* miTipp = nullptr;
+    QAction* miTippAusfuehren = nullptr;
+    QAction* miFesthalten = nullptr;  // "Festhalten" or "Loslassen", as the selected card is
+    QAction* miRueckgaengig = nullptr;
+    QAction* miWiederherstellen = nullptr;
     QMenu* miInfo = nullptr;
     QAction* miUeberprogramm = nullptr;
     QAction* miAutor = nullptr;
@@ -121,6 +130,11 @@ public:
     // The card file of the set on the field; empty: the built-in set or the card editor's.
     QString Kartendatei;
     double KartenCm = StandardKartenCm;  // the card size printing used last
+
+    // --- playing by hand: every hand move, pinning and run a step
+    QUndoStack Spielzuege;
+    int32_t Zugzahl = 0;      // hand moves since the last reset, shuffle or card set
+    int64_t ZaehlenSeit = 0;  // when that was, in milliseconds of Uhr::jetzt()
 
     // --- handlers
     void FormCreate();
@@ -149,6 +163,11 @@ public:
     void miDruckenClick();
     void miPdfSpeichernClick();
     void miBildSpeichernClick();
+    void miTippClick();
+    void miTippAusfuehrenClick();
+    void miFesthaltenClick();
+    void miRueckgaengigClick();
+    void miWiederherstellenClick();
     void cbAnzeigenClick();
     void btVorigeClick();
     void btNaechsteClick();
@@ -180,6 +199,14 @@ public:
     // Puts the set of a card file in place, or reports why not; true when it did.
     bool kartenLaden(const QString& datei);
 
+    // Pins the card at pos in its place and orientation, or releases it.
+    void festhalten(int32_t pos);
+    // The pinned cards where and how they lie.
+    TFestgehalten festgehalten() const;
+    TSpielstand spielstand() const;
+    // The context menu of the card at pos; its owner is the caller.
+    QMenu* kartenmenue(int32_t pos);
+
     // Appends one line to the log.
     void logge(const QString& zeile);
     // The message-processing option: the check mark of miProcess.
@@ -194,6 +221,29 @@ private:
     void menueAufbauen();
     void verbinden();
     void maschineVerbinden();
+    void spielmenueAufbauen();
+    void spielVerbinden();
+    // A search or an estimate is at work.
+    bool laeuft() const;
+    // The menu "Spiel" as the window's state allows: greyed during a run.
+    void spielmenueAktualisieren();
+    enum class TZugart {
+        Hand,       // a move of cards by hand: counted
+        Neubeginn,  // reset and shuffle: counting begins anew
+        Sonst       // pinning, a run: not counted
+    };
+    // Puts the step from vorher to the field as it is now onto the undo
+    // stack, if it changed anything; not while a run or a gesture on the
+    // field is under way, each one step of its own. A hand move that solves
+    // the field is logged.
+    void zugMerken(const TSpielstand& vorher, TZugart art);
+    void spielstandSetzen(const TSpielstand& stand);
+    // Pins exactly these positions; a change is reported in the status bar when melden.
+    void festePlaetzeSetzen(uint32_t plaetze, bool melden);
+    // The text of a hint in the status bar and the log.
+    void tippMelden(const TTipp& tipp);
+    // Loading a card set begins a new game: no steps, no pins, no moves.
+    void spielNeuBeginnen();
     // After "alle Lösungen": the counts and the solutions in the log, the browser on the first.
     void loesungenMelden();
     void loesungZeigen(int32_t nr);
@@ -209,6 +259,12 @@ private:
     void melden(const QString& text);
     // Moves the window left as far as it must to lie whole on its screen's free area.
     void aufDemBildschirmHalten();
+
+    // A gesture or key on the field under way (HandOffen): the field before it.
+    TSpielstand Handanfang;
+    bool HandOffen = false;
+    int32_t Handtiefe = 0;  // handlers of the field's input nested in each other
+    bool StandSetzen = false;  // an undo or redo puts a field back
 
     // While a run lets messages in, the window paints at most once a frame.
     QElapsedTimer SeitDemMalen;

@@ -10,7 +10,7 @@ bool TOplin::kartenGesperrt()
 {
     // A search or an estimate at work may lie beneath this handler; it must
     // not find other cards when it goes on.
-    if (Beschaeftigt == 0 && btStarten->text() == QStringLiteral("Starten"))
+    if (!laeuft())
         return false;
     const QString text = QStringLiteral("Während eine Suche läuft, können keine anderen Karten geladen werden.");
     logge(text);
@@ -23,6 +23,7 @@ void TOplin::kartensatzSetzen(const TKartensatz& satz, const QString& logzeile)
     Spielfeld->setKartensatz(satz);
     Kartendatei.clear();  // kartenLaden names its file afterwards
     Spielfeld->reset();
+    spielNeuBeginnen();
     Spielfeld->drawfield();
     Maschine.Loesungen = {};  // of the old set
     browserZeigen();

@@ -32,7 +32,12 @@ void TOplin::btZeitschaetzenClick()
 {
     logge(QStringLiteral("Schätze Zeit..."));
     const TSchaetzart art = cbAlgorithmus->currentIndex() == 0 ? TSchaetzart::Bruteforce : TSchaetzart::Randomsolve;
+    // Its sample turns or shuffles the cards like the searches: it releases
+    // the pinned ones, and is one step of the undo stack.
+    const TSpielstand vorher = spielstand();
+    festePlaetzeSetzen(0, false);
     ++Beschaeftigt;
+    spielmenueAktualisieren();
     // The sample is timed as the search would run it, not watched.
     Maschine.Optionen.Zuschauen = false;
     // A bruteturn takes microseconds: a millisecond clock would read 0 or 1.
@@ -47,6 +52,8 @@ void TOplin::btZeitschaetzenClick()
     const double gemessen = static_cast<double>(Uhr::mikro() - start) / 1e6;
     Maschine.Optionen.Zuschauen = miZuschauen->isChecked();
     --Beschaeftigt;
+    spielmenueAktualisieren();
+    zugMerken(vorher, TZugart::Sonst);
 
     const TSchaetzung e = inEinheit(hochrechnen(gemessen, art));
     laEinheit1->setText(e.Einheit);

@@ -22,16 +22,26 @@ void TOplin::btStartenClick()
 
 void TOplin::laufen(int32_t algorithmus, int32_t ziel)
 {
+    // The whole run is one step of the undo stack. The stated searches
+    // rearrange the whole field and release the pinned cards; "alle
+    // Lösungen" looks only at the solutions that keep them.
+    const TSpielstand vorher = spielstand();
+    if (algorithmus != 4)
+        festePlaetzeSetzen(0, false);
+    Maschine.Festgehalten = festgehalten();
+    Spielfeld->tippZeigen(0);
     logge(QStringLiteral("Starte Algorithmus..."));
     btStarten->setText(processOption() || Maschine.Optionen.Zuschauen ? QStringLiteral("Stoppen")
                                                                        : QStringLiteral("Warten"));
     ++Beschaeftigt;
+    spielmenueAktualisieren();
     const TSuchmaschine::TLauf lauf = Maschine.laufen(algorithmus, ziel);
     edZeit->setText(Uhr::zeitText(lauf.Millisekunden));
     laEinheit2->setText(QStringLiteral("s"));
     Spielfeld->drawfield();
     --Beschaeftigt;
     btStarten->setText(QStringLiteral("Starten"));
+    spielmenueAktualisieren();
     logge(QStringLiteral("...Fertig. Zeit betrug: ") + edZeit->text() + QStringLiteral(" s"));
     if (lauf.Angehalten && !Beenden)  // a stop click; closing needs no word
         logge(QStringLiteral("Abgebrochen."));
@@ -42,4 +52,5 @@ void TOplin::laufen(int32_t algorithmus, int32_t ziel)
     browserZeigen();
     if (lauf.Erschoepft && Spielfeld->tablepoints() < 36)
         logge(QStringLiteral("Keine Lösung gefunden."));
+    zugMerken(vorher, TZugart::Sonst);
 }

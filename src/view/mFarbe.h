@@ -26,3 +26,11 @@ constexpr uint32_t farbe(int32_t figur)
 // The frame round the cards a watched search's last step changed: magenta,
 // a colour no figure, shading or background has.
 constexpr uint32_t Markierungsfarbe = 0xFF00FF;
+
+// The frame round the card and the target of a hint: orange, distinct from
+// the watched step's magenta and from every figure.
+constexpr uint32_t Tippfarbe = 0x0080FF;
+
+// The mark of a pinned card: a dark disc in a light ring.
+constexpr uint32_t Nadelfarbe = 0x303030;
+constexpr uint32_t Nadelring = 0xF0F0F0;

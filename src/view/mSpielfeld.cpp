@@ -1,11 +1,14 @@
 // The playing field as the window shows it: the greeting, the log and the
 // label, drawing the cells into the field's picture, and turning mouse
-// presses and releases into selecting, turning, swapping.
+// presses and releases and keys into selecting, turning, swapping.
 #include "mSpielfeld.h"
 
+#include "mFarbe.h"
 #include "mNachrichten.h"
 #include "mZellbild.h"
 
+#include <QContextMenuEvent>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QListWidget>
 #include <QMouseEvent>
@@ -21,6 +24,8 @@ TSpielfeld::TSpielfeld(QWidget* owner, QLabel* tablepointsLabel, QListWidget* lo
     logge(QStringLiteral("zum Oplin Game Solver V1.0"));
     setGeometry(5, 32, Bildgroesse, Bildgroesse);
     setAttribute(Qt::WA_OpaquePaintEvent);
+    // Keys reach the field by a click on it or by Tab, after the other controls.
+    setFocusPolicy(Qt::StrongFocus);
     Bild.fill(Qt::white);
     Modell.Anzeige = this;
     reset();
@@ -70,7 +75,10 @@ void TSpielfeld::drawkarte(int32_t pos)
 
 TZellbild TSpielfeld::zellbild(int32_t pos) const
 {
-    return ::zellbild(Modell.kartenstand(pos), pos == Auswahl, {ZeigeNummer, ZeigePasszahl, ZeigeSeiten});
+    TZellbild zelle = ::zellbild(Modell.kartenstand(pos), pos == Auswahl, {ZeigeNummer, ZeigePasszahl, ZeigeSeiten});
+    zelle.Rahmen = Tippmarken >> pos & 1 ? Tippfarbe : 0;
+    zelle.Festgehalten = istFest(pos);
+    return zelle;
 }
 
 void TSpielfeld::zelleZeichnen(int32_t pos, const TZellbild& zelle)
@@ -82,19 +90,43 @@ void TSpielfeld::zelleZeichnen(int32_t pos, const TZellbild& zelle)
     update(QRect(o - QPoint(1, 1), QSize(Zellgroesse + 3, Zellgroesse + 3)));
 }
 
-void TSpielfeld::zeigeSchritt(uint32_t geaendert)
+void TSpielfeld::zellenAuffrischen(uint32_t markiert)
 {
     for (int32_t pos = 0; pos < 9; ++pos) {
         TZellbild zelle = zellbild(pos);
-        zelle.Markiert = geaendert >> pos & 1;
+        if (markiert >> pos & 1)
+            zelle.Rahmen = Markierungsfarbe;
         if (zelle != Gezeigt[pos])
             zelleZeichnen(pos, zelle);
     }
+}
+
+void TSpielfeld::zeigeSchritt(uint32_t geaendert)
+{
+    zellenAuffrischen(geaendert);
     tablepoints();
+}
+
+void TSpielfeld::setFestePlaetze(uint32_t plaetze)
+{
+    FestePlaetze = plaetze;
+    zellenAuffrischen(0);
+}
+
+void TSpielfeld::tippZeigen(uint32_t plaetze)
+{
+    const bool anders = plaetze != Tippmarken;
+    Tippmarken = plaetze;
+    Tippfeld = Modell.lagen();
+    if (anders)
+        zellenAuffrischen(0);
 }
 
 void TSpielfeld::drawfield()
 {
+    // The hint's frames stay until the cards move.
+    if (Tippmarken && Modell.lagen() != Tippfeld)
+        Tippmarken = 0;
     for (int32_t pos = 0; pos < 9; ++pos) {
         refreshPasszahl(pos);
         drawkarte(pos);
@@ -117,7 +149,7 @@ void TSpielfeld::paintEvent(QPaintEvent*)
 void TSpielfeld::SpielfeldMouseDown(int32_t x, int32_t y)
 {
     const int32_t p = positionVon(x, y);
-    if (p == Auswahl && p >= 0 && p <= 8)
+    if (p == Auswahl && p >= 0 && p <= 8 && !istFest(p))
         drehen(p);
     Auswahl = p;
     drawfield();
@@ -126,24 +158,97 @@ void TSpielfeld::SpielfeldMouseDown(int32_t x, int32_t y)
 void TSpielfeld::SpielfeldMouseUp(int32_t x, int32_t y)
 {
     const int32_t p = positionVon(x, y);
-    if (p != Auswahl)
+    if (p != Auswahl && !istFest(Auswahl) && !istFest(p))
         tauschen(Auswahl, p);
     Auswahl = p;
     drawfield();
 }
 
+bool TSpielfeld::SpielfeldTaste(int taste, Qt::KeyboardModifiers tasten)
+{
+    struct Richtung {
+        int taste, dx, dy;
+    };
+    static constexpr Richtung Richtungen[] = {
+        {Qt::Key_Left, -1, 0}, {Qt::Key_Right, 1, 0}, {Qt::Key_Up, 0, -1}, {Qt::Key_Down, 0, 1}};
+    const Richtung* richtung = nullptr;
+    for (const Richtung& r : Richtungen)
+        if (r.taste == taste)
+            richtung = &r;
+    if ((!richtung && taste != Qt::Key_Space) || (tasten & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)))
+        return false;
+    if (Auswahl < 0 || Auswahl > 8) {
+        Auswahl = 0;
+    } else if (!richtung) {
+        if (istFest(Auswahl))
+            return true;
+        drehen(Auswahl);
+    } else {
+        const int32_t x = Auswahl % 3 + richtung->dx, y = Auswahl / 3 + richtung->dy;
+        if (x < 0 || x > 2 || y < 0 || y > 2)
+            return true;  // at the border nothing happens
+        const int32_t ziel = y * 3 + x;
+        if (tasten & Qt::ShiftModifier) {
+            if (istFest(Auswahl) || istFest(ziel))
+                return true;
+            tauschen(Auswahl, ziel);
+        }
+        Auswahl = ziel;
+    }
+    drawfield();
+    return true;
+}
+
 // Qt keeps the pointer grabbed after a press, so the release arrives here
-// wherever it happens, in this widget's coordinates.
+// wherever it happens, in this widget's coordinates. The right button opens
+// the context menu instead.
 void TSpielfeld::mousePressEvent(QMouseEvent* e)
 {
+    if (e->button() == Qt::RightButton) {
+        e->ignore();
+        return;
+    }
+    Gedrueckt = true;
+    emit handBeginnt();
     const QPoint punkt = e->position().toPoint();
     SpielfeldMouseDown(punkt.x(), punkt.y());
     emit vonHandBewegt();
+    emit handFertig();
 }
 
 void TSpielfeld::mouseReleaseEvent(QMouseEvent* e)
 {
+    if (e->button() == Qt::RightButton) {
+        e->ignore();
+        return;
+    }
+    Gedrueckt = false;
+    emit handBeginnt();
     const QPoint punkt = e->position().toPoint();
     SpielfeldMouseUp(punkt.x(), punkt.y());
     emit vonHandBewegt();
+    emit handFertig();
+}
+
+void TSpielfeld::keyPressEvent(QKeyEvent* e)
+{
+    emit handBeginnt();
+    const bool gehandelt = SpielfeldTaste(e->key(), e->modifiers());
+    if (gehandelt)
+        emit vonHandBewegt();
+    emit handFertig();
+    if (!gehandelt)
+        QWidget::keyPressEvent(e);
+}
+
+// The card under the pointer, or the selected one when the menu key asks.
+void TSpielfeld::contextMenuEvent(QContextMenuEvent* e)
+{
+    int32_t pos = Auswahl;
+    if (e->reason() == QContextMenuEvent::Mouse) {
+        const QPoint punkt = e->pos();
+        pos = QRect(0, 0, 3 * Zellgroesse, 3 * Zellgroesse).contains(punkt) ? positionVon(punkt.x(), punkt.y()) : -1;
+    }
+    if (pos >= 0 && pos <= 8)
+        emit kontextmenue(pos, e->globalPos());
 }

@@ -1,6 +1,6 @@
 // The playing field as the window shows it: a 500 x 500 picture of the
-// field's model, drawn cell by cell, and the mouse gestures that select, turn
-// and swap its cards. The model (mFeldmodell.h) holds the cards and their
+// field's model, drawn cell by cell, and the mouse gestures and keys that
+// select, turn and swap its cards, sparing the pinned ones. The model (mFeldmodell.h) holds the cards and their
 // rules; the field keeps its operations under their names as thin calls,
 // draws the cards the model reports moved and writes its total and its log
 // lines.
@@ -47,6 +47,10 @@ public:
     bool ZeigePasszahl = true;
     bool ZeigeSeiten = true;
 
+    // --- playing by hand: the positions whose cards are pinned (bit p for
+    // position p). Neither the mouse nor the keys move a pinned card.
+    uint32_t FestePlaetze = 0;
+
     // --- borrowed: the main window's log list and field-total label
     QPointer<QListWidget> Log;
     int LogBreite = 0;  // the widest log line so far, in pixels
@@ -88,6 +92,21 @@ public:
     void rahmenZeichnen();
     void SpielfeldMouseDown(int32_t x, int32_t y);
     void SpielfeldMouseUp(int32_t x, int32_t y);
+    // The keys of the field: an arrow moves the selection, Space turns the
+    // selected card a quarter turn clockwise, Shift+arrow swaps it with its
+    // neighbour there and the selection follows it. Any of them first puts
+    // a selection outside 0..8 on 0. False for any other key.
+    bool SpielfeldTaste(int taste, Qt::KeyboardModifiers tasten);
+
+    bool istFest(int32_t pos) const { return pos >= 0 && pos <= 8 && (FestePlaetze >> pos & 1); }
+    // Pins exactly these positions; the cells whose mark changes are drawn again.
+    void setFestePlaetze(uint32_t plaetze);
+    // Frames the cells at these positions as a hint's card and target, until
+    // a redraw finds the cards moved.
+    void tippZeigen(uint32_t plaetze);
+    uint32_t tippmarken() const { return Tippmarken; }
+    // A mouse button is down on the field: its gesture is not complete yet.
+    bool gedrueckt() const { return Gedrueckt; }
 
     const QImage& bild() const { return Bild; }
     // What the cell of pos shows of its card, as the flags and the selection say now.
@@ -96,19 +115,33 @@ public:
 signals:
     // A press or release of the mouse on the field was handled: it may have turned or swapped cards.
     void vonHandBewegt();
+    // A press, a release or a key of the field begins to act, and has acted.
+    // They pair up, also when one arrives nested in another's drawing.
+    void handBeginnt();
+    void handFertig();
+    // The context menu was asked for on the card at pos.
+    void kontextmenue(int32_t pos, QPoint global);
 
 protected:
     void paintEvent(QPaintEvent*) override;
     void mousePressEvent(QMouseEvent* e) override;
     void mouseReleaseEvent(QMouseEvent* e) override;
+    void keyPressEvent(QKeyEvent* e) override;
+    void contextMenuEvent(QContextMenuEvent* e) override;
 
 private:
     // What the model reports: a card moved under the live display, a total added up.
     void karteBewegt(int32_t pos) override { drawkarte(pos); }
     void summeGezeigt(int32_t summe) override;
     void zelleZeichnen(int32_t pos, const TZellbild& zelle);
+    // Draws again every cell that no longer shows what it should, those at
+    // the positions given framed as a watched step's.
+    void zellenAuffrischen(uint32_t markiert);
 
     int32_t AngezeigteSumme = -1;      // what the label shows now
+    uint32_t Tippmarken = 0;           // the framed cells of the last hint
+    TLoesung Tippfeld{};               // the cards as they lay at that hint
+    bool Gedrueckt = false;
     QImage Bild;
     std::array<TZellbild, 9> Gezeigt;  // what each cell of the picture shows now
 };

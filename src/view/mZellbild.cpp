@@ -32,6 +32,11 @@ constexpr Seitenpunkte Seiten[4] = {
 QColor hintergrund(const TZellbild& zelle) { return bgrFarbe(zelle.Gewaehlt ? 0xFFF0F0 : 0xFFFFFF); }
 uint32_t schattierung(const TZellbild& zelle) { return zelle.Gewaehlt ? 0xFFBFBF : 0xCFCFCF; }
 
+// A pinned card's mark: in the top triangle right of the half's text, its
+// ring (one pixel beyond the radius) clear of the diagonal and of the frames.
+constexpr QPoint Nadelmitte{141, 14};
+constexpr int Nadelradius = 6;
+
 // The outline and both diagonals, filled with the painter's brush.
 void umriss(QPainter& p)
 {
@@ -47,14 +52,15 @@ void schreibe(QPainter& p, QPoint oben_links, const QString& text)
     p.drawText(QRect(oben_links, QSize(Z, Z)), Qt::AlignLeft | Qt::AlignTop, text);
 }
 
-// What lies above the outline and the shading: the frame of a watched step,
-// the orientation mark, the halves, fit count and number.
+// What lies above the outline and the shading: the frame of a watched step
+// or a hint, the orientation mark, the halves, fit count and number, and
+// the mark of a pinned card.
 void aufschrift(QPainter& p, const TZellbild& zelle)
 {
-    if (zelle.Markiert) {
+    if (zelle.Rahmen) {
         // Inside the black outline, so the outline stays closed; under the
         // mark and the texts, which stay readable.
-        p.setPen(QPen(bgrFarbe(Markierungsfarbe), 3, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
+        p.setPen(QPen(bgrFarbe(zelle.Rahmen), 3, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
         p.setBrush(Qt::NoBrush);
         p.drawRect(QRect(4, 4, Z - 8, Z - 8));
     }
@@ -76,6 +82,12 @@ void aufschrift(QPainter& p, const TZellbild& zelle)
         schreibe(p, QPoint(76, 88), QString::number(zelle.Passzahl));
     if (zelle.Nummer >= 0)
         schreibe(p, QPoint(5, 0), QString::number(zelle.Nummer));
+    if (zelle.Festgehalten) {
+        // Over everything else; the ring keeps it visible on any shading.
+        p.setPen(QPen(bgrFarbe(Nadelring), 2));
+        p.setBrush(bgrFarbe(Nadelfarbe));
+        p.drawEllipse(Nadelmitte, Nadelradius, Nadelradius);
+    }
 }
 
 }  // namespace
@@ -92,13 +104,14 @@ void feldrahmenZeichnen(QImage& bild)
     p.drawRect(QRect(0, 0, bild.width() - 1, bild.height() - 1));
 }
 
-QImage feldbild(const TFeldstand& feld, int32_t auswahl, uint32_t markiert, const TAnsicht& ansicht)
+QImage feldbild(const TFeldstand& feld, int32_t auswahl, uint32_t markiert, const TAnsicht& ansicht, uint32_t fest)
 {
     QImage bild(TSpielfeld::Bildgroesse, TSpielfeld::Bildgroesse, QImage::Format_RGB32);
     bild.fill(Qt::white);
     for (int32_t pos = 0; pos < 9; ++pos) {
         TZellbild zelle = zellbild(feld[pos], pos == auswahl, ansicht);
-        zelle.Markiert = markiert >> pos & 1;
+        zelle.Rahmen = markiert >> pos & 1 ? Markierungsfarbe : 0;
+        zelle.Festgehalten = fest >> pos & 1;
         zelleZeichnen(bild, {(pos % 3) * Z, (pos / 3) * Z}, zelle);
     }
     feldrahmenZeichnen(bild);

@@ -22,7 +22,8 @@ struct TZellbild {
     int32_t Marke = -1;                 // side of the orientation mark; -1: none
     int32_t Passzahl = -1;              // -1: not written
     int32_t Nummer = -1;                // -1: not written
-    bool Markiert = false;              // a watched search's last step changed the card: a frame inside the cell
+    uint32_t Rahmen = 0;                // a frame inside the cell in this colour (0xBBGGRR); 0: none
+    bool Festgehalten = false;          // the card is pinned: a mark near the top-right corner
     bool operator==(const TZellbild&) const = default;
 };
 
@@ -43,8 +44,10 @@ void feldrahmenZeichnen(QImage& bild);
 
 // A whole field's picture as the field draws it, with its frame: the card at
 // auswahl selected (none for a number outside 0..8), those at the positions
-// in markiert (bit p for position p) framed as after a watched step.
-QImage feldbild(const TFeldstand& feld, int32_t auswahl, uint32_t markiert, const TAnsicht& ansicht = {});
+// in markiert (bit p for position p) framed as after a watched step, those in
+// fest pinned.
+QImage feldbild(const TFeldstand& feld, int32_t auswahl, uint32_t markiert, const TAnsicht& ansicht = {},
+                uint32_t fest = 0);
 
 // The same cell at any scale: p's coordinates are the cell's pixels above,
 // (0, 0) to (166, 166), transformed as the caller set p up (printer, PDF, a

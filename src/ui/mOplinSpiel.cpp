@@ -1,0 +1,224 @@
+// Playing by hand, the menu "Spiel": the hint and its frames, pinning cards
+// and how many solutions keep them, the undo stack of hand moves and runs,
+// and the count of hand moves to a solved field.
+#include "mOplin.h"
+
+#include "mEindeutig.h"
+#include "mTipp.h"
+#include "mTipptexte.h"
+#include "mUhr.h"
+
+#include <QMenuBar>
+#include <QScopedValueRollback>
+
+void TOplin::spielmenueAufbauen()
+{
+    miSpiel = menuBar()->addMenu(QStringLiteral("Spiel"));
+    miTipp = miSpiel->addAction(QStringLiteral("Tipp"));
+    miTipp->setShortcut(Qt::Key_H);
+    miTippAusfuehren = miSpiel->addAction(QStringLiteral("Tipp ausführen"));
+    miTippAusfuehren->setShortcut(Qt::SHIFT | Qt::Key_H);
+    miFesthalten = miSpiel->addAction(QStringLiteral("Festhalten"));
+    miFesthalten->setShortcut(Qt::Key_P);
+    miSpiel->addSeparator();
+    miRueckgaengig = miSpiel->addAction(QStringLiteral("Rückgängig"));
+    miRueckgaengig->setShortcut(Qt::CTRL | Qt::Key_Z);
+    miWiederherstellen = miSpiel->addAction(QStringLiteral("Wiederherstellen"));
+    miWiederherstellen->setShortcuts({Qt::CTRL | Qt::SHIFT | Qt::Key_Z, Qt::CTRL | Qt::Key_Y});
+}
+
+void TOplin::spielVerbinden()
+{
+    ZaehlenSeit = Uhr::jetzt();
+    connect(miTipp, &QAction::triggered, this, &TOplin::miTippClick);
+    connect(miTippAusfuehren, &QAction::triggered, this, &TOplin::miTippAusfuehrenClick);
+    connect(miFesthalten, &QAction::triggered, this, &TOplin::miFesthaltenClick);
+    connect(miRueckgaengig, &QAction::triggered, this, &TOplin::miRueckgaengigClick);
+    connect(miWiederherstellen, &QAction::triggered, this, &TOplin::miWiederherstellenClick);
+    connect(&Spielzuege, &QUndoStack::canUndoChanged, this, &TOplin::spielmenueAktualisieren);
+    connect(&Spielzuege, &QUndoStack::canRedoChanged, this, &TOplin::spielmenueAktualisieren);
+    connect(miSpiel, &QMenu::aboutToShow, this, &TOplin::spielmenueAktualisieren);
+    connect(Spielfeld, &TSpielfeld::kontextmenue, this, [this](int32_t pos, QPoint global) {
+        QMenu* menue = kartenmenue(pos);
+        menue->setAttribute(Qt::WA_DeleteOnClose);
+        menue->popup(global);
+    });
+    // A press and its release are one step, also when the release arrives
+    // nested in the press's drawing; whatever else moves the cards while the
+    // button is down belongs to that step too.
+    connect(Spielfeld, &TSpielfeld::handBeginnt, this, [this] {
+        if (!HandOffen)
+            Handanfang = spielstand();
+        HandOffen = true;
+        ++Handtiefe;
+    });
+    connect(Spielfeld, &TSpielfeld::handFertig, this, [this] {
+        if (--Handtiefe > 0 || Spielfeld->gedrueckt())
+            return;
+        HandOffen = false;
+        zugMerken(Handanfang, TZugart::Hand);
+        spielmenueAktualisieren();
+    });
+    spielmenueAktualisieren();
+}
+
+bool TOplin::laeuft() const { return Beschaeftigt > 0 || btStarten->text() != QStringLiteral("Starten"); }
+
+void TOplin::spielmenueAktualisieren()
+{
+    const bool frei = !laeuft();
+    miTipp->setEnabled(frei);
+    miTippAusfuehren->setEnabled(frei);
+    miFesthalten->setEnabled(frei);
+    miFesthalten->setText(Spielfeld->istFest(Spielfeld->getAuswahl()) ? QStringLiteral("Loslassen")
+                                                                       : QStringLiteral("Festhalten"));
+    miRueckgaengig->setEnabled(frei && Spielzuege.canUndo());
+    miWiederherstellen->setEnabled(frei && Spielzuege.canRedo());
+}
+
+TFestgehalten TOplin::festgehalten() const
+{
+    TFestgehalten fest;
+    const TLoesung lagen = Spielfeld->Modell.lagen();
+    for (int32_t p = 0; p < 9; ++p)
+        if (Spielfeld->istFest(p))
+            fest[p] = lagen[p];
+    return fest;
+}
+
+TSpielstand TOplin::spielstand() const
+{
+    return {Spielfeld->Modell.lagen(), Spielfeld->FestePlaetze, Spielfeld->getAuswahl(), Zugzahl, ZaehlenSeit};
+}
+
+void TOplin::spielstandSetzen(const TSpielstand& stand)
+{
+    // Under the live display laying the cards lets messages in; what they
+    // do must not touch the undo stack while it is busy with this step.
+    const QScopedValueRollback<bool> sperre(StandSetzen, true);
+    Spielfeld->Modell.legen(stand.Lagen);
+    Spielfeld->setAuswahl(stand.Auswahl);
+    Zugzahl = stand.Zuege;
+    ZaehlenSeit = stand.Seit;
+    festePlaetzeSetzen(stand.Fest, true);
+    Spielfeld->tippZeigen(0);
+    Spielfeld->drawfield();
+    browserZeigen();
+    spielmenueAktualisieren();
+}
+
+void TOplin::zugMerken(const TSpielstand& vorher, TZugart art)
+{
+    TSpielstand nachher = spielstand();
+    if (art == TZugart::Neubeginn) {
+        nachher.Zuege = 0;
+        nachher.Seit = Uhr::jetzt();
+    } else if (art == TZugart::Hand && nachher.Lagen != vorher.Lagen) {
+        nachher.Zuege = vorher.Zuege + 1;
+    }
+    Zugzahl = nachher.Zuege;
+    ZaehlenSeit = nachher.Seit;
+    // A step that only moved the selection is none.
+    TSpielstand ohneAuswahl = nachher;
+    ohneAuswahl.Auswahl = vorher.Auswahl;
+    if (laeuft() || HandOffen || StandSetzen || ohneAuswahl == vorher)
+        return;
+    Spielzuege.push(new TSpielzug(vorher, nachher, [this](const TSpielstand& s) { spielstandSetzen(s); }));
+    const TKartensatz& satz = Spielfeld->Kartensatz;
+    if (art == TZugart::Hand && loest(satz, nachher.Lagen) && !loest(satz, vorher.Lagen)) {
+        const int64_t sekunden = (Uhr::jetzt() - nachher.Seit) / 1000;
+        logge(nachher.Zuege == 1 ? QStringLiteral("Gelöst in 1 Zug (%1 s).").arg(sekunden)
+                                 : QStringLiteral("Gelöst in %1 Zügen (%2 s).").arg(nachher.Zuege).arg(sekunden));
+    }
+}
+
+void TOplin::festePlaetzeSetzen(uint32_t plaetze, bool melden)
+{
+    if (plaetze == Spielfeld->FestePlaetze)
+        return;
+    // The hint looked at the solutions that keep the cards pinned before.
+    Spielfeld->tippZeigen(0);
+    Spielfeld->setFestePlaetze(plaetze);
+    spielmenueAktualisieren();
+    if (melden)
+        laStatus->setText(festgehaltenText(alleLoesungen(Spielfeld->Kartensatz, festgehalten()).Anzahl));
+}
+
+void TOplin::festhalten(int32_t pos)
+{
+    if (laeuft() || pos < 0 || pos > 8)
+        return;
+    const TSpielstand vorher = spielstand();
+    festePlaetzeSetzen(Spielfeld->FestePlaetze ^ 1u << pos, true);
+    zugMerken(vorher, TZugart::Sonst);
+}
+
+QMenu* TOplin::kartenmenue(int32_t pos)
+{
+    auto* menue = new QMenu(this);
+    QAction* a = menue->addAction(Spielfeld->istFest(pos) ? QStringLiteral("Loslassen") : QStringLiteral("Festhalten"));
+    a->setEnabled(!laeuft());
+    connect(a, &QAction::triggered, this, [this, pos] { festhalten(pos); });
+    return menue;
+}
+
+void TOplin::miFesthaltenClick() { festhalten(Spielfeld->getAuswahl()); }
+
+void TOplin::tippMelden(const TTipp& tipp)
+{
+    const QString text = tippText(tipp);
+    laStatus->setText(text);
+    logge(text);
+}
+
+void TOplin::miTippClick()
+{
+    if (laeuft())
+        return;
+    const TTipp t = tipp(Spielfeld->Kartensatz, Spielfeld->Modell.lagen(), festgehalten());
+    tippMelden(t);
+    Spielfeld->tippZeigen(t.Ergebnis == TTipp::Setzen ? 1u << t.Von | 1u << t.Platz : 0);
+}
+
+// The placement as the hand would make it: a swap, then the turns, the
+// selection on the card at its new place.
+void TOplin::miTippAusfuehrenClick()
+{
+    if (laeuft())
+        return;
+    const TTipp t = tipp(Spielfeld->Kartensatz, Spielfeld->Modell.lagen(), festgehalten());
+    tippMelden(t);
+    if (t.Ergebnis != TTipp::Setzen)
+        return;
+    const TSpielstand vorher = spielstand();
+    if (t.Von != t.Platz)
+        Spielfeld->tauschen(t.Von, t.Platz);
+    for (int32_t i = 0; i < t.Vierteldrehungen; ++i)
+        Spielfeld->drehen(t.Platz);
+    Spielfeld->setAuswahl(t.Platz);
+    Spielfeld->drawfield();
+    zugMerken(vorher, TZugart::Hand);
+    browserZeigen();
+}
+
+// Not under a run nor in the middle of a gesture, which each end in a step
+// of their own, nor inside another undo or redo.
+void TOplin::miRueckgaengigClick()
+{
+    if (!laeuft() && !HandOffen && !StandSetzen)
+        Spielzuege.undo();
+}
+
+void TOplin::miWiederherstellenClick()
+{
+    if (!laeuft() && !HandOffen && !StandSetzen)
+        Spielzuege.redo();
+}
+
+void TOplin::spielNeuBeginnen()
+{
+    Spielzuege.clear();
+    Spielfeld->FestePlaetze = 0;
+    Zugzahl = 0;
+    ZaehlenSeit = Uhr::jetzt();
+}

@@ -1,0 +1,618 @@
+// Tests of playing by hand in the window: the menu "Spiel" and its keys, the
+// hint with its frames, executing it, pinned cards with their counts and
+// the searches that release or keep them, the undo stack over random hand
+// moves, runs as single steps, and the count of moves to a solved field.
+#include "bildhilfen.h"
+#include "loesungshilfen.h"
+#include "suchhilfen.h"
+
+#include "mFarbe.h"
+#include "mFormat.h"
+#include "mTipp.h"
+#include "mTipptexte.h"
+#include "mUhr.h"
+#include "mZufall.h"
+
+#include <QApplication>
+#include <QMenuBar>
+#include <QMouseEvent>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <random>
+
+void PrintTo(const TSpielstand& s, std::ostream* os)
+{
+    *os << loesungText(s.Lagen).toStdString() << ", pinned " << s.Fest << ", selection " << s.Auswahl << ", moves "
+        << s.Zuege << " since " << s.Seit;
+}
+
+namespace {
+
+constexpr int Z = TSpielfeld::Zellgroesse;
+
+// The field total of 36, counted afresh.
+bool geloest(TOplin& o) { return exakteSumme(*o.Spielfeld) == 36; }
+
+QString letzteZeile(const TOplin& o) { return o.lbLog->item(o.lbLog->count() - 1)->text(); }
+
+// The solutions of the window's set that keep its pinned cards, counted plainly.
+int64_t passendeSchlicht(const TOplin& o)
+{
+    const TFestgehalten fest = o.festgehalten();
+    int64_t n = 0;
+    for (const TLoesung& l : alleSchlicht(o.Spielfeld->Kartensatz))
+        n += haeltFest(l, fest);
+    return n;
+}
+
+// Shown and active, so that its shortcuts work.
+void zeigen(TOplin& o)
+{
+    o.show();
+    o.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&o));
+}
+
+// The set whose start order is solved, loaded from a file.
+void geloestLaden(TOplin& o, const QTemporaryDir& ordner)
+{
+    const QString datei = ordner.filePath(QStringLiteral("geloest.json"));
+    QString fehler;
+    ASSERT_TRUE(satzGeloestIn({0, 1, 2, 3, 4, 5, 6, 7, 8}, 3).speichern(datei, fehler)) << fehler.toStdString();
+    ASSERT_TRUE(o.kartenLaden(datei));
+}
+
+TEST(Spielen, MenueNachOptionenMitTasten)
+{
+    TOplin o;
+    QStringList titel;
+    for (const QAction* a : o.menuBar()->actions())
+        titel << a->text();
+    EXPECT_EQ(titel, QStringList({"Ansicht", "Optionen", "Spiel", "Info"}));
+    const struct {
+        QAction* a;
+        const char* text;
+        QList<QKeySequence> tasten;
+    } eintraege[] = {
+        {o.miTipp, "Tipp", {QKeySequence(Qt::Key_H)}},
+        {o.miTippAusfuehren, "Tipp ausführen", {QKeySequence(Qt::SHIFT | Qt::Key_H)}},
+        {o.miFesthalten, "Festhalten", {QKeySequence(Qt::Key_P)}},
+        {o.miRueckgaengig, "Rückgängig", {QKeySequence(Qt::CTRL | Qt::Key_Z)}},
+        {o.miWiederherstellen, "Wiederherstellen",
+         {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)}},
+    };
+    QList<QAction*> imMenue;
+    for (QAction* a : o.miSpiel->actions())
+        if (!a->isSeparator())
+            imMenue << a;
+    ASSERT_EQ(imMenue.size(), 5);
+    for (int i = 0; i < 5; ++i) {
+        SCOPED_TRACE(eintraege[i].text);
+        EXPECT_EQ(imMenue[i], eintraege[i].a);
+        EXPECT_EQ(eintraege[i].a->text(), QString::fromUtf8(eintraege[i].text));
+        EXPECT_EQ(eintraege[i].a->shortcuts(), eintraege[i].tasten);
+    }
+    EXPECT_TRUE(o.miTipp->isEnabled());
+    EXPECT_FALSE(o.miRueckgaengig->isEnabled());
+    EXPECT_FALSE(o.miWiederherstellen->isEnabled());
+}
+
+// Every key of the menu through the window's shortcuts; the arrows and
+// Space reach the field once a click gave it the focus, and Tab reaches it
+// after the stated controls.
+TEST(Spielen, TastenImFenster)
+{
+    Zufall::setSeed(21);
+    TOplin o;
+    o.imRandomizeClick();
+    zeigen(o);
+    const TSpielstand start = o.spielstand();
+
+    QTest::keyClick(&o, Qt::Key_H);
+    const TTipp t = tipp(o.Spielfeld->Kartensatz, start.Lagen);
+    ASSERT_EQ(t.Ergebnis, TTipp::Setzen);
+    EXPECT_EQ(o.laStatus->text(), tippText(t));
+    EXPECT_EQ(o.Spielfeld->Modell.lagen(), start.Lagen);
+
+    QTest::keyClick(&o, Qt::Key_H, Qt::ShiftModifier);
+    const TSpielstand getippt = o.spielstand();
+    EXPECT_EQ(getippt.Lagen, tippAusfuehren(start.Lagen, t));
+    QTest::keyClick(&o, Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(o.spielstand(), start);
+    QTest::keyClick(&o, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_EQ(o.spielstand(), getippt);
+    QTest::keyClick(&o, Qt::Key_Z, Qt::ControlModifier);
+    QTest::keyClick(&o, Qt::Key_Y, Qt::ControlModifier);
+    EXPECT_EQ(o.spielstand(), getippt);
+
+    o.Spielfeld->setAuswahl(4);
+    QTest::keyClick(&o, Qt::Key_P);
+    EXPECT_EQ(o.Spielfeld->FestePlaetze, 1u << 4);
+
+    QTest::mouseClick(o.Spielfeld, Qt::LeftButton, {}, zellmitte(7));
+    ASSERT_EQ(QApplication::focusWidget(), o.Spielfeld);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Up);
+    EXPECT_EQ(o.Spielfeld->getAuswahl(), 4);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Left, Qt::ShiftModifier);
+    EXPECT_EQ(o.Spielfeld->getAuswahl(), 4);  // pinned: neither swapped nor followed
+
+    // Tab: the stated stops keep their order, the field comes after them.
+    QList<QWidget*> kette;
+    for (QWidget* w = o.cbAnzeigen; kette.size() < 100 && !kette.contains(w); w = w->nextInFocusChain())
+        kette << w;
+    ASSERT_TRUE(kette.contains(o.Spielfeld));
+    EXPECT_LT(kette.indexOf(o.cbAlgorithmus), kette.indexOf(o.btStarten));
+    EXPECT_LT(kette.indexOf(o.bt_dev_autoturn), kette.indexOf(o.Spielfeld));
+    EXPECT_TRUE(o.Spielfeld->focusPolicy() & Qt::TabFocus);
+}
+
+// The hint names a placement and frames its card and target, only those,
+// until the next move; it moves nothing itself.
+TEST(Spielen, TippTextUndRahmen)
+{
+    for (const uint32_t saat : {1u, 2u, 3u, 4u, 5u}) {
+        SCOPED_TRACE(testing::Message() << "seed " << saat);
+        Zufall::setSeed(saat);
+        TOplin o;
+        o.imRandomizeClick();
+        const TSpielstand vorher = o.spielstand();
+        const int schritte = o.Spielzuege.count();
+        o.miTipp->trigger();
+        const TTipp t = tipp(o.Spielfeld->Kartensatz, vorher.Lagen);
+        ASSERT_EQ(t.Ergebnis, TTipp::Setzen);
+        EXPECT_EQ(o.laStatus->text(), tippText(t));
+        EXPECT_EQ(letzteZeile(o), tippText(t));
+        EXPECT_EQ(o.spielstand(), vorher);
+        EXPECT_EQ(o.Spielzuege.count(), schritte);
+        const uint32_t gerahmt = 1u << t.Von | 1u << t.Platz;
+        const QImage& bild = o.Spielfeld->bild();
+        EXPECT_EQ(zellenMitFarbe(bild, Tippfarbe), gerahmt);
+        for (int pos = 0; pos < 9; ++pos)
+            EXPECT_EQ(bild.pixel((pos % 3) * Z + 4, (pos / 3) * Z + 40) == bgrZuRgb(Tippfarbe), (gerahmt >> pos & 1) != 0)
+                << "cell " << pos;
+
+        // A click that only selects keeps the frames, a turn removes them.
+        int anders = 0;
+        while (anders == t.Von || anders == t.Platz || anders == vorher.Auswahl)
+            ++anders;
+        QTest::mouseClick(o.Spielfeld, Qt::LeftButton, {}, zellmitte(anders));
+        EXPECT_EQ(zellenMitFarbe(o.Spielfeld->bild(), Tippfarbe), gerahmt);
+        QTest::mouseClick(o.Spielfeld, Qt::LeftButton, {}, zellmitte(anders));
+        EXPECT_EQ(zellenMitFarbe(o.Spielfeld->bild(), Tippfarbe), 0u);
+        EXPECT_EQ(o.Spielfeld->bild(), frischesBild(*o.Spielfeld));
+    }
+}
+
+TEST(Spielen, TippOhnePlatzierung)
+{
+    const QString loesbar = QStringLiteral("Das Rätsel ist gelöst.");
+    struct Fall {
+        const char* name;
+        const char* satz;  // a shipped set, nullptr: the built-in one
+        bool loesen;       // lay the first solution first
+        int festhalten;    // a position to pin first, -1: none
+        QString text;
+    };
+    const Fall faelle[] = {
+        {"solved", nullptr, true, -1, loesbar},
+        {"no solution at all", "unloesbar.json", false, -1, QStringLiteral("Dieses Rätsel hat keine Lösung.")},
+        {"none with the pinned card", nullptr, false, 4, QStringLiteral("Mit den festgehaltenen Karten gibt es keine Lösung.")},
+    };
+    for (const Fall& fall : faelle) {
+        SCOPED_TRACE(fall.name);
+        TOplin o;
+        if (fall.satz) {
+            ASSERT_TRUE(o.kartenLaden(mitgeliefert(fall.satz)));
+        }
+        if (fall.loesen)
+            o.laufen(1, 36);
+        if (fall.festhalten >= 0)
+            o.festhalten(fall.festhalten);  // card 4 in the centre, orientation 0: in no solution
+        const TSpielstand vorher = o.spielstand();
+        for (QAction* a : {o.miTipp, o.miTippAusfuehren}) {
+            a->trigger();
+            EXPECT_EQ(o.laStatus->text(), fall.text);
+            EXPECT_EQ(letzteZeile(o), fall.text);
+            EXPECT_EQ(o.spielstand(), vorher);
+            EXPECT_EQ(zellenMitFarbe(o.Spielfeld->bild(), Tippfarbe), 0u);
+        }
+    }
+}
+
+// Executed hints from shuffled fields with pinned cards: each one step of
+// the undo stack, the placement the hint names, no pinned card moved, the
+// field solved in at most nine; undo and redo walk the same fields.
+TEST(Spielen, TippAusfuehrenIstEinSchrittUndLaesstFesteStehen)
+{
+    struct Fall {
+        const char* name;
+        TKartensatz satz;
+    };
+    const Fall faelle[] = {{"Standard", TKartensatz::standard()}, {"zweiter", satzAus("zweiter.json")},
+                           {"drei Arten", dreiArten()}};
+    std::mt19937 zufall(5);
+    for (const Fall& fall : faelle) {
+        const std::vector<TLoesung> alle = alleSchlicht(fall.satz);
+        for (const int anzahl : {0, 1, 3}) {
+            SCOPED_TRACE(testing::Message() << fall.name << ", " << anzahl << " pinned");
+            TOplin o;
+            o.Spielfeld->setKartensatz(fall.satz);
+            const TFestgehalten fest = festAus(alle[zufall() % alle.size()], anzahl, zufall);
+            o.Spielfeld->Modell.legen(mitFesten(gemischt(zufall), fest));
+            o.Spielfeld->drawfield();
+            for (int p = 0; p < 9; ++p)
+                if (fest[p])
+                    o.festhalten(p);
+            ASSERT_EQ(o.festgehalten(), fest);
+
+            std::vector<TSpielstand> staende{o.spielstand()};
+            for (int n = 0; n < 9 && !geloest(o); ++n) {
+                const TTipp t = tipp(fall.satz, staende.back().Lagen, fest);
+                ASSERT_EQ(t.Ergebnis, TTipp::Setzen);
+                const int schritte = o.Spielzuege.count();
+                o.miTippAusfuehren->trigger();
+                EXPECT_EQ(o.Spielzuege.count(), schritte + 1);
+                EXPECT_EQ(o.Spielfeld->Modell.lagen(), tippAusfuehren(staende.back().Lagen, t));
+                EXPECT_EQ(o.festgehalten(), fest);
+                EXPECT_EQ(o.Spielfeld->getAuswahl(), t.Platz);
+                staende.push_back(o.spielstand());
+            }
+            EXPECT_TRUE(geloest(o));
+            for (std::size_t i = staende.size() - 1; i > 0; --i) {
+                o.miRueckgaengig->trigger();
+                EXPECT_EQ(o.spielstand(), staende[i - 1]) << "undo to " << i - 1;
+            }
+            for (std::size_t i = 1; i < staende.size(); ++i) {
+                o.miWiederherstellen->trigger();
+                EXPECT_EQ(o.spielstand(), staende[i]) << "redo to " << i;
+            }
+            EXPECT_EQ(o.Spielfeld->bild(), frischesBild(*o.Spielfeld));
+        }
+    }
+}
+
+// Pinning and releasing by key, menu and context menu: the item's text
+// follows the selected card, the status bar counts the solutions that keep
+// the pinned cards, against a plain enumeration.
+TEST(Spielen, FesthaltenMeldetDieLoesungen)
+{
+    TOplin o;
+    o.laufen(1, 36);  // a solved field: pins from it keep solutions
+    const struct {
+        int pos;
+        uint32_t danach;
+    } schritte[] = {{4, 1u << 4}, {0, 1u << 4 | 1u << 0}, {8, 1u << 4 | 1u << 0 | 1u << 8}, {4, 1u << 0 | 1u << 8}, {0, 1u << 8}, {8, 0}};
+    for (const auto& s : schritte) {
+        SCOPED_TRACE(testing::Message() << "position " << s.pos);
+        o.Spielfeld->setAuswahl(s.pos);
+        emit o.miSpiel->aboutToShow();
+        EXPECT_EQ(o.miFesthalten->text(), o.Spielfeld->istFest(s.pos) ? "Loslassen" : "Festhalten");
+        o.miFesthalten->trigger();
+        EXPECT_EQ(o.Spielfeld->FestePlaetze, s.danach);
+        EXPECT_EQ(o.laStatus->text(), festgehaltenText(passendeSchlicht(o)));
+        EXPECT_EQ(o.Spielfeld->bild(), frischesBild(*o.Spielfeld));
+    }
+    EXPECT_EQ(o.laStatus->text(), QStringLiteral("8 Lösungen passen zu den festgehaltenen Karten."));
+    o.festhalten(4);
+    EXPECT_EQ(o.laStatus->text().toStdString(), "2 Lösungen passen zu den festgehaltenen Karten.");
+    o.festhalten(2);
+    EXPECT_EQ(o.laStatus->text().toStdString(), "1 Lösung passt zu den festgehaltenen Karten.");
+
+    // The context menu of a card, by its own action and by the right button.
+    std::unique_ptr<QMenu> menue(o.kartenmenue(2));
+    ASSERT_EQ(menue->actions().size(), 1);
+    EXPECT_EQ(menue->actions()[0]->text(), "Loslassen");
+    menue->actions()[0]->trigger();
+    EXPECT_EQ(o.Spielfeld->FestePlaetze, 1u << 4);
+
+    zeigen(o);
+    QTest::mouseClick(o.windowHandle(), Qt::RightButton, {}, o.Spielfeld->mapTo(&o, zellmitte(7)));
+    auto* offen = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    ASSERT_TRUE(offen);
+    ASSERT_EQ(offen->actions().size(), 1);
+    EXPECT_EQ(offen->actions()[0]->text(), "Festhalten");
+    offen->actions()[0]->trigger();
+    offen->close();
+    EXPECT_EQ(o.Spielfeld->FestePlaetze, 1u << 4 | 1u << 7);
+    EXPECT_EQ(o.Spielfeld->getAuswahl(), 8);  // the right button is no gesture
+}
+
+// The stated searches, reset and shuffle release every pin; "alle Lösungen"
+// keeps them and finds only the solutions that keep them.
+TEST(Spielen, SuchenLassenLosAlleLoesungenBehaeltSie)
+{
+    struct Fall {
+        const char* name;
+        std::function<void(TOplin&)> tun;
+        bool behaelt;
+    };
+    const Fall faelle[] = {
+        {"Bruteforce", [](TOplin& o) { o.laufen(0, 36); }, false},
+        {"Backtracking", [](TOplin& o) { o.laufen(1, 36); }, false},
+        {"randomswitchsolve", [](TOplin& o) { o.laufen(2, 20); }, false},
+        {"randomsolve", [](TOplin& o) { o.laufen(3, 20); }, false},
+        {"reset", [](TOplin& o) { o.imResetClick(); }, false},
+        {"shuffle", [](TOplin& o) { o.imRandomizeClick(); }, false},
+        {"alle Lösungen", [](TOplin& o) { o.laufen(4, 36); }, true},
+    };
+    for (const Fall& fall : faelle) {
+        SCOPED_TRACE(fall.name);
+        Zufall::setSeed(8);
+        TOplin o;
+        o.laufen(1, 36);
+        o.Spielfeld->setAuswahl(2);
+        o.Spielfeld->drawfield();
+        o.festhalten(2);
+        o.festhalten(6);
+        const TFestgehalten fest = o.festgehalten();
+        fall.tun(o);
+        EXPECT_EQ(o.Spielfeld->FestePlaetze, fall.behaelt ? (1u << 2 | 1u << 6) : 0u);
+        EXPECT_EQ(o.Spielfeld->bild(), frischesBild(*o.Spielfeld));
+        if (!fall.behaelt)
+            continue;
+        const TAlleLoesungen& l = o.Maschine.Loesungen;
+        EXPECT_EQ(l.Anzahl, passendeSchlicht(o));
+        EXPECT_EQ(l.Anzahl, alleLoesungen(o.Spielfeld->Kartensatz, fest).Anzahl);
+        EXPECT_EQ(l.BisAufDrehung, l.Anzahl);
+        ASSERT_FALSE(l.Liste.empty());
+        for (const TLoesung& loesung : l.Liste)
+            EXPECT_TRUE(haeltFest(loesung, fest));
+        EXPECT_EQ(o.Spielfeld->Modell.lagen(), l.Liste.front());
+        EXPECT_EQ(o.festgehalten(), fest);
+    }
+}
+
+// Random hand moves of every kind, through the mouse, the keys and the menu;
+// undoing them all walks back through the field before each step to the
+// first, redoing them walks forward again, each field drawn as it lies.
+TEST(Spielen, RueckgaengigUndWiederherstellenZufaelligerZuege)
+{
+    for (uint32_t saat = 1; saat <= 24; ++saat) {
+        SCOPED_TRACE(testing::Message() << "seed " << saat);
+        std::mt19937 zufall(saat);
+        Zufall::setSeed(saat);
+        TOplin o;
+        o.show();
+        const TSpielstand start = o.spielstand();
+        const auto wurf = [&zufall](int n) { return static_cast<int>(zufall() % static_cast<uint32_t>(n)); };
+        const std::function<void()> aktionen[] = {
+            [&] {
+                QTest::mousePress(o.Spielfeld, Qt::LeftButton, {}, zellmitte(wurf(9)));
+                QTest::mouseRelease(o.Spielfeld, Qt::LeftButton, {}, zellmitte(wurf(9)));
+            },
+            [&] {
+                const Qt::Key tasten[] = {Qt::Key_Left, Qt::Key_Right, Qt::Key_Up, Qt::Key_Down, Qt::Key_Space};
+                QTest::keyClick(o.Spielfeld, tasten[wurf(5)], wurf(2) ? Qt::ShiftModifier : Qt::NoModifier);
+            },
+            [&] { o.miTippAusfuehren->trigger(); },
+            [&] { o.festhalten(wurf(9)); },
+            [&] { o.miTipp->trigger(); },
+            [&] { wurf(2) ? o.imResetClick() : o.imRandomizeClick(); },
+            // press and release queued: the release comes in nested in the press's drawing
+            [&] {
+                for (const auto& [typ, knoepfe] : {std::pair{QEvent::MouseButtonPress, Qt::LeftButton},
+                                                   std::pair{QEvent::MouseButtonRelease, Qt::NoButton}}) {
+                    const QPointF punkt = zellmitte(wurf(9));
+                    QCoreApplication::postEvent(o.Spielfeld, new QMouseEvent(typ, punkt, o.Spielfeld->mapToGlobal(punkt),
+                                                                             Qt::LeftButton, knoepfe, Qt::NoModifier));
+                }
+                QCoreApplication::sendPostedEvents(o.Spielfeld);
+            },
+        };
+        std::vector<std::pair<TSpielstand, TSpielstand>> schritte;  // before and after each step
+        for (int i = 0; i < 40; ++i) {
+            const TSpielstand vorher = o.spielstand();
+            const int anzahl = o.Spielzuege.count();
+            const int welche = wurf(static_cast<int>(std::size(aktionen)));
+            if (i == 0)
+                o.imRandomizeClick();
+            else
+                aktionen[welche]();
+            ASSERT_LE(o.Spielzuege.count(), anzahl + 1) << "action " << welche;
+            if (o.Spielzuege.count() == anzahl + 1)
+                schritte.emplace_back(vorher, o.spielstand());
+            else
+                EXPECT_EQ(o.spielstand().Lagen, vorher.Lagen) << "action " << welche;
+        }
+        ASSERT_EQ(o.Spielzuege.count(), static_cast<int>(schritte.size()));
+        for (std::size_t i = schritte.size(); i-- > 0;) {
+            ASSERT_TRUE(o.miRueckgaengig->isEnabled());
+            o.miRueckgaengig->trigger();
+            EXPECT_EQ(o.spielstand(), schritte[i].first) << "undo of step " << i;
+            EXPECT_EQ(o.Spielfeld->bild(), frischesBild(*o.Spielfeld)) << "undo of step " << i;
+        }
+        EXPECT_FALSE(o.miRueckgaengig->isEnabled());
+        EXPECT_EQ(o.spielstand(), start);
+        for (std::size_t i = 0; i < schritte.size(); ++i) {
+            o.miWiederherstellen->trigger();
+            EXPECT_EQ(o.spielstand(), schritte[i].second) << "redo of step " << i;
+        }
+        EXPECT_FALSE(o.miWiederherstellen->isEnabled());
+        EXPECT_EQ(o.Spielfeld->bild(), frischesBild(*o.Spielfeld));
+    }
+}
+
+// A whole run is one step: undo puts back the field before it, pinned
+// cards included, redo the field it left.
+TEST(Spielen, EinLaufIstEinSchritt)
+{
+    Zufall::setSeed(6);
+    TOplin o;
+    o.imRandomizeClick();
+    QTest::keyClick(o.Spielfeld, Qt::Key_Space);
+    o.festhalten(0);
+    const TSpielstand vorher = o.spielstand();
+    const int schritte = o.Spielzuege.count();
+    o.laufen(1, 36);
+    const TSpielstand nachher = o.spielstand();
+    EXPECT_EQ(o.Spielzuege.count(), schritte + 1);
+    EXPECT_TRUE(geloest(o));
+    EXPECT_EQ(nachher.Fest, 0u);
+    EXPECT_EQ(nachher.Zuege, vorher.Zuege);  // a search moves nothing by hand
+    o.miRueckgaengig->trigger();
+    EXPECT_EQ(o.spielstand(), vorher);
+    EXPECT_EQ(o.Spielfeld->bild(), frischesBild(*o.Spielfeld));
+    o.miWiederherstellen->trigger();
+    EXPECT_EQ(o.spielstand(), nachher);
+    o.miRueckgaengig->trigger();
+    o.miRueckgaengig->trigger();  // the pin
+    EXPECT_EQ(o.Spielfeld->FestePlaetze, 0u);
+    EXPECT_EQ(o.spielstand().Lagen, vorher.Lagen);
+}
+
+// Whatever moves the cards while the mouse button is down on the field
+// belongs to the gesture's one step; undo waits for the release.
+TEST(Spielen, WasWaehrendEinerGesteGeschiehtGehoertZuIhr)
+{
+    Zufall::setSeed(9);
+    TOplin o;
+    o.imRandomizeClick();
+    const TSpielstand vorher = o.spielstand();
+    const int schritte = o.Spielzuege.count();
+    QTest::mousePress(o.Spielfeld, Qt::LeftButton, {}, zellmitte(4));
+    o.miTippAusfuehren->trigger();
+    QTest::keyClick(o.Spielfeld, Qt::Key_Space);
+    o.miRueckgaengig->trigger();
+    EXPECT_NE(o.spielstand().Lagen, vorher.Lagen);
+    QTest::mouseRelease(o.Spielfeld, Qt::LeftButton, {}, zellmitte(o.Spielfeld->getAuswahl()));
+    EXPECT_EQ(o.Spielzuege.count(), schritte + 1);
+    EXPECT_EQ(o.Zugzahl, vorher.Zuege + 1);
+    o.miRueckgaengig->trigger();
+    EXPECT_EQ(o.spielstand(), vorher);
+}
+
+// Under the live display putting a field back lets messages in: an undo,
+// a redo or a hand move that comes in then changes nothing on the stack.
+TEST(Spielen, RueckgaengigLaesstDieLiveAnzeigeNichtAnDenStapel)
+{
+    Zufall::setSeed(4);
+    TOplin o;
+    o.imRandomizeClick();
+    o.imRandomizeClick();
+    o.imRandomizeClick();
+    o.cbAnzeigen->click();
+    const int index = o.Spielzuege.index();
+    int verschachtelt = 0;
+    inNachricht(o, 1, [&] {
+        ++verschachtelt;
+        o.miRueckgaengigClick();
+        o.miWiederherstellenClick();
+        o.imResetClick();
+    });
+    o.miRueckgaengigClick();
+    EXPECT_EQ(verschachtelt, 1);
+    EXPECT_EQ(o.Spielzuege.index(), index - 1);
+    EXPECT_EQ(o.Spielzuege.count(), index);
+}
+
+// While a search or an estimate runs, the menu is greyed and undo and redo
+// refused even when called; afterwards they come back.
+TEST(Spielen, WaehrendEinesLaufsGesperrt)
+{
+    Zufall::setSeed(2);
+    TOplin o;
+    o.imRandomizeClick();
+    o.imRandomizeClick();
+    o.miRueckgaengig->trigger();  // something to undo and to redo
+    int geprueft = 0;
+    const auto pruefen = [&] {
+        ++geprueft;
+        for (QAction* a : {o.miTipp, o.miTippAusfuehren, o.miFesthalten, o.miRueckgaengig, o.miWiederherstellen})
+            EXPECT_FALSE(a->isEnabled()) << a->text().toStdString();
+        const TLoesung lagen = o.Spielfeld->Modell.lagen();
+        const int index = o.Spielzuege.index();
+        o.miRueckgaengigClick();
+        o.miWiederherstellenClick();
+        o.miTippAusfuehrenClick();
+        o.festhalten(3);
+        EXPECT_EQ(o.Spielzuege.index(), index);
+        EXPECT_EQ(o.Spielfeld->Modell.lagen(), lagen);
+        EXPECT_EQ(o.Spielfeld->FestePlaetze, 0u);
+    };
+
+    o.zuschauen(true, 0);
+    o.Maschine.Zeigen = [&, zeigen = o.Maschine.Zeigen](uint32_t positionen) {
+        zeigen(positionen);
+        if (geprueft == 0) {
+            pruefen();
+            o.btStarten->click();
+        }
+    };
+    o.laufen(3, 36);
+    EXPECT_EQ(geprueft, 1);
+
+    o.zuschauen(false, 10);
+    o.miProcess->trigger();  // the estimate's bruteturn lets messages in
+    o.cbAlgorithmus->setCurrentIndex(0);
+    inNachricht(o, 1, pruefen);
+    o.btZeitschaetzenClick();
+    EXPECT_EQ(geprueft, 2);
+
+    EXPECT_TRUE(o.miTipp->isEnabled());
+    EXPECT_TRUE(o.miFesthalten->isEnabled());
+    EXPECT_TRUE(o.miRueckgaengig->isEnabled());
+    EXPECT_EQ(o.miWiederherstellen->isEnabled(), o.Spielzuege.canRedo());
+}
+
+// Hand moves that solve the field log the moves since the last new
+// beginning and the whole seconds; undo takes a move back, redo gives it
+// again, a search that solves logs nothing.
+TEST(Spielen, GeloestInNZuegen)
+{
+    int64_t jetzt = 1000000;  // microseconds
+    Uhr::setzeTestuhr([&jetzt] { return jetzt; });
+    Zufall::setSeed(12);
+    TOplin o;
+    o.imRandomizeClick();
+    int hinweise = 0;
+    while (!geloest(o)) {
+        jetzt += 2'400'000;
+        o.miTippAusfuehren->trigger();
+        ++hinweise;
+        ASSERT_LE(hinweise, 9);
+    }
+    ASSERT_GE(hinweise, 2);
+    EXPECT_EQ(letzteZeile(o), QStringLiteral("Gelöst in %1 Zügen (%2 s).").arg(hinweise).arg(hinweise * 24 / 10));
+    const int zeilen = o.lbLog->count();
+    o.miRueckgaengig->trigger();
+    o.miWiederherstellen->trigger();
+    EXPECT_EQ(o.lbLog->count(), zeilen);
+    o.miRueckgaengig->trigger();
+    EXPECT_EQ(o.Zugzahl, hinweise - 1);
+    QTest::keyClick(o.Spielfeld, Qt::Key_Space);  // a move of a card in place
+    int weitere = 0;
+    while (!geloest(o) && weitere < 9) {
+        o.miTippAusfuehren->trigger();
+        ++weitere;
+    }
+    EXPECT_EQ(o.Zugzahl, hinweise + weitere);
+    EXPECT_TRUE(letzteZeile(o).startsWith(QStringLiteral("Gelöst in %1 Zügen (").arg(o.Zugzahl)));
+
+    // A search that solves the field is no hand move.
+    o.imRandomizeClick();
+    o.laufen(1, 36);
+    EXPECT_FALSE(letzteZeile(o).startsWith(QStringLiteral("Gelöst")));
+
+    // One move from a field the developer turned: the counting began at the card set.
+    QTemporaryDir ordner;
+    jetzt += 5'000'000;
+    o.festhalten(4);
+    geloestLaden(o, ordner);
+    EXPECT_EQ(o.Spielzuege.count(), 0);  // a new set begins a new game
+    EXPECT_FALSE(o.miRueckgaengig->isEnabled());
+    EXPECT_EQ(o.Spielfeld->FestePlaetze, 0u);
+    EXPECT_EQ(o.Zugzahl, 0);
+    jetzt += 1'999'000;
+    o.Spielfeld->setAuswahl(0);
+    for (int i = 0; i < 3; ++i)
+        o.bt_dev_drehenClick();  // no hand move
+    o.Spielfeld->drawfield();
+    QTest::keyClick(o.Spielfeld, Qt::Key_Space);
+    EXPECT_EQ(letzteZeile(o), QStringLiteral("Gelöst in 1 Zug (1 s)."));
+    Uhr::setzeTestuhr({});
+}
+
+}  // namespace
