@@ -14,20 +14,25 @@ void TSuchmaschine::alleLoesungenSuchen()
     }
     // Every so many cards laid, as the brute force does once per arrangement:
     // pending messages when the option is set, the progress, the stop check.
-    Loesungen = alleLoesungen(Feld->Kartensatz, [this](int64_t knoten, int64_t loesungen) {
-        Versuche = knoten;
-        notiere(loesungen > 0 ? 36 : -1);
-        if (Optionen.Nachrichten)
-            nachrichtenVerarbeiten();
-        melden();
-        return stoppAngefordert();
-    });
+    // With a step limit below that, at the limit itself.
+    constexpr int64_t Takt = 1 << 16;
+    const int64_t takt = Grenzen.Schritte > 0 && Grenzen.Schritte < Takt ? Grenzen.Schritte : Takt;
+    Loesungen = alleLoesungen(
+        Feld->Kartensatz, Festgehalten,
+        [this](int64_t knoten, int64_t) {
+            Versuche = knoten;
+            if (Optionen.Nachrichten)
+                nachrichtenVerarbeiten();
+            melden();
+            return stoppAngefordert();
+        },
+        takt);
     Versuche = Loesungen.Knoten;
     if (Loesungen.Gestoppt)
         angehalten();
     if (!Loesungen.Liste.empty()) {
         legen(Loesungen.Liste.front());
-        notiere(36);
+        gesehen();
     }
 }
 
@@ -54,6 +59,7 @@ void TSuchmaschine::alleLoesungenSchrittweise()
         }
         bool gezeigt(uint32_t positionen)
         {
+            m.gesehen();
             halt = m.schrittGetan(positionen) || halt;
             return halt;
         }
@@ -64,9 +70,10 @@ void TSuchmaschine::alleLoesungenSchrittweise()
             for (int32_t p = 0; p < 9; ++p)
                 l[p] = {feld.getKarte(p)->getNummer(), feld.getKarte(p)->getDrehung()};
             ++e.Anzahl;
-            m.notiere(36);
-            // The representatives have their centre card in orientation 0.
-            if (l[4].Drehung == 0 && static_cast<int32_t>(e.Liste.size()) < TAlleLoesungen::Listengrenze)
+            // The representatives have their centre card in orientation 0;
+            // with cards held, each solution is its own.
+            if ((l[4].Drehung == 0 || !keineFestgehalten(m.Festgehalten))
+                && static_cast<int32_t>(e.Liste.size()) < TAlleLoesungen::Listengrenze)
                 e.Liste.push_back(l);
         }
 
@@ -76,7 +83,11 @@ void TSuchmaschine::alleLoesungenSchrittweise()
                 loesungMerken();
                 return;
             }
+            // A held card is the only choice at its position, in its orientation.
+            const std::optional<TLage>& fest = m.Festgehalten[d];
             for (int32_t k = 0; k < 9; ++k) {
+                if (fest && k != fest->Karte)
+                    continue;
                 int32_t j = d;  // where card k lies, if it is still free
                 while (j < 9 && feld.getKarte(j)->getNummer() != k)
                     ++j;
@@ -92,6 +103,8 @@ void TSuchmaschine::alleLoesungenSchrittweise()
                         return;
                 }
                 for (int32_t r = 0; r < 4; ++r) {
+                    if (fest && r != fest->Drehung)
+                        continue;
                     // turn, test, go deeper where the sides towards laid cards fit
                     if (anhalten())
                         return;
@@ -122,7 +135,7 @@ void TSuchmaschine::alleLoesungenSchrittweise()
     suche.rekursiv(0);
     Loesungen.Knoten = Versuche;
     Loesungen.Gestoppt = suche.halt;
-    Loesungen.BisAufDrehung = Loesungen.Anzahl / 4;
+    Loesungen.BisAufDrehung = keineFestgehalten(Festgehalten) ? Loesungen.Anzahl / 4 : Loesungen.Anzahl;
     Loesungen.Mehr = suche.halt ? static_cast<int32_t>(Loesungen.Liste.size()) == TAlleLoesungen::Listengrenze
                                 : Loesungen.BisAufDrehung > static_cast<int64_t>(Loesungen.Liste.size());
     if (suche.halt) {
