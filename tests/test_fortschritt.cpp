@@ -1,8 +1,16 @@
 // Tests of a headless run in a terminal: the progress line on standard error
-// only when it is a terminal, --leise, and Ctrl+C printing the field with 130.
+// only when it is a terminal and never wider than it, --leise, and Ctrl+C or
+// SIGTERM printing the field, twice in a row still one request, with the
+// result written whole.
 #include "kartenhilfen.h"
+#include "kartensaetze.h"
 
 #include <gtest/gtest.h>
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QString>
 
 #include <poll.h>
 #include <pty.h>
@@ -24,10 +32,11 @@ struct Terminal {
     int ausgabe = -1;
     std::string fehler, aus;
 
-    explicit Terminal(std::vector<std::string> argumente)
+    explicit Terminal(std::vector<std::string> argumente, unsigned short spalten = 80)
     {
         int seite = -1, rohr[2];
-        if (openpty(&terminal, &seite, nullptr, nullptr, nullptr) != 0 || pipe(rohr) != 0)
+        winsize groesse{24, spalten, 0, 0};
+        if (openpty(&terminal, &seite, nullptr, nullptr, &groesse) != 0 || pipe(rohr) != 0)
             return;
         argumente.insert(argumente.begin(), OPLIN_PROGRAMM);
         pid = fork();
@@ -55,11 +64,17 @@ struct Terminal {
         close(ausgabe);
     }
 
-    // Reads what the terminal shows until it holds text or the time is up.
-    bool zeigt(const std::string& text, std::chrono::seconds frist)
+    // Reads what the terminal shows until it holds text (so many times) or the time is up.
+    bool zeigt(const std::string& text, std::chrono::seconds frist, std::size_t mal = 1)
     {
+        const auto gezeigt = [&] {
+            std::size_t n = 0;
+            for (std::size_t i = fehler.find(text); i != std::string::npos && n < mal; i = fehler.find(text, i + 1))
+                ++n;
+            return n >= mal;
+        };
         const auto ende = std::chrono::steady_clock::now() + frist;
-        while (fehler.find(text) == std::string::npos && std::chrono::steady_clock::now() < ende) {
+        while (!gezeigt() && std::chrono::steady_clock::now() < ende) {
             pollfd p{terminal, POLLIN, 0};
             if (poll(&p, 1, 100) > 0) {
                 char puffer[4096];
@@ -69,21 +84,32 @@ struct Terminal {
                 fehler.append(puffer, static_cast<std::size_t>(n));
             }
         }
-        return fehler.find(text) != std::string::npos;
+        return gezeigt();
     }
 
-    // Ctrl+C, then the exit code once the program has printed and ended.
-    int unterbrechen()
+    // The exit code once the program has printed and ended; 128 + the
+    // signal when one ended it.
+    int ende()
     {
-        kill(pid, SIGINT);
         char puffer[4096];
         for (ssize_t n; (n = read(ausgabe, puffer, sizeof puffer)) > 0;)
             aus.append(puffer, static_cast<std::size_t>(n));
         int status = 0;
         waitpid(pid, &status, 0);
         pid = -1;
-        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+        return WIFEXITED(status) ? WEXITSTATUS(status) : WIFSIGNALED(status) ? 128 + WTERMSIG(status) : -1;
     }
+
+    // Ctrl+C, then the exit code.
+    int unterbrechen()
+    {
+        kill(pid, SIGINT);
+        return ende();
+    }
+
+    // Whether it has ended by itself.
+    bool beendet() { return waitpid(pid, &letzterStatus, WNOHANG) == pid; }
+    int letzterStatus = 0;
 };
 
 std::vector<std::string> endlos(bool leise)
@@ -102,7 +128,9 @@ TEST(Fortschritt, ImTerminalUndStrgCDruecktDasFeld)
     // The line is rewritten in place, so it starts with a carriage return.
     EXPECT_TRUE(t.zeigt("\rrandomsolve: ", std::chrono::seconds(30))) << t.fehler;
     EXPECT_TRUE(t.zeigt(" Schritte, ", std::chrono::seconds(30))) << t.fehler;
+    EXPECT_EQ(t.fehler.find("Starte Algorithmus...\r\n"), 0u) << t.fehler;  // with the progress, not with the result
     EXPECT_EQ(t.unterbrechen(), 130);
+    EXPECT_EQ(t.aus.find("Starte"), std::string::npos);
     EXPECT_NE(t.aus.find("Suche: randomsolve – abgebrochen"), std::string::npos) << t.aus;
     EXPECT_NE(t.aus.find("+-----------+-----------+-----------+"), std::string::npos);
     EXPECT_NE(t.aus.find("Tabelpoints: "), std::string::npos);
@@ -116,6 +144,114 @@ TEST(Fortschritt, LeiseZeigtKeinenFortschritt)
     EXPECT_EQ(t.unterbrechen(), 130);
     EXPECT_EQ(t.fehler.find("randomsolve: "), std::string::npos) << t.fehler;
     EXPECT_NE(t.aus.find("– abgebrochen"), std::string::npos);
+}
+
+// The line is rewritten in place: wider than the terminal it would wrap and
+// leave a trail of lines behind.
+TEST(Fortschritt, NieBreiterAlsDasTerminal)
+{
+    Terminal t(endlos(false), 40);
+    ASSERT_GT(t.pid, 0);
+    EXPECT_TRUE(t.zeigt("\x1b[K", std::chrono::seconds(30), 3)) << t.fehler;  // three lines
+    EXPECT_EQ(t.unterbrechen(), 130);
+    // Each line: from the last carriage return before the erasure to the end of the line.
+    std::size_t zeilen = 0;
+    for (std::size_t ende = t.fehler.find("\x1b[K"); ende != std::string::npos; ende = t.fehler.find("\x1b[K", ende + 1)) {
+        const std::size_t anfang = t.fehler.rfind('\r', ende);
+        ASSERT_NE(anfang, std::string::npos);
+        const QString zeile = QString::fromUtf8(t.fehler.substr(anfang + 1, ende - anfang - 1));
+        EXPECT_LE(zeile.size(), 39) << zeile.toStdString();
+        zeilen += zeile.startsWith(QStringLiteral("randomsolve: "));
+    }
+    EXPECT_GE(zeilen, 2u);
+}
+
+std::vector<std::string> mitJson(std::vector<std::string> a)
+{
+    a.push_back("--json");
+    return a;
+}
+
+QJsonObject ergebnis(const std::string& aus)
+{
+    QJsonParseError fehler;
+    const QJsonObject o = QJsonDocument::fromJson(QByteArray::fromStdString(aus), &fehler).object();
+    EXPECT_EQ(fehler.error, QJsonParseError::NoError) << aus;
+    return o;
+}
+
+// SIGTERM (plain timeout, kill) as Ctrl+C, but with 143.
+TEST(Signale, SigtermDruecktDasFeldMit143)
+{
+    Terminal t(mitJson(endlos(false)));
+    ASSERT_GT(t.pid, 0);
+    ASSERT_TRUE(t.zeigt(" Schritte, ", std::chrono::seconds(30))) << t.fehler;  // searching, the handler in place
+    kill(t.pid, SIGTERM);
+    EXPECT_EQ(t.ende(), 143);
+    const QJsonObject o = ergebnis(t.aus);
+    EXPECT_TRUE(o.value(QStringLiteral("abgebrochen")).toBool());
+    EXPECT_EQ(o.value(QStringLiteral("abbruch")).toString(), QStringLiteral("SIGTERM"));
+}
+
+// GNU timeout signals the program and then its process group: the second
+// signal right after the first is the same request and loses nothing.
+TEST(Signale, ZweimalGleichIstEinAuftrag)
+{
+    for (const int zweites : {SIGINT, SIGTERM}) {
+        SCOPED_TRACE(zweites);
+        Terminal t(mitJson(endlos(false)));
+        ASSERT_GT(t.pid, 0);
+        ASSERT_TRUE(t.zeigt(" Schritte, ", std::chrono::seconds(30))) << t.fehler;
+        kill(t.pid, SIGINT);
+        kill(t.pid, zweites);
+        EXPECT_EQ(t.ende(), 130);
+        const QJsonObject o = ergebnis(t.aus);
+        EXPECT_EQ(o.value(QStringLiteral("abbruch")).toString(), QStringLiteral("SIGINT"));
+        EXPECT_EQ(o.value(QStringLiteral("feld")).toArray().size(), 9);
+    }
+}
+
+// Every solution of nine alike cards: far more than the pipe holds while
+// nobody reads it, so the program waits in the middle of writing.
+struct Stau : KartensatzTest {
+    std::vector<std::string> argumente()
+    {
+        const QString datei = this->datei(QStringLiteral("gleich.json"), neunGleiche({{{0, K}, {0, F}, {0, K}, {0, F}}}).json());
+        return {"--loesen", "alle", "--alle-auflisten", "--json", "--karten", datei.toStdString()};
+    }
+};
+
+// A signal while the result is being written stops the listing; what was
+// begun is written whole, a valid object to its end.
+TEST_F(Stau, ErgebnisWirdGanzGeschrieben)
+{
+    Terminal t(argumente());
+    ASSERT_GT(t.pid, 0);
+    ASSERT_TRUE(t.zeigt("Starte Algorithmus", std::chrono::seconds(30))) << t.fehler;  // the handler in place
+    usleep(300000);  // the pipe fills up
+    ASSERT_FALSE(t.beendet());
+    kill(t.pid, SIGINT);
+    usleep(100000);
+    EXPECT_EQ(t.ende(), 130);
+    const QJsonObject o = ergebnis(t.aus);
+    EXPECT_EQ(o.value(QStringLiteral("abbruch")).toString(), QStringLiteral("SIGINT"));
+    EXPECT_FALSE(o.value(QStringLiteral("liste_vollstaendig")).toBool());
+    EXPECT_EQ(o.value(QStringLiteral("loesungen")).toInteger(), 371589120);
+    EXPECT_GT(o.value(QStringLiteral("liste")).toArray().size(), 1000);
+}
+
+// Only a signal more than a second after the first ends the program at once.
+TEST_F(Stau, EinSpaeteresSignalBeendetSofort)
+{
+    Terminal t(argumente());
+    ASSERT_GT(t.pid, 0);
+    ASSERT_TRUE(t.zeigt("Starte Algorithmus", std::chrono::seconds(30))) << t.fehler;
+    usleep(300000);
+    kill(t.pid, SIGINT);
+    usleep(1200000);
+    ASSERT_FALSE(t.beendet());  // still waiting to write
+    kill(t.pid, SIGINT);
+    EXPECT_EQ(t.ende(), 128 + SIGINT);  // ended by the signal itself
 }
 
 }  // namespace

@@ -1,13 +1,24 @@
-// Tests of the command line: reading the options, the search run without a
-// window with its output and exit codes, and the program itself started
-// with --version, --help, a bad option and --loesen.
+// Tests of the command line: reading the options with every fault refused,
+// the search, hint and generator runs without a window with their text,
+// JSON and exit codes, and the program itself started without a display.
 #include "kartenhilfen.h"
+#include "loesungshilfen.h"
+#include "mFeldtext.h"
+#include "mFormat.h"
 #include "mKommandozeile.h"
+#include "mOhneFenster.h"
+#include "mTipp.h"
 #include "referenz.h"
 
 #include <gtest/gtest.h>
 
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QProcess>
+#include <QRegularExpression>
+
+#include <set>
 
 namespace {
 
@@ -21,43 +32,149 @@ TAufruf lies(QStringList argumente)
 
 TEST(Kommandozeile, OptionenUndIhreFehler)
 {
+    const QString zweiter = mitgeliefert("zweiter.json");
     const struct {
         QStringList argumente;
         Art art;
-        const char* fehler;  // a part of the fault, for Fehler
+        const char* fehler;  // for Fehler: the whole message
     } faelle[] = {
         {{}, Art::Fenster, ""},
-        {{"--karten", "satz.json"}, Art::Fenster, ""},
+        {{"--karten", "satz.json", "--zuschauen", "5"}, Art::Fenster, ""},
+        {{"-platform", "offscreen", "--qwindowtitle", "T", "-reverse"}, Art::Fenster, ""},
         {{"--help"}, Art::Hilfe, ""},
+        {{"-h"}, Art::Hilfe, ""},
+        {{"--help-all"}, Art::HilfeMitQt, ""},
         {{"-v"}, Art::Version, ""},
         {{"--loesen", "bruteforce"}, Art::Loesen, ""},
-        {{"--loesen", "randomsolve", "--ziel", "12", "--seed", "0"}, Art::Loesen, ""},
-        {{"--ziel", "30"}, Art::Fehler, "--ziel gilt nur zusammen mit --loesen."},
-        {{"--seed", "3"}, Art::Fehler, "--seed gilt nur zusammen mit --loesen."},
-        {{"--loesen", "randomsolve", "--ziel", "11"}, Art::Fehler, "--ziel muss eine ganze Zahl von 12 bis 36 sein, nicht „11“."},
-        {{"--loesen", "randomsolve", "--ziel", "37"}, Art::Fehler, "von 12 bis 36"},
-        {{"--loesen", "randomsolve", "--ziel", "dreißig"}, Art::Fehler, "von 12 bis 36"},
-        {{"--loesen", "randomsolve", "--seed", "-1"}, Art::Fehler, "--seed muss eine ganze Zahl ab 0 sein"},
-        {{"--loesen"}, Art::Fehler, "--loesen"},
-        {{"--gibtsnicht"}, Art::Fehler, "gibtsnicht"},
+        {{"-loesen", "alle", "-json"}, Art::Loesen, ""},
+        {{"--loesen=randomsolve", "--ziel=12", "--seed", "0", "--zeitlimit", "2,5", "--schritte", "9"}, Art::Loesen, ""},
+        {{"--loesen", "alle", "--fest", "4=1/0", "--nur-zaehlen", "--leise"}, Art::Loesen, ""},
+        {{"--tipp", "--feld", "2/3 3/2 4/3 7/3 1/3 0/3 6/3 5/0 8/3", "--fest", "0=2/3", "--karten", zweiter}, Art::Tipp, ""},
+        {{"--erzeugen", "--schwierigkeit", "schwer", "--seed", "7", "--ausgabe", "neu.json"}, Art::Erzeugen, ""},
+        // unknown, malformed, repeated
+        {{"--bogus"}, Art::Fehler, "Unbekannte Option „--bogus“."},
+        {{"-bogus"}, Art::Fehler, "Unbekannte Option „-bogus“."},
+        {{"-loesen"}, Art::Fehler, "Nach „-loesen“ fehlt ein Wert."},
+        {{"--ziel"}, Art::Fehler, "Nach „--ziel“ fehlt ein Wert."},
+        {{"-platform"}, Art::Fehler, "Nach „-platform“ fehlt ein Wert."},
+        {{"--leise=ja"}, Art::Fehler, "Unerwarteter Wert nach „--leise=ja“: „--leise“ nimmt keinen Wert."},
         {{"datei.json"}, Art::Fehler, "Unerwartetes Argument „datei.json“."},
+        {{"--", "--help"}, Art::Fehler, "Unerwartetes Argument „--help“."},
+        {{"--version", "extra"}, Art::Fehler, "Unerwartetes Argument „extra“."},
+        {{"--version", "--bogus"}, Art::Fehler, "Unbekannte Option „--bogus“."},
+        {{"--version", "--json"}, Art::Fehler, "„--version“ steht allein, ohne „--json“."},
+        {{"--help", "-platform", "xcb"}, Art::Fehler, "„--help“ steht allein, ohne „-platform“."},
+        {{"--loesen", "bruteforce", "--loesen", "alle"}, Art::Fehler, "„--loesen“ ist mehrfach angegeben; jede Option gilt nur einmal."},
+        {{"--karten", "A", "-karten", "B"}, Art::Fehler, "„-karten“ ist mehrfach angegeben; jede Option gilt nur einmal."},
+        {{"--loesen", "alle", "--tipp"}, Art::Fehler, "„--loesen“ und „--tipp“ schließen einander aus."},
+        {{"--erzeugen", "-v"}, Art::Fehler, "„-v“ und „--erzeugen“ schließen einander aus."},
+        // where an option counts
+        {{"--ziel", "30"}, Art::Fehler, "„--ziel“ gilt nur für --loesen randomswitchsolve und --loesen randomsolve, nicht für das Fenster."},
+        {{"--loesen", "bruteforce", "--ziel", "30"}, Art::Fehler,
+         "„--ziel“ gilt nur für --loesen randomswitchsolve und --loesen randomsolve, nicht für --loesen bruteforce."},
+        {{"--loesen", "alle", "--drehen", "autoturn"}, Art::Fehler, "„--drehen“ gilt nur für --loesen randomswitchsolve, nicht für --loesen alle."},
+        {{"--loesen", "backtracking", "--seed", "1"}, Art::Fehler,
+         "„--seed“ gilt nur für --loesen randomswitchsolve, --loesen randomsolve und --erzeugen, nicht für --loesen backtracking."},
+        {{"--loesen", "randomsolve", "--fest", "4=1/0"}, Art::Fehler, "„--fest“ gilt nur für --loesen alle und --tipp, nicht für --loesen randomsolve."},
+        {{"--loesen", "bruteforce", "--feld", "0/0"}, Art::Fehler,
+         "„--feld“ gilt nur für --loesen randomswitchsolve, --loesen randomsolve und --tipp, nicht für --loesen bruteforce."},
+        {{"--loesen", "backtracking", "--nur-zaehlen"}, Art::Fehler, "„--nur-zaehlen“ gilt nur für --loesen alle, nicht für --loesen backtracking."},
+        {{"--tipp", "--zeitlimit", "1"}, Art::Fehler, "„--zeitlimit“ gilt nur für --loesen, nicht für --tipp."},
+        {{"--erzeugen", "--karten", "a.json"}, Art::Fehler, "„--karten“ gilt nur für das Fenster, --loesen und --tipp, nicht für --erzeugen."},
+        {{"--erzeugen", "--json"}, Art::Fehler, "„--json“ gilt nur für --loesen und --tipp, nicht für --erzeugen."},
+        {{"--seed", "3"}, Art::Fehler, "„--seed“ gilt nur für --loesen randomswitchsolve, --loesen randomsolve und --erzeugen, nicht für das Fenster."},
+        {{"--leise"}, Art::Fehler, "„--leise“ gilt nur für --loesen, nicht für das Fenster."},
+        {{"--zuschauen", "5", "--loesen", "alle"}, Art::Fehler, "„--zuschauen“ gilt nur für das Fenster, nicht für --loesen alle."},
+        {{"--loesen", "alle", "-platform", "offscreen"}, Art::Fehler, "„-platform“ gilt nur für das Fenster, nicht für --loesen alle."},
+        // values
+        {{"--loesen", "tiefensuche"}, Art::Fehler,
+         "Unbekannte Suche „tiefensuche“ nach „--loesen“; möglich sind bruteforce, backtracking, randomswitchsolve, randomsolve und alle."},
+        {{"--loesen", "randomswitchsolve", "--drehen", "zufall"}, Art::Fehler,
+         "Unbekannter Drehalgorithmus „zufall“ nach „--drehen“; möglich sind bruteturn und autoturn."},
+        {{"--karten", ""}, Art::Fehler, "Nach „--karten“ fehlt der Dateiname."},
+        {{"--loesen", "alle", "--karten="}, Art::Fehler, "Nach „--karten“ fehlt der Dateiname."},
+        {{"--erzeugen", "--ausgabe", ""}, Art::Fehler, "Nach „--ausgabe“ fehlt der Dateiname."},
+        {{"--loesen", "randomsolve", "--ziel", "11"}, Art::Fehler, "„--ziel“ muss eine ganze Zahl von 12 bis 36 sein, nicht „11“."},
+        {{"--loesen", "randomsolve", "--ziel", "37"}, Art::Fehler, "„--ziel“ muss eine ganze Zahl von 12 bis 36 sein, nicht „37“."},
+        {{"--loesen", "randomsolve", "--ziel", "dreißig"}, Art::Fehler, "„--ziel“ muss eine ganze Zahl von 12 bis 36 sein, nicht „dreißig“."},
+        {{"--zuschauen", "0"}, Art::Fehler, "„--zuschauen“ muss eine ganze Zahl von 1 bis 1000 sein, nicht „0“."},
+        {{"--loesen", "randomsolve", "--seed", "-1"}, Art::Fehler,
+         "„--seed“ muss eine ganze Zahl von 0 bis 18446744073709551615 sein, nicht „-1“."},
+        {{"--erzeugen", "--seed", "18446744073709551616"}, Art::Fehler,
+         "„--seed“ muss eine ganze Zahl von 0 bis 18446744073709551615 sein, nicht „18446744073709551616“."},
+        {{"--loesen", "alle", "--schritte", "0"}, Art::Fehler, "„--schritte“ muss eine ganze Zahl von 1 bis 9223372036854775807 sein, nicht „0“."},
+        {{"--loesen", "alle", "--zeitlimit", "0"}, Art::Fehler,
+         "„--zeitlimit“ muss eine Zahl von Sekunden von 0,000001 bis 1000000000 sein (z. B. 2,5), nicht „0“."},
+        {{"--loesen", "alle", "--zeitlimit", "inf"}, Art::Fehler,
+         "„--zeitlimit“ muss eine Zahl von Sekunden von 0,000001 bis 1000000000 sein (z. B. 2,5), nicht „inf“."},
+        {{"--tipp", "--feld", "1/2"}, Art::Fehler, "--feld braucht neun Paare Karte/Lage, eines je Platz, nicht 1."},
+        {{"--loesen", "alle", "--fest", "4=9/0"}, Art::Fehler, "--fest: Karte 9 an Platz 4 gibt es nicht, die Karten sind 0 bis 8."},
+        {{"--erzeugen", "--schwierigkeit", "hart"}, Art::Fehler,
+         "Unbekannte Schwierigkeit „hart“ nach „--schwierigkeit“; möglich sind leicht, mittel, schwer und beliebig."},
+        {{"--loesen", "alle", "--nur-zaehlen", "--alle-auflisten"}, Art::Fehler, "„--alle-auflisten“ und „--nur-zaehlen“ schließen einander aus."},
     };
     for (const auto& f : faelle) {
         SCOPED_TRACE(f.argumente.join(QLatin1Char(' ')).toStdString());
         const TAufruf a = lies(f.argumente);
-        EXPECT_EQ(a.Art, f.art);
-        if (f.art == Art::Fehler) {
-            EXPECT_TRUE(a.Text.contains(QString::fromUtf8(f.fehler))) << a.Text.toStdString();
-        }
+        EXPECT_EQ(a.Art, f.art) << a.Text.toStdString();
+        EXPECT_EQ(a.Text, QString::fromUtf8(f.fehler));
     }
-    const TAufruf a = lies({"--loesen", "Randomswitchsolve", "--karten", "k.json", "--ziel", "30", "--drehen",
-                            "autoturn", "--seed", "18446744073709551615"});
-    EXPECT_EQ(a.Loesen, QStringLiteral("Randomswitchsolve"));
+}
+
+TEST(Kommandozeile, WerteDerOptionen)
+{
+    TAufruf a = lies({"--loesen", "Randomswitchsolve", "--karten", "k.json", "--ziel", "30", "--drehen", "AUTOTURN",
+                      "--seed", "18446744073709551615", "--zeitlimit", "2,5", "--schritte", "1000000000000",
+                      "--feld", "2/3 3/2 4/3 7/3 1/3 0/3 6/3 5/0 8/3"});
+    EXPECT_EQ(a.Suche, 2);
     EXPECT_EQ(a.Karten, QStringLiteral("k.json"));
     EXPECT_EQ(a.Ziel, 30);
-    EXPECT_EQ(a.Drehen, QStringLiteral("autoturn"));
+    EXPECT_EQ(a.Drehstrategie, 1);
     EXPECT_EQ(a.Seed, std::optional<uint64_t>(18446744073709551615ull));
-    EXPECT_EQ(lies({"--loesen", "bruteforce"}).Ziel, 36);
+    EXPECT_EQ(a.Grenzen.Mikrosekunden, 2500000);
+    EXPECT_EQ(a.Grenzen.Schritte, 1000000000000);
+    ASSERT_TRUE(a.Feld);
+    EXPECT_EQ((*a.Feld)[0], (TLage{2, 3}));
+    EXPECT_EQ((*a.Feld)[8], (TLage{8, 3}));
+
+    a = lies({"--loesen", "rekursives Backtracking"});
+    EXPECT_EQ(a.Suche, 1);
+    EXPECT_EQ(a.Ziel, 36);
+    EXPECT_EQ(a.Grenzen.Mikrosekunden, 0);
+    EXPECT_FALSE(a.Seed);
+    EXPECT_EQ(lies({"--loesen", "ALLE", "--zeitlimit", "0.000001"}).Grenzen.Mikrosekunden, 1);
+
+    a = lies({"--tipp", "--fest", "4=1/0,0=2/3"});
+    EXPECT_EQ(a.Fest[4], (TLage{1, 0}));
+    EXPECT_EQ(a.Fest[0], (TLage{2, 3}));
+    EXPECT_FALSE(a.Fest[1]);
+    a = lies({"--erzeugen", "--schwierigkeit", "leicht", "--ausgabe", "x.json"});
+    EXPECT_EQ(a.Stufe, TStufe::Leicht);
+    EXPECT_EQ(a.Ausgabe, QStringLiteral("x.json"));
+    EXPECT_EQ(lies({"--erzeugen"}).Stufe, TStufe::Mittel);
+    a = lies({"-platform", "xcb", "--display", ":3", "--zuschauen", "7"});
+    EXPECT_EQ(a.Plattform, QStringLiteral("xcb"));
+    EXPECT_EQ(a.Anzeige, QStringLiteral(":3"));
+    EXPECT_EQ(a.Zuschauen, 7);
+}
+
+// The help names every option of the program and, with --help-all, Qt's.
+TEST(Kommandozeile, HilfeNenntJedeOption)
+{
+    const QString hilfe = hilfeText(false);
+    EXPECT_TRUE(hilfe.startsWith(QStringLiteral("Aufruf: oplin [Optionen]\n")));
+    for (const char* teil : {"-h, --help", "--help-all", "-v, --version", "--karten <DATEI>", "--zuschauen <N>", "--loesen <NAME>",
+                             "--feld <FELD>", "--ziel <N>", "--drehen <ART>", "--seed <N>", "--zeitlimit <S>", "--schritte <N>",
+                             "--fest <FEST>", "--alle-auflisten", "--nur-zaehlen", "--leise", "--json", "--tipp", "--erzeugen",
+                             "--schwierigkeit <STUFE>", "--ausgabe <DATEI>", "\n  3    ", "\n  130  "})
+        EXPECT_TRUE(hilfe.contains(QString::fromUtf8(teil))) << teil;
+    EXPECT_FALSE(hilfe.contains(QStringLiteral("-platform")));
+    const QString alles = hilfeText(true);
+    EXPECT_TRUE(alles.startsWith(hilfe.left(hilfe.indexOf(QStringLiteral("\nBeispiele:")))));
+    for (const char* teil : {"-platform <NAME>", "-display <ANZEIGE>", "-qwindowgeometry <GEOMETRIE>", "-style <NAME>", "-reverse"})
+        EXPECT_TRUE(alles.contains(QString::fromUtf8(teil))) << teil;
+    for (const QString& zeile : alles.split(QLatin1Char('\n')))
+        EXPECT_LE(zeile.size(), 79) << zeile.toStdString();
 }
 
 struct Lauf {
@@ -65,20 +182,60 @@ struct Lauf {
     QString aus, fehler;
 };
 
-Lauf loese(QStringList argumente)
+Lauf fuehreAus(int (*lauf)(const TAufruf&, QTextStream&, QTextStream&), QStringList argumente)
 {
     Lauf l;
     QTextStream aus(&l.aus), fehler(&l.fehler);
-    l.code = loesen(lies(argumente), aus, fehler, false);
+    const TAufruf a = lies(std::move(argumente));
+    EXPECT_NE(a.Art, Art::Fehler) << a.Text.toStdString();
+    l.code = lauf(a, aus, fehler);
     return l;
+}
+
+Lauf loese(QStringList argumente)
+{
+    return fuehreAus([](const TAufruf& a, QTextStream& aus, QTextStream& fehler) { return loesen(a, aus, fehler, false); },
+                     std::move(argumente));
+}
+
+QJsonObject json(const Lauf& l)
+{
+    QJsonParseError fehler;
+    const QJsonDocument d = QJsonDocument::fromJson(l.aus.toUtf8(), &fehler);
+    EXPECT_EQ(fehler.error, QJsonParseError::NoError) << l.aus.toStdString();
+    EXPECT_TRUE(l.aus.endsWith(QLatin1Char('\n')));
+    return d.object();
 }
 
 // The output without the lines that carry the elapsed time.
 QString ohneZeit(const QString& ausgabe)
 {
     QStringList zeilen = ausgabe.split(QLatin1Char('\n'));
-    zeilen.removeIf([](const QString& z) { return z.contains(QStringLiteral("Zeit")); });
+    zeilen.removeIf([](const QString& z) { return z.startsWith(QStringLiteral("Zeit: ")); });
     return zeilen.join(QLatin1Char('\n'));
+}
+
+TLoesung feldAus(const QJsonValue& wert)
+{
+    TLoesung l{};
+    const QJsonArray a = wert.toArray();
+    EXPECT_EQ(a.size(), 9);
+    for (int p = 0; p < 9 && p < a.size(); ++p)
+        l[p] = {a[p].toArray()[0].toInt(-1), a[p].toArray()[1].toInt(-1)};
+    return l;
+}
+
+// The exact total of a field: 12 border sides and 2 for each fitting inner contact.
+int exakt(const TKartensatz& satz, const TLoesung& l)
+{
+    int summe = 12;
+    for (int p = 0; p < 9; ++p) {
+        if (p % 3 != 2)
+            summe += 2 * passen(seite(satz, l[p].Karte, l[p].Drehung, 2), seite(satz, l[p + 1].Karte, l[p + 1].Drehung, 0));
+        if (p < 6)
+            summe += 2 * passen(seite(satz, l[p].Karte, l[p].Drehung, 3), seite(satz, l[p + 3].Karte, l[p + 3].Drehung, 1));
+    }
+    return summe;
 }
 
 using Loesen = KartensatzTest;
@@ -86,7 +243,6 @@ using Loesen = KartensatzTest;
 TEST_F(Loesen, ExitcodesUndMeldungen)
 {
     const QString unloesbar = mitgeliefert("unloesbar.json");
-    const QString fehlt = ordner.filePath(QStringLiteral("fehlt.json"));
     const struct {
         QStringList argumente;
         int code;
@@ -95,13 +251,18 @@ TEST_F(Loesen, ExitcodesUndMeldungen)
     } faelle[] = {
         {{"--loesen", "backtracking"}, 0, "Tabelpoints: 36 (Ziel 36)\n", ""},
         {{"--loesen", "rekursives Backtracking"}, 0, "Suche: rekursives Backtracking\n", ""},
-        {{"--loesen", "BACKTRACKING", "--karten", unloesbar}, 1, " s\nKeine Lösung gefunden.\n", ""},
-        {{"--loesen", "randomsolve", "--ziel", "12"}, 0, "Tabelpoints: 16 (Ziel 12)\nZeit: 0,", ""},
-        {{"--loesen", "randomsolve", "--ziel", "12"}, 0, "Schritte: 0\n", ""},
-        {{"--loesen", "randomswitchsolve", "--ziel", "14", "--drehen", "Autoturn"}, 0, "Schritte: 0\n", ""},
-        {{"--loesen", "tiefensuche"}, 2, "", "Unbekannte Suche „tiefensuche“"},
-        {{"--loesen", "randomswitchsolve", "--drehen", "zufall"}, 2, "", "Unbekannter Drehalgorithmus „zufall“"},
-        {{"--loesen", "bruteforce", "--karten", fehlt}, 2, "", "kann nicht gelesen werden"},
+        {{"--loesen", "BACKTRACKING", "--karten", unloesbar}, 1,
+         "Keine Lösung gefunden.\nDas Backtracking übersieht manche Lösungen; ob es keine gibt, zeigen nur bruteforce und alle.\n"
+         "Köpfe und Füße passen nicht zusammen: Figur 0 (gelb) hat 7 Köpfe, aber nur 2 Füße.",
+         ""},
+        {{"--loesen", "alle", "--karten", unloesbar}, 1, "Keine Lösung gefunden.\nEs gibt keine: die Suche hat jede Möglichkeit geprüft.\n", ""},
+        {{"--loesen", "randomsolve", "--ziel", "12"}, 0, "Tabelpoints: 16 (Ziel 12)\nBeste Tabelpoints: 16 (0/0 1/0", ""},
+        {{"--loesen", "randomsolve", "--ziel", "12", "--seed", "4"}, 0, "\nSeed: 4\n", ""},
+        {{"--loesen", "randomsolve", "--ziel", "12"}, 0, "\nSchritte: 0\n", ""},
+        {{"--loesen", "randomswitchsolve", "--ziel", "14", "--drehen", "Autoturn"}, 0, "\nSchritte: 0\n", ""},
+        {{"--loesen", "bruteforce", "--karten", ordner.filePath(QStringLiteral("fehlt.json"))}, 2, "",
+         "kann nicht gelesen werden (die Datei oder der Ordner existiert nicht).\n„oplin --help“ zeigt alle Optionen.\n"},
+        {{"--loesen", "bruteforce", "--karten", ordner.path()}, 2, "", "kann nicht gelesen werden (das ist ein Ordner)."},
     };
     for (const auto& f : faelle) {
         SCOPED_TRACE(f.argumente.join(QLatin1Char(' ')).toStdString());
@@ -110,7 +271,45 @@ TEST_F(Loesen, ExitcodesUndMeldungen)
         EXPECT_TRUE(l.aus.contains(QString::fromUtf8(f.aus))) << l.aus.toStdString();
         EXPECT_TRUE(l.fehler.contains(QString::fromUtf8(f.fehler))) << l.fehler.toStdString();
         EXPECT_EQ(l.aus.isEmpty(), f.code == 2);
+        EXPECT_FALSE(l.aus.contains(QStringLiteral("Starte Algorithmus")));  // standard output holds the result alone
+        EXPECT_EQ(l.aus.count(QStringLiteral("Zeit")), f.code == 2 ? 0 : 1);
     }
+}
+
+// What a card file can get wrong, each said with its reason.
+TEST_F(Loesen, FehlerhafteKartendateien)
+{
+    const QByteArray gut = [] {
+        QFile f(mitgeliefert("standard.json"));
+        EXPECT_TRUE(f.open(QIODevice::ReadOnly));
+        return f.readAll();
+    }();
+    const struct {
+        const char* name;
+        QByteArray inhalt;
+        const char* fehler;
+    } faelle[] = {
+        {"komma.json", "{\"karten\": [\n  [1 2]\n]}", "kein gültiges JSON: Zeile 2, Spalte 7, Komma fehlt."},
+        {"doppelpunkt.json", "{\"karten\" [1]}", "kein gültiges JSON: Zeile 1, Spalte 12, Doppelpunkt fehlt."},
+        {"offen.json", "{\"karten\": [1, 2", "kein gültiges JSON: Zeile 1, Spalte 17, der Text endet mitten in einer Zahl."},
+        {"umlaut.json", "{\"k\u00e4rten\": [1,\n \"\u00e4\" \"x\"]}", "kein gültiges JSON: Zeile 2, Spalte 7, Komma fehlt."},
+        {"leer.json", "\n \n", "die Datei ist leer."},
+        {"bauch.json", QByteArray(gut).replace("[2, \"Kopf\"]]", "[2, \"Bauch\"]]"),
+         "Karte 0, Seite 3 (unten): die Hälfte muss \"Kopf\" oder \"Fuss\" sein, nicht \"Bauch\"."},
+        {"zahl.json", QByteArray(gut).replace("[2, \"Kopf\"]]", "[2, 1]]"),
+         "Karte 0, Seite 3 (unten): die Hälfte muss \"Kopf\" oder \"Fuss\" sein, nicht 1."},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.name);
+        const Lauf l = loese({"--loesen", "alle", "--karten", datei(QLatin1String(f.name), f.inhalt)});
+        EXPECT_EQ(l.code, 2);
+        EXPECT_EQ(l.fehler, QStringLiteral("Kartendatei „%1“: %2\n%3\n")
+                                .arg(ordner.filePath(QLatin1String(f.name)), QString::fromUtf8(f.fehler), Hilfezeile));
+    }
+    // "Fuß" is "Fuss", as the manual page spells it.
+    const Lauf fuss = loese({"--loesen", "alle", "--nur-zaehlen", "--karten", datei("fuss.json", QByteArray(gut).replace("Fuss", "Fuß"))});
+    EXPECT_EQ(fuss.code, 0) << fuss.fehler.toStdString();
+    EXPECT_EQ(fuss.aus, QStringLiteral("Lösungen: 8 (2 bis auf Drehung des ganzen Feldes)\n"));
 }
 
 TEST_F(Loesen, BruteforceLoestDenZweitenSatz)
@@ -118,8 +317,7 @@ TEST_F(Loesen, BruteforceLoestDenZweitenSatz)
     const QString datei = mitgeliefert("zweiter.json");
     const Lauf l = loese({"--loesen", "bruteforce", "--karten", datei});
     EXPECT_EQ(l.code, 0);
-    EXPECT_EQ(ohneZeit(l.aus), QStringLiteral("Starte Algorithmus...\n"
-                                              "Karten: %1\n"
+    EXPECT_EQ(ohneZeit(l.aus), QStringLiteral("Karten: %1\n"
                                               "Suche: Bruteforce\n"
                                               "Jedes Feld: Karte/Drehung, an den Seiten Figur und K (Kopf) oder F (Fuss)\n"
                                               "+-----------+-----------+-----------+\n"
@@ -136,19 +334,40 @@ TEST_F(Loesen, BruteforceLoestDenZweitenSatz)
                                               "|    0K     |    3K     |    1F     |\n"
                                               "+-----------+-----------+-----------+\n"
                                               "Tabelpoints: 36 (Ziel 36)\n"
+                                              "Beste Tabelpoints: 36 (1/0 2/0 3/3 4/1 8/2 5/2 6/1 0/1 7/3)\n"
                                               "Aufstellungen: 35\n")
                                    .arg(datei));
 }
 
-TEST_F(Loesen, GleicherSeedGleicherLauf)
+// Without --seed every run takes a new seed from the clock and names it; with
+// that seed the run comes again.
+TEST_F(Loesen, SeedAusDerUhrUndWiederholt)
 {
     for (const char* suche : {"randomsolve", "randomswitchsolve"}) {
         SCOPED_TRACE(suche);
-        const QStringList argumente = {"--loesen", suche, "--ziel", "24", "--seed", "42", "--drehen", "autoturn"};
-        const Lauf erster = loese(argumente);
-        const Lauf zweiter = loese(argumente);
-        EXPECT_EQ(ohneZeit(erster.aus), ohneZeit(zweiter.aus));
-        EXPECT_NE(ohneZeit(erster.aus), ohneZeit(loese({"--loesen", suche, "--ziel", "24", "--seed", "43"}).aus));
+        const QStringList argumente = {"--loesen", suche, "--ziel", "24", "--drehen", "autoturn", "--json"};
+        QStringList ohneDrehen = argumente;
+        if (QLatin1String(suche) == QLatin1String("randomsolve"))
+            ohneDrehen.remove(4, 2);
+        std::set<qint64> seeds;
+        for (int i = 0; i < 3; ++i) {
+            const QJsonObject o = json(loese(ohneDrehen));
+            const qint64 seed = o.value(QStringLiteral("seed")).toInteger(-1);
+            ASSERT_GE(seed, 0);
+            EXPECT_LT(seed, qint64{1} << 53);  // exact in every JSON reader
+            seeds.insert(seed);
+            const QJsonObject wieder = json(loese(ohneDrehen + QStringList{"--seed", QString::number(seed)}));
+            for (const char* schluessel : {"schritte", "feld", "bestes_feld", "beste_tabelpoints", "seed"})
+                EXPECT_EQ(wieder.value(QLatin1String(schluessel)), o.value(QLatin1String(schluessel))) << schluessel;
+        }
+        EXPECT_EQ(seeds.size(), 3u);
+        // A seed names the same run in text and JSON.
+        QStringList alsText = ohneDrehen + QStringList{"--seed", "42"};
+        alsText.removeAll(QStringLiteral("--json"));
+        const Lauf text = loese(alsText);
+        const QJsonObject o = json(loese(ohneDrehen + QStringList{"--seed", "42"}));
+        EXPECT_TRUE(text.aus.contains(QStringLiteral("\nSeed: 42\n")));
+        EXPECT_TRUE(text.aus.contains(QStringLiteral("\nSchritte: %1\n").arg(o.value(QStringLiteral("schritte")).toInteger())));
     }
 }
 
@@ -191,31 +410,300 @@ TEST_F(Loesen, ZaehltAufstellungenUndGepruefteLagen)
         const Lauf l = loese({"--loesen", "backtracking", "--karten", mitgeliefert(satz)});
         EXPECT_EQ(l.code, geloest ? 0 : 1);
         EXPECT_TRUE(l.aus.contains(QStringLiteral("Tabelpoints: %1 (Ziel 36)\n").arg(m.exakt()))) << l.aus.toStdString();
-        EXPECT_TRUE(l.aus.endsWith(QStringLiteral("Geprüfte Lagen: %1\n").arg(m.versuche))) << l.aus.toStdString();
+        EXPECT_TRUE(l.aus.contains(QStringLiteral("Geprüfte Lagen: %1\n").arg(m.versuche))) << l.aus.toStdString();
     }
 }
 
-// Goes through all 9! arrangements.
+// Goes through all 9! arrangements: that proves there is none.
 TEST_F(Loesen, BruteforceOhneLoesung)
 {
-    const Lauf l = loese({"--loesen", "bruteforce", "--karten", mitgeliefert("unloesbar.json")});
+    const Lauf l = loese({"--loesen", "bruteforce", "--karten", mitgeliefert("unloesbar.json"), "--json"});
     EXPECT_EQ(l.code, 1);
-    EXPECT_TRUE(l.aus.contains(QStringLiteral("Keine Lösung gefunden.\n")));
-    EXPECT_TRUE(l.aus.contains(QStringLiteral("Aufstellungen: 362880\n")));
+    const QJsonObject o = json(l);
+    EXPECT_EQ(o.value(QStringLiteral("aufstellungen")).toInteger(), 362880);
+    EXPECT_TRUE(o.value(QStringLiteral("vollstaendig")).toBool());
+    EXPECT_FALSE(o.value(QStringLiteral("geloest")).toBool());
+    EXPECT_TRUE(o.value(QStringLiteral("hinweis")).toString().startsWith(QStringLiteral("Köpfe und Füße passen nicht zusammen")));
 }
 
-// The program itself, without a display and without a platform chosen.
-Lauf starte(const QStringList& argumente, const QByteArray& eingabe = {})
+// Every key of the JSON of every search, parsed back and checked one by one
+// against what the run must have: the exact totals against a plain count.
+TEST_F(Loesen, JsonJederSuche)
+{
+    const TKartensatz satz = satzAus("zweiter.json");
+    const QString datei = mitgeliefert("zweiter.json");
+    const struct {
+        const char* suche;
+        QStringList weitere;
+        const char* zaehlung;
+        bool vollstaendig;
+    } faelle[] = {
+        {"bruteforce", {}, "aufstellungen", false},
+        {"backtracking", {}, "orientierungen", false},
+        {"randomswitchsolve", {"--ziel", "24", "--seed", "3"}, "schritte", false},
+        {"randomsolve", {"--ziel", "22", "--seed", "3"}, "schritte", false},
+        {"alle", {}, "knoten", true},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.suche);
+        const Lauf l = loese(QStringList{"--loesen", f.suche, "--karten", datei, "--json"} + f.weitere);
+        const QJsonObject o = json(l);
+        const bool zufaellig = !f.weitere.isEmpty();
+        const int ziel = zufaellig ? f.weitere[1].toInt() : 36;
+        const TLoesung feld = feldAus(o.value(QStringLiteral("feld")));
+        const int summe = exakt(satz, feld);
+        EXPECT_EQ(o.value(QStringLiteral("karten")).toObject(),
+                  (QJsonObject{{QStringLiteral("art"), QStringLiteral("datei")}, {QStringLiteral("datei"), datei}}));
+        const QJsonDocument kartensatz(o.value(QStringLiteral("kartensatz")).toObject());
+        QString meldung;
+        EXPECT_EQ(TKartensatz::laden(this->datei("wieder.json", kartensatz.toJson()), meldung), std::optional<TKartensatz>(satz));
+        EXPECT_EQ(o.value(QStringLiteral("suche")).toString(), QLatin1String(f.suche));
+        EXPECT_EQ(o.value(QStringLiteral("seed")), zufaellig ? QJsonValue(3) : QJsonValue(QJsonValue::Null));
+        EXPECT_EQ(o.value(QStringLiteral("tabelpoints")).toInt(), summe);
+        EXPECT_EQ(o.value(QStringLiteral("ziel")).toInt(), ziel);
+        EXPECT_EQ(o.value(QStringLiteral("geloest")).toBool(), summe == 36);
+        EXPECT_EQ(o.value(QStringLiteral("ziel_erreicht")).toBool(), summe >= ziel);
+        EXPECT_EQ(o.value(QStringLiteral("vollstaendig")).toBool(), f.vollstaendig);
+        EXPECT_FALSE(o.value(QStringLiteral("abgebrochen")).toBool());
+        EXPECT_TRUE(o.value(QStringLiteral("abbruch")).isNull());
+        EXPECT_TRUE(o.value(QStringLiteral("zeit_s")).isDouble());
+        EXPECT_GT(o.value(QStringLiteral("zeit_s")).toDouble(), 0);  // microseconds, never rounded to 0
+        const int beste = o.value(QStringLiteral("beste_tabelpoints")).toInt();
+        EXPECT_EQ(beste, exakt(satz, feldAus(o.value(QStringLiteral("bestes_feld")))));
+        EXPECT_GE(beste, summe);
+        EXPECT_TRUE(o.value(QStringLiteral("hinweis")).isNull());
+        EXPECT_GT(o.value(QStringLiteral("schritte")).toInteger(), 0);
+        EXPECT_EQ(o.value(QLatin1String(f.zaehlung)), o.value(QStringLiteral("schritte")));
+        EXPECT_EQ(l.code, summe >= ziel ? 0 : 1);
+        const bool alle = QLatin1String(f.suche) == QLatin1String("alle");
+        for (const char* nurAlle : {"loesungen", "loesungen_bis_auf_drehung", "liste", "liste_vollstaendig", "schwierigkeit",
+                                    "suchbaum", "beinahe_loesungen"})
+            EXPECT_EQ(o.contains(QLatin1String(nurAlle)), alle) << nurAlle;
+        if (alle) {
+            const TSchwierigkeit s = schwierigkeit(satz);
+            EXPECT_EQ(o.value(QStringLiteral("loesungen")).toInteger(), 4);
+            EXPECT_EQ(o.value(QStringLiteral("loesungen_bis_auf_drehung")).toInteger(), 1);
+            EXPECT_EQ(o.value(QStringLiteral("liste")).toArray(), QJsonArray{o.value(QStringLiteral("feld"))});
+            EXPECT_TRUE(o.value(QStringLiteral("liste_vollstaendig")).toBool());
+            EXPECT_EQ(o.value(QStringLiteral("schwierigkeit")).toInt(), s.Grad);
+            EXPECT_EQ(o.value(QStringLiteral("suchbaum")).toInteger(), s.Suchbaum);
+            EXPECT_EQ(o.value(QStringLiteral("beinahe_loesungen")).toInteger(), s.Beinahe);
+        }
+        EXPECT_EQ(o.size(), alle ? 25 : (QLatin1String(f.zaehlung) == QLatin1String("schritte") ? 17 : 18));
+    }
+}
+
+// The limits end every search as Ctrl+C does, with exit 3: the step limit
+// exactly at its step, also beyond the fast paths' checks every 65 536 steps.
+TEST_F(Loesen, GrenzenBeendenDieSuche)
+{
+    const QString unloesbar = mitgeliefert("unloesbar.json");
+    const struct {
+        QStringList argumente;
+        const char* abbruch;
+        qint64 schritte;  // -1: not known beforehand
+    } faelle[] = {
+        {{"--loesen", "bruteforce", "--schritte", "100"}, "schritte", 100},
+        {{"--loesen", "backtracking", "--schritte", "77", "--karten", unloesbar}, "schritte", 77},
+        {{"--loesen", "alle", "--schritte", "500", "--karten", unloesbar}, "schritte", 500},
+        {{"--loesen", "randomswitchsolve", "--schritte", "30", "--karten", unloesbar}, "schritte", 30},
+        {{"--loesen", "randomsolve", "--schritte", "1000", "--karten", unloesbar}, "schritte", 1000},
+        {{"--loesen", "randomsolve", "--schritte", "200003", "--karten", unloesbar}, "schritte", 200003},
+        {{"--loesen", "randomsolve", "--zeitlimit", "0,05", "--karten", unloesbar}, "zeitlimit", -1},
+        {{"--loesen", "randomswitchsolve", "--zeitlimit", "0.05", "--karten", unloesbar}, "zeitlimit", -1},
+        {{"--loesen", "bruteforce", "--zeitlimit", "0.05", "--karten", unloesbar}, "zeitlimit", -1},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.argumente.join(QLatin1Char(' ')).toStdString());
+        const Lauf l = loese(f.argumente + QStringList{"--json"});
+        EXPECT_EQ(l.code, 3);
+        const QJsonObject o = json(l);
+        EXPECT_TRUE(o.value(QStringLiteral("abgebrochen")).toBool());
+        EXPECT_EQ(o.value(QStringLiteral("abbruch")).toString(), QLatin1String(f.abbruch));
+        EXPECT_FALSE(o.value(QStringLiteral("vollstaendig")).toBool());
+        if (f.schritte >= 0) {
+            EXPECT_EQ(o.value(QStringLiteral("schritte")).toInteger(), f.schritte);
+        } else {
+            EXPECT_GE(o.value(QStringLiteral("zeit_s")).toDouble(), 0.05);
+        }
+        const Lauf text = loese(f.argumente);
+        EXPECT_EQ(text.code, 3);
+        EXPECT_TRUE(text.aus.contains(QRegularExpression(QStringLiteral("\nSuche: [^\n]* – abgebrochen \\((Zeitlimit 0,05 s|%1 [a-zA-Zü ]+)\\)\n")
+                                                              .arg(QLocale(QLocale::German).toString(f.schritte)))))
+            << text.aus.toStdString();
+    }
+}
+
+// More than 1 000 solutions up to turning: the first 1 000 listed, all of
+// them with --alle-auflisten, only the counts with --nur-zaehlen.
+TEST_F(Loesen, AlleAuflistenUndNurZaehlen)
+{
+    const TKartensatz satz = dreiArten();  // 4320 solutions, 1080 up to turning
+    const QString datei = this->datei("drei.json", satz.json());
+    std::vector<TLoesung> vertreter;  // the plain enumeration's, centre card at 0
+    for (const TLoesung& l : alleSchlicht(satz))
+        if (l[4].Drehung == 0)
+            vertreter.push_back(l);
+    ASSERT_EQ(vertreter.size(), 1080u);
+
+    const QJsonObject erste = json(loese({"--loesen", "alle", "--karten", datei, "--json"}));
+    EXPECT_EQ(erste.value(QStringLiteral("liste")).toArray().size(), 1000);
+    EXPECT_FALSE(erste.value(QStringLiteral("liste_vollstaendig")).toBool());
+    const QJsonObject alle = json(loese({"--loesen", "alle", "--karten", datei, "--json", "--alle-auflisten"}));
+    const QJsonArray liste = alle.value(QStringLiteral("liste")).toArray();
+    ASSERT_EQ(liste.size(), 1080);
+    for (int i = 0; i < 1080; ++i)
+        EXPECT_EQ(feldAus(liste[i]), vertreter[static_cast<std::size_t>(i)]) << i;
+    EXPECT_TRUE(alle.value(QStringLiteral("liste_vollstaendig")).toBool());
+    EXPECT_EQ(alle.value(QStringLiteral("loesungen")).toInteger(), 4320);
+    EXPECT_FALSE(alle.value(QStringLiteral("abgebrochen")).toBool());
+
+    const Lauf text = loese({"--loesen", "alle", "--karten", datei});
+    EXPECT_TRUE(text.aus.endsWith(QStringLiteral("Nur die ersten 1000 sind aufgeführt; --alle-auflisten führt alle auf.\n")));
+    const Lauf ganz = loese({"--loesen", "alle", "--karten", datei, "--alle-auflisten"});
+    EXPECT_EQ(ganz.aus.count(QStringLiteral("Lösung ")), 1080);
+    EXPECT_TRUE(ganz.aus.contains(QStringLiteral("Lösung 1080:\n")));
+    const QString kurz = ohneZeit(text.aus), lang = ohneZeit(ganz.aus);
+    EXPECT_EQ(lang.left(lang.indexOf(QStringLiteral("Lösung 1001:\n"))), kurz.left(kurz.indexOf(QStringLiteral("Nur die ersten"))));
+
+    const Lauf zaehlen = loese({"--loesen", "alle", "--karten", datei, "--nur-zaehlen"});
+    EXPECT_EQ(zaehlen.code, 0);
+    EXPECT_EQ(zaehlen.aus, QStringLiteral("Lösungen: 4320 (1080 bis auf Drehung des ganzen Feldes)\n"));
+    const QJsonObject gezaehlt = json(loese({"--loesen", "alle", "--karten", datei, "--nur-zaehlen", "--json"}));
+    EXPECT_FALSE(gezaehlt.contains(QStringLiteral("liste")));
+    EXPECT_EQ(gezaehlt.value(QStringLiteral("loesungen")).toInteger(), 4320);
+}
+
+// --fest narrows the complete search, --feld is where the random searches start.
+TEST_F(Loesen, FestUndFeld)
+{
+    const TKartensatz satz = zweiFiguren();
+    const QString datei = this->datei("zwei.json", satz.json());
+    const std::vector<TLoesung> alle = alleSchlicht(satz);
+    std::mt19937 zufall(5);
+    for (int anzahl : {1, 2, 3}) {
+        SCOPED_TRACE(anzahl);
+        const TFestgehalten fest = festAus(alle[zufall() % alle.size()], anzahl, zufall);
+        QStringList text;
+        for (int p = 0; p < 9; ++p)
+            if (fest[p])
+                text << QStringLiteral("%1=%2/%3").arg(p).arg(fest[p]->Karte).arg(fest[p]->Drehung);
+        const auto passend = std::count_if(alle.begin(), alle.end(), [&](const TLoesung& l) { return haeltFest(l, fest); });
+        const QJsonObject o = json(loese({"--loesen", "alle", "--karten", datei, "--fest", text.join(QLatin1Char(',')), "--json"}));
+        EXPECT_EQ(o.value(QStringLiteral("loesungen")).toInteger(), passend);
+        EXPECT_TRUE(haeltFest(feldAus(o.value(QStringLiteral("feld"))), fest));
+    }
+    const QString feld = QStringLiteral("2/3 3/2 4/3 7/3 1/3 0/3 6/3 5/1 8/0");
+    for (const char* suche : {"randomsolve", "randomswitchsolve"}) {
+        const QJsonObject o = json(loese({"--loesen", suche, "--feld", feld, "--ziel", "12", "--json"}));
+        EXPECT_EQ(o.value(QStringLiteral("schritte")).toInteger(), 0);
+        EXPECT_EQ(loesungText(feldAus(o.value(QStringLiteral("feld")))), feld);
+    }
+}
+
+Lauf tippe(QStringList argumente) { return fuehreAus(tippen, std::move(argumente)); }
+
+TEST_F(Loesen, TippAlsZeileUndJson)
+{
+    const QString unloesbar = mitgeliefert("unloesbar.json");
+    QString meldung;
+    const TLoesung geloest = *feldAusText(QStringLiteral("2/3 3/2 4/3 7/3 1/3 0/3 6/3 5/0 8/3"), meldung);
+    const struct {
+        QStringList argumente;
+        int code;
+        const char* zeile;
+    } faelle[] = {
+        {{}, 0, "Karte 3 auf Platz 0, Lage 3"},
+        {{"--feld", "2/3 3/2 4/3 7/3 1/3 0/3 6/3 5/0 8/3"}, 0, "Das Rätsel ist gelöst."},
+        {{"--karten", unloesbar}, 1, "Dieses Rätsel hat keine Lösung."},
+        {{"--fest", "4=1/0,0=0/0"}, 1, "Mit den festgehaltenen Karten gibt es keine Lösung."},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.argumente.join(QLatin1Char(' ')).toStdString());
+        const Lauf l = tippe(QStringList{"--tipp"} + f.argumente);
+        EXPECT_EQ(l.code, f.code);
+        EXPECT_EQ(l.aus, QString::fromUtf8(f.zeile) + QLatin1Char('\n'));
+        // The same hint as JSON, against the computation and a plain count.
+        const TAufruf a = lies(QStringList{"--tipp"} + f.argumente);
+        const TKartensatz satz = a.Karten.isEmpty() ? TKartensatz::standard() : satzAus("unloesbar.json");
+        TLoesung feld;
+        for (int p = 0; p < 9; ++p)
+            feld[p] = {p, 0};
+        const TTipp t = tipp(satz, a.Feld.value_or(feld), a.Fest);
+        const std::vector<TLoesung> alle = alleSchlicht(satz);
+        const Lauf j = tippe(QStringList{"--tipp", "--json"} + f.argumente);
+        EXPECT_EQ(j.code, f.code);
+        const QJsonObject o = json(j);
+        const bool setzen = t.Ergebnis == TTipp::Setzen;
+        EXPECT_EQ(o.value(QStringLiteral("karte")), setzen ? QJsonValue(t.Karte) : QJsonValue(QJsonValue::Null));
+        EXPECT_EQ(o.value(QStringLiteral("platz")), setzen ? QJsonValue(t.Platz) : QJsonValue(QJsonValue::Null));
+        EXPECT_EQ(o.value(QStringLiteral("lage")), setzen ? QJsonValue(t.Drehung) : QJsonValue(QJsonValue::Null));
+        EXPECT_EQ(o.value(QStringLiteral("loesungen")).toInteger(),
+                  std::count_if(alle.begin(), alle.end(), [&](const TLoesung& l) { return haeltFest(l, a.Fest); }));
+        EXPECT_EQ(o.value(QStringLiteral("geloest")).toBool(), a.Feld == geloest);
+        EXPECT_EQ(o.size(), 5);
+    }
+}
+
+Lauf erzeuge(QStringList argumente) { return fuehreAus(raetselErzeugen, std::move(argumente)); }
+
+// The same seed gives the same set with exactly one solution up to turning,
+// of the difficulty asked for; on standard output or written to a file.
+TEST_F(Loesen, ErzeugenMitSeedUndAusgabe)
+{
+    for (const char* stufe : {"leicht", "schwer"}) {
+        SCOPED_TRACE(stufe);
+        const Lauf l = erzeuge({"--erzeugen", "--schwierigkeit", stufe, "--seed", "11"});
+        EXPECT_EQ(l.code, 0);
+        const QString datei = ordner.filePath(QStringLiteral("neu.json"));
+        const Lauf geschrieben = erzeuge({"--erzeugen", "--schwierigkeit", stufe, "--seed", "11", "--ausgabe", datei});
+        EXPECT_TRUE(geschrieben.aus.isEmpty());
+        QFile f(datei);
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        EXPECT_EQ(QString::fromUtf8(f.readAll()), l.aus);
+        QString meldung;
+        const std::optional<TKartensatz> satz = TKartensatz::laden(datei, meldung);
+        ASSERT_TRUE(satz) << meldung.toStdString();
+        EXPECT_EQ(alleSchlicht(*satz).size(), 4u);
+        const TSchwierigkeit s = schwierigkeit(*satz);
+        EXPECT_TRUE(gradbereich(*stufeAusName(QLatin1String(stufe))).enthaelt(s.Grad));
+        EXPECT_EQ(l.fehler, QStringLiteral("Neues Rätsel erzeugt (%1, Seed 11): Schwierigkeit %2 von 10.\n").arg(QLatin1String(stufe)).arg(s.Grad));
+    }
+    // Without a seed: one from the clock, named, and with it the same set again.
+    const Lauf uhr = erzeuge({"--erzeugen"});
+    const QRegularExpressionMatch m = QRegularExpression(QStringLiteral("Seed (\\d+)\\)")).match(uhr.fehler);
+    ASSERT_TRUE(m.hasMatch()) << uhr.fehler.toStdString();
+    EXPECT_EQ(erzeuge({"--erzeugen", "--seed", m.captured(1)}).aus, uhr.aus);
+    const Lauf fehlt = erzeuge({"--erzeugen", "--seed", "1", "--ausgabe", ordner.filePath(QStringLiteral("fehlt/neu.json"))});
+    EXPECT_EQ(fehlt.code, 2);
+    EXPECT_TRUE(fehlt.fehler.contains(QStringLiteral("(die Datei oder der Ordner existiert nicht)"))) << fehlt.fehler.toStdString();
+    EXPECT_TRUE(fehlt.fehler.endsWith(Hilfezeile + QLatin1Char('\n')));
+}
+
+// The program itself, as a script starts it: by default without a display and
+// without a platform chosen.
+Lauf starte(const QStringList& argumente, const QByteArray& eingabe = {}, const QStringList& setzen = {},
+            const QString& ausgabeDatei = {})
 {
     QProcess p;
     QProcessEnvironment umgebung = QProcessEnvironment::systemEnvironment();
     for (const char* name : {"QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY"})
         umgebung.remove(QString::fromLatin1(name));
+    for (const QString& wert : setzen)
+        umgebung.insert(wert.section(QLatin1Char('='), 0, 0), wert.section(QLatin1Char('='), 1));
     p.setProcessEnvironment(umgebung);
+    if (!ausgabeDatei.isEmpty())
+        p.setStandardOutputFile(ausgabeDatei);
     p.start(QStringLiteral(OPLIN_PROGRAMM), argumente);
     p.write(eingabe);
     p.closeWriteChannel();
-    EXPECT_TRUE(p.waitForFinished(120000));
+    // Only a hang misses this deadline (it is no measure of speed).
+    if (!p.waitForFinished(120000)) {
+        p.kill();
+        p.waitForFinished();
+        ADD_FAILURE() << "hangs";
+    }
+    EXPECT_EQ(p.exitStatus(), QProcess::NormalExit);
     return {p.exitCode(), QString::fromUtf8(p.readAllStandardOutput()), QString::fromUtf8(p.readAllStandardError())};
 }
 
@@ -227,18 +715,75 @@ TEST(Programm, VersionHilfeFehlerUndLoesen)
 
     const Lauf hilfe = starte({"--help"});
     EXPECT_EQ(hilfe.code, 0);
-    for (const char* teil : {"Aufruf: ", "[Optionen]", "Optionen:", "Zeigt diese Hilfe.", "Zeigt die Version.",
-                             "--karten <DATEI>", "--loesen <NAME>", "--ziel <N>", "--drehen <ART>", "--seed <N>"})
-        EXPECT_TRUE(hilfe.aus.contains(QString::fromUtf8(teil))) << teil;
+    EXPECT_EQ(hilfe.aus, hilfeText(false));
 
     const Lauf fehler = starte({"--ziel"});
     EXPECT_EQ(fehler.code, 2);
     EXPECT_TRUE(fehler.aus.isEmpty());
-    EXPECT_TRUE(fehler.fehler.contains(QStringLiteral("Nach „--ziel“ fehlt ein Wert."))) << fehler.fehler.toStdString();
+    EXPECT_EQ(fehler.fehler, QStringLiteral("Nach „--ziel“ fehlt ein Wert.\n„oplin --help“ zeigt alle Optionen.\n"));
 
     const Lauf loesen = starte({"--loesen", "backtracking"});
     EXPECT_EQ(loesen.code, 0) << loesen.fehler.toStdString();
     EXPECT_TRUE(loesen.aus.contains(QStringLiteral("| 2K 4/1 0F | 0K 3/0 1F | 1K 2/1 1F |\n"))) << loesen.aus.toStdString();
+    EXPECT_TRUE(loesen.fehler.isEmpty());  // no terminal: no progress, nothing at all
+}
+
+// What needs no window needs no display and no platform plugin, whatever
+// QT_QPA_PLATFORM says; the window without a display says so in German.
+TEST(Programm, OhneBildschirm)
+{
+    const QString ohneAnzeige = QStringLiteral("Das Fenster braucht eine grafische Sitzung");
+    const struct {
+        QStringList argumente;
+        QStringList umgebung;
+        int code;
+        const char* aus;     // the start of standard output
+        const char* fehler;  // a part of standard error
+    } faelle[] = {
+        {{"--help-all"}, {}, 0, "Aufruf: oplin [Optionen]\n", ""},
+        {{"--help-all"}, {"QT_QPA_PLATFORM=offscreen"}, 0, "Aufruf: oplin [Optionen]\n", ""},
+        {{"--version"}, {"QT_QPA_PLATFORM=xcb"}, 0, "Oplin Puzzle 0.1.0.1\n", ""},
+        {{"--help"}, {"QT_QPA_PLATFORM=wayland"}, 0, "Aufruf: oplin [Optionen]\n", ""},
+        {{"--loesen", "alle", "--nur-zaehlen"}, {"QT_QPA_PLATFORM=xcb"}, 0, "Lösungen: 8", ""},
+        {{"--tipp"}, {"QT_QPA_PLATFORM=xcb"}, 0, "Karte 3 auf Platz 0, Lage 3\n", ""},
+        {{}, {}, 2, "", "Das Fenster braucht eine grafische Sitzung"},
+        {{"--zuschauen", "5"}, {}, 2, "", "Das Fenster braucht eine grafische Sitzung"},
+        {{}, {"QT_QPA_PLATFORM=xcb"}, 2, "", "Das Fenster braucht eine grafische Sitzung"},
+        {{}, {"DISPLAY=:4711"}, 2, "", "Das Fenster braucht eine grafische Sitzung"},
+        {{"-display", ":4711"}, {"QT_QPA_PLATFORM=xcb"}, 2, "", "Das Fenster braucht eine grafische Sitzung"},
+        {{"-platform", "xcb;wayland"}, {"QT_QPA_PLATFORM=offscreen"}, 2, "", "Das Fenster braucht eine grafische Sitzung"},
+        {{"--karten", "/nonexistent"}, {}, 2, "",
+         "Kartendatei „/nonexistent“: kann nicht gelesen werden (die Datei oder der Ordner existiert nicht).\n"
+         "Das Fenster braucht eine grafische Sitzung"},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE((f.argumente + f.umgebung).join(QLatin1Char(' ')).toStdString());
+        const Lauf l = starte(f.argumente, {}, f.umgebung);
+        EXPECT_EQ(l.code, f.code) << l.fehler.toStdString();
+        EXPECT_EQ(l.aus.left(QString::fromUtf8(f.aus).size()), QString::fromUtf8(f.aus)) << l.aus.toStdString();
+        EXPECT_TRUE(l.fehler.contains(QString::fromUtf8(f.fehler))) << l.fehler.toStdString();
+        EXPECT_FALSE(l.fehler.contains(QStringLiteral("qt.qpa"))) << l.fehler.toStdString();
+        if (f.code == 2) {
+            EXPECT_TRUE(l.fehler.contains(QStringLiteral("„oplin --loesen NAME“")));
+            EXPECT_TRUE(l.fehler.endsWith(Hilfezeile + QLatin1Char('\n')));
+        }
+    }
+}
+
+// A result that cannot be written is an error, not exit 0.
+TEST(Programm, VolleAusgabeIstEinFehler)
+{
+    if (!QFileInfo::exists(QStringLiteral("/dev/full")))
+        GTEST_SKIP() << "no /dev/full";
+    for (const QStringList& argumente : {QStringList{"--loesen", "bruteforce"}, QStringList{"--loesen", "bruteforce", "--json"},
+                                         QStringList{"--loesen", "alle", "--alle-auflisten"}, QStringList{"--version"},
+                                         QStringList{"--help"}, QStringList{"--tipp"}, QStringList{"--erzeugen", "--seed", "1"}}) {
+        SCOPED_TRACE(argumente.join(QLatin1Char(' ')).toStdString());
+        const Lauf l = starte(argumente, {}, {}, QStringLiteral("/dev/full"));
+        EXPECT_EQ(l.code, 2);
+        EXPECT_TRUE(l.fehler.contains(QStringLiteral("Die Ausgabe ließ sich nicht schreiben (auf dem Datenträger ist kein Platz mehr).\n")))
+            << l.fehler.toStdString();
+    }
 }
 
 // "--karten -" reads the set from a pipe and solves it as from the file.

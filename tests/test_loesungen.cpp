@@ -4,6 +4,7 @@
 #include "kartenhilfen.h"
 #include "kartensaetze.h"
 #include "mKommandozeile.h"
+#include "mOhneFenster.h"
 #include "suchhilfen.h"
 
 #include <QJsonArray>
@@ -94,7 +95,10 @@ TEST_F(LoesungenTest, BruteforceEndetAufDerLoesungInDrehungNull)
         const Lauf l = loese({"--loesen", "bruteforce", "--karten", datei});
         EXPECT_EQ(l.code, 0) << l.aus.toStdString();
         EXPECT_TRUE(l.aus.contains(QStringLiteral("Tabelpoints: 36 (Ziel 36)")));
-        EXPECT_TRUE(l.aus.contains(feldText(o.Spielfeld->Modell))) << l.aus.toStdString();  // the field checked above
+        TLoesung feld;  // the field checked above
+        for (int p = 0; p < 9; ++p)
+            feld[p] = {f.karten[p], 0};
+        EXPECT_TRUE(l.aus.contains(feldText(satzGeloestIn(f.karten, 3), feld))) << l.aus.toStdString();
     }
 }
 
@@ -229,7 +233,7 @@ TEST_F(LoesungenTest, KommandozeileAlleUndJson)
 
     l = loese({"--loesen", "alle", "--json"});
     o = QJsonDocument::fromJson(l.aus.toUtf8()).object();
-    EXPECT_TRUE(o.value(QStringLiteral("karten")).isNull());
+    EXPECT_EQ(o.value(QStringLiteral("karten")).toObject().value(QStringLiteral("art")), QStringLiteral("eingebaut"));
     EXPECT_EQ(o.value(QStringLiteral("suche")).toString(), QStringLiteral("alle"));
     EXPECT_EQ(o.value(QStringLiteral("loesungen")).toInteger(), 8);
     EXPECT_EQ(o.value(QStringLiteral("loesungen_bis_auf_drehung")).toInteger(), 2);
@@ -240,18 +244,19 @@ TEST_F(LoesungenTest, KommandozeileAlleUndJson)
     // Every search: the common keys and its own count.
     const struct {
         const char* suche;
+        QStringList weitere;
         const char* zaehlung;
         qint64 wert;
-    } faelle[] = {{"bruteforce", "aufstellungen", 161366}, {"backtracking", "orientierungen", -1},
-                  {"randomsolve", "schritte", -1}};
+    } faelle[] = {{"bruteforce", {}, "aufstellungen", 161366}, {"backtracking", {}, "orientierungen", -1},
+                  {"randomsolve", {"--ziel", "20", "--seed", "1"}, "schritte", -1}};
     for (const auto& f : faelle) {
         SCOPED_TRACE(f.suche);
-        l = loese({"--loesen", f.suche, "--json", "--ziel", "20", "--seed", "1"});
+        l = loese(QStringList{"--loesen", f.suche, "--json"} + f.weitere);
         o = QJsonDocument::fromJson(l.aus.toUtf8()).object();
-        for (const char* schluessel : {"karten", "suche", "tabelpoints", "ziel", "geloest", "zeit_s", "feld"})
+        for (const char* schluessel : {"karten", "suche", "tabelpoints", "ziel", "geloest", "ziel_erreicht", "zeit_s", "feld"})
             EXPECT_TRUE(o.contains(QLatin1String(schluessel))) << schluessel;
         EXPECT_EQ(o.value(QStringLiteral("feld")).toArray().size(), 9);
-        EXPECT_TRUE(o.value(QStringLiteral("geloest")).toBool());
+        EXPECT_TRUE(o.value(QStringLiteral("ziel_erreicht")).toBool());
         EXPECT_EQ(l.code, 0);
         ASSERT_TRUE(o.contains(QLatin1String(f.zaehlung)));
         if (f.wert >= 0) {

@@ -147,11 +147,11 @@ TEST(SuchmaschineTest, GeschautMeldetDasBesteSchonWaehrendDesBruteturn)
     Suche s;
     s.m.Optionen = {false, 0, true, 0};
     int schritte = 0;
-    int32_t erste = -1, gesehen = -1;  // totals of the steps shown: the first, the best
+    int32_t erste = -1, gesehen = -1;  // exact totals of the steps shown: the first, the best
     int32_t erwartet = -1;              // set by a step that waited: the best of the steps before it
     std::vector<std::pair<int32_t, int32_t>> berichte;  // (reported, expected)
     s.m.Zeigen = [&](uint32_t) {
-        const int32_t summe = s.f.feld.tablepoints();
+        const int32_t summe = TFeldabbild::lesen(s.f.feld.Modell).exakteSumme();  // reports give the exact best
         if (++schritte == 1)
             erste = summe;
         if (schritte % 100 == 0) {

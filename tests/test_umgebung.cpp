@@ -1,6 +1,6 @@
 // The program in its surroundings: where the log pictures are found, Qt's
-// dialogs in German, long log lines, and a quiet standard error without a
-// desktop session.
+// dialogs in German, long log lines, whether the window can open, and a
+// quiet standard error without a desktop session.
 #include "mLogbild.h"
 #include "mOplin.h"
 #include "mStart.h"
@@ -18,7 +18,10 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/un.h>
+#include <unistd.h>
 
 namespace {
 
@@ -180,12 +183,80 @@ TEST(Laufzeitordner, PrivatAngelegtUndNurSoBenutzt)
         qunsetenv("XDG_RUNTIME_DIR");
 }
 
+// An X server's socket in the abstract namespace, as Xorg and Xvfb listen:
+// the display number is free while the object lives.
+struct Xsocket {
+    int s = -1;
+    int nummer = -1;
+    Xsocket()
+    {
+        for (int n = 4700 + getpid() % 200; n < 5900 && nummer < 0; ++n) {
+            s = socket(AF_UNIX, SOCK_STREAM, 0);
+            sockaddr_un a{};
+            a.sun_family = AF_UNIX;
+            const QByteArray pfad = QByteArray(1, '\0') + "/tmp/.X11-unix/X" + QByteArray::number(n);
+            memcpy(a.sun_path, pfad.constData(), static_cast<size_t>(pfad.size()));
+            if (bind(s, reinterpret_cast<sockaddr*>(&a), static_cast<socklen_t>(offsetof(sockaddr_un, sun_path) + pfad.size())) == 0
+                && listen(s, 4) == 0)
+                nummer = n;
+            else
+                close(s);
+        }
+    }
+    ~Xsocket() { close(s); }
+};
+
+// Whether the window can open, from the platform Qt will take and its display.
+TEST(Anzeige, FensterMoeglich)
+{
+    const Xsocket x;
+    ASSERT_GE(x.nummer, 0);
+    const QString da = QStringLiteral(":%1").arg(x.nummer), fehlt = QStringLiteral(":%1.0").arg(x.nummer + 1);
+    QTemporaryDir laufzeit;
+    QFile(laufzeit.filePath(QStringLiteral("wayland-0"))).open(QIODevice::WriteOnly);
+    const struct {
+        QStringList umgebung;
+        const char* plattform;
+        QString anzeige;
+        bool moeglich;
+    } faelle[] = {
+        {{}, "", {}, false},
+        {{"DISPLAY=" + da}, "", {}, true},
+        {{"DISPLAY=" + da + ".0"}, "", {}, true},
+        {{"DISPLAY=unix" + da}, "", {}, true},
+        {{"DISPLAY=" + fehlt}, "", {}, false},      // nobody answers there
+        {{"DISPLAY=rechner:0"}, "", {}, true},      // another host: not checked
+        {{"DISPLAY=kaputt"}, "", {}, false},
+        {{"WAYLAND_DISPLAY=wayland-1"}, "", {}, true},
+        {{"XDG_RUNTIME_DIR=" + laufzeit.path()}, "", {}, true},
+        {{"XDG_RUNTIME_DIR=/nonexistent"}, "", {}, false},
+        {{"QT_QPA_PLATFORM=offscreen"}, "", {}, true},
+        {{"QT_QPA_PLATFORM=offscreen:configfile=x.json"}, "", {}, true},
+        {{"QT_QPA_PLATFORM=xcb", "WAYLAND_DISPLAY=wayland-1"}, "", {}, false},
+        {{"QT_QPA_PLATFORM=wayland", "DISPLAY=" + da}, "", {}, false},
+        {{"QT_QPA_PLATFORM=wayland;xcb", "DISPLAY=" + da}, "", {}, true},
+        {{"QT_QPA_PLATFORM=xcb", "DISPLAY=" + da}, "", {}, true},
+        {{"QT_QPA_PLATFORM=offscreen"}, "xcb", {}, false},  // -platform before the variable
+        {{"QT_QPA_PLATFORM=xcb"}, "minimal", {}, true},
+        {{"QT_QPA_PLATFORM=xcb", "DISPLAY=" + fehlt}, "", da, true},  // -display before DISPLAY
+        {{"QT_QPA_PLATFORM=xcb", "DISPLAY=" + da}, "", fehlt, false},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE((f.umgebung.join(QLatin1Char(' ')) + " -platform " + f.plattform + " -display " + f.anzeige).toStdString());
+        QProcessEnvironment umgebung;
+        for (const QString& wert : f.umgebung)
+            umgebung.insert(wert.section(QLatin1Char('='), 0, 0), wert.section(QLatin1Char('='), 1));
+        EXPECT_EQ(fensterMoeglich(umgebung, QString::fromUtf8(f.plattform), f.anzeige), f.moeglich);
+    }
+}
+
 // The program without a window, a display or a runtime folder, started from an
 // unrelated folder: standard error stays empty on success.
 TEST(Programm, OhneFensterBleibtDieFehlerausgabeLeer)
 {
     QTemporaryDir tmp;
-    const QStringList laeufe[] = {{"--loesen", "backtracking"}, {"--version"}, {"--help"}};
+    const QStringList laeufe[] = {{"--loesen", "backtracking"}, {"--version"}, {"--help"}, {"--help-all"},
+                                  {"--tipp"}, {"--loesen", "alle", "--json"}};
     for (const QStringList& argumente : laeufe) {
         SCOPED_TRACE(argumente.join(' ').toStdString());
         QProcess p;

@@ -39,6 +39,7 @@ TFeldabbild TFeldabbild::lesen(const TFeldmodell& feld)
             for (int s = 0; s < 4; ++s)
                 a.Gedreht[pos][r] |= uint32_t{erstellt[(s - r) & 3]} << (8 * s);
         }
+        a.Nummer[pos] = static_cast<uint8_t>(karte.Nummer);
         a.Karte[pos] = static_cast<uint8_t>(pos);
         a.ausrichten(pos, karte.Drehung);
         a.Passzahl[pos] = static_cast<int8_t>(karte.Passzahl);
@@ -75,6 +76,38 @@ void TFeldabbild::refreshPasszahl(int32_t pos)
     Passt[pos] = passt;
     Summe += Anzahl[passt] - Passzahl[pos];
     Passzahl[pos] = Anzahl[passt];
+}
+
+int32_t TFeldabbild::exakteSumme() const
+{
+    int32_t kontakte = 0;
+    for (int32_t pos = 0; pos < 9; ++pos) {
+        if (pos % 3 != 2)
+            kontakte += passen(kante(pos, 2), kante(pos + 1, 0));
+        if (pos < 6)
+            kontakte += passen(kante(pos, 3), kante(pos + 3, 1));
+    }
+    return 12 + 2 * kontakte;
+}
+
+int32_t TFeldabbild::verborgen() const
+{
+    int32_t mehr = 0;
+    for (int32_t pos = 0; pos < 9; ++pos) {
+        uint8_t innen = 0;  // the sides towards a neighbour, as bits
+        for (int32_t s = 0; s < 4; ++s) {
+            const int32_t q = Nachbarn[pos][s];
+            innen |= static_cast<uint8_t>((q >= 0) << s);
+            // Each contact once, from its left or upper card.
+            if (q >= 0 && s >= 2 && passen(kante(pos, s), kante(q, s - 2)) && !(Passt[pos] >> s & 1)
+                && !(Passt[q] >> (s - 2) & 1))
+                ++mehr;
+        }
+        // The count against its flags: inner flags set plus all border sides.
+        const int32_t erwartet = Anzahl[Passt[pos] & innen] + 4 - Anzahl[innen];
+        mehr += Passzahl[pos] < erwartet ? erwartet - Passzahl[pos] : 0;
+    }
+    return mehr;
 }
 
 void TFeldabbild::drehen(int32_t pos)

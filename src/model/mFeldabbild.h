@@ -20,6 +20,7 @@ struct TFeldabbild {
 
     // Card slots are the positions the cards had when the copy was read.
     std::array<std::array<uint32_t, 4>, 9> Gedreht;  // by slot and orientation: the edges on sides 0..3, a byte each
+    std::array<uint8_t, 9> Nummer;                   // by slot: the card's number
     std::array<uint8_t, 9> Karte;                    // by position: the slot of the card there
     std::array<uint8_t, 9> Drehung;                  // by position
     std::array<uint32_t, 9> Seiten;                  // by position: the edges on its sides, as in Gedreht
@@ -47,6 +48,18 @@ struct TFeldabbild {
     // field's own definitions say what they do).
     void refreshPasszahl(int32_t pos);
     int32_t summe() const { return Summe; }
+    // The total every count would give if all were recomputed now: 12 for
+    // the border sides and 2 for each fitting inner contact. Changes nothing.
+    int32_t exakteSumme() const;
+    // Once a count is refreshed, its fits flags are exact, and each later
+    // change of a card is followed by a refresh of its count. So of the two
+    // flags of a contact, the one refreshed later is exact, and the exact
+    // total is at most 2 x summe() - 12. Counts never refreshed since can
+    // hide more: contacts that fit although neither flag says so, and counts
+    // below their own flags. This is that much more in contacts; the exact
+    // total stays at most 2 x summe() - 12 + 2 x verborgen() for as long as
+    // every change is followed by its refresh.
+    int32_t verborgen() const;
     void drehen(int32_t pos);
     void tauschen(int32_t a, int32_t b);  // two different positions in 0..8
     void setAuswahl(int32_t pos) { Auswahl = pos; }

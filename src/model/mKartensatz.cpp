@@ -3,6 +3,7 @@
 #include "mKartensatz.h"
 
 #include "mGanzSchreiben.h"
+#include "mSystemfehler.h"
 
 #include <QFile>
 #include <QJsonArray>
@@ -44,11 +45,45 @@ QString kanteLesen(const QJsonValue& wert, TKantenbild& kante)
         return QStringLiteral("die Figur muss eine ganze Zahl von 0 bis 3 sein");
     if (zahl < 0 || zahl > 3)
         return QStringLiteral("die Figur %1 liegt nicht zwischen 0 und 3").arg(zahl);
-    const QString haelfte = paar[1].toString();
+    // "Fuß" as the German spelling writes it is the same half.
+    const QString haelfte = paar[1].toString() == QStringLiteral("Fuß") ? QLatin1String(kopfFuss(Fuss)) : paar[1].toString();
     if (!paar[1].isString() || (haelfte != QLatin1String(kopfFuss(Kopf)) && haelfte != QLatin1String(kopfFuss(Fuss))))
-        return QStringLiteral("die Hälfte muss \"Kopf\" oder \"Fuss\" sein");
+        return QStringLiteral("die Hälfte muss \"Kopf\" oder \"Fuss\" sein, nicht %1")
+            .arg(QString::fromUtf8(QJsonDocument(QJsonArray{paar[1]}).toJson(QJsonDocument::Compact)).mid(1).chopped(1));
     kante = {static_cast<int32_t>(zahl), haelfte == QLatin1String(kopfFuss(Kopf)) ? Kopf : Fuss};
     return {};
+}
+
+// What QJsonDocument found wrong, in German.
+QString syntaxfehler(QJsonParseError::ParseError fehler)
+{
+    switch (fehler) {
+    case QJsonParseError::UnterminatedObject: return QStringLiteral("ein Objekt ist nicht mit „}“ geschlossen, oder ein Komma fehlt");
+    case QJsonParseError::MissingNameSeparator: return QStringLiteral("Doppelpunkt fehlt");
+    case QJsonParseError::UnterminatedArray: return QStringLiteral("eine Liste ist nicht mit „]“ geschlossen, oder ein Komma fehlt");
+    case QJsonParseError::MissingValueSeparator: return QStringLiteral("Komma fehlt");
+    case QJsonParseError::IllegalValue: return QStringLiteral("ungültiger Wert");
+    case QJsonParseError::TerminationByNumber: return QStringLiteral("der Text endet mitten in einer Zahl");
+    case QJsonParseError::IllegalNumber: return QStringLiteral("ungültige Zahl");
+    case QJsonParseError::IllegalEscapeSequence: return QStringLiteral("ungültige Folge nach „\\“");
+    case QJsonParseError::IllegalUTF8String: return QStringLiteral("kein gültiges UTF-8");
+    case QJsonParseError::UnterminatedString: return QStringLiteral("eine Zeichenkette ist nicht mit „\"“ geschlossen");
+    case QJsonParseError::MissingObject: return QStringLiteral("nach einem Komma fehlt ein Wert");
+    case QJsonParseError::DeepNesting: return QStringLiteral("zu tief verschachtelt");
+    case QJsonParseError::DocumentTooLarge: return QStringLiteral("zu groß");
+    case QJsonParseError::GarbageAtEnd: return QStringLiteral("nach dem Ende folgt noch etwas");
+    default: return QStringLiteral("Fehler %1").arg(static_cast<int>(fehler));
+    }
+}
+
+// Line and column (both from 1, the column in characters) of a byte offset.
+QString stelle(const QByteArray& inhalt, qsizetype versatz)
+{
+    const QByteArray davor = inhalt.left(versatz);
+    const qsizetype zeilenanfang = davor.lastIndexOf('\n') + 1;
+    return QStringLiteral("Zeile %1, Spalte %2")
+        .arg(davor.count('\n') + 1)
+        .arg(QString::fromUtf8(davor.mid(zeilenanfang)).size() + 1);
 }
 
 }  // namespace
@@ -65,14 +100,16 @@ std::optional<TKartensatz> TKartensatz::laden(const QString& datei, QString& feh
     const QString kopf = QStringLiteral("Kartendatei „%1“: ").arg(anzeigename(datei));
     const bool eingabe = datei == QLatin1String("-");
     QFile f(eingabe ? QString() : datei);
+    errno = 0;
     const bool offen = eingabe ? f.open(0, QIODevice::ReadOnly) : f.open(QIODevice::ReadOnly);
     if (!offen) {
-        fehler = kopf + QStringLiteral("kann nicht gelesen werden.");
+        fehler = kopf + QStringLiteral("kann nicht gelesen werden (%1).").arg(dateifehlerText(f, errno));
         return std::nullopt;
     }
     // Devices and pipes report no size, so the read itself is bounded; a
     // pipe may hand over its bytes in pieces.
     QByteArray inhalt;
+    errno = 0;
     while (inhalt.size() <= Hoechstgroesse) {
         const QByteArray stueck = f.read(Hoechstgroesse + 1 - inhalt.size());
         if (stueck.isEmpty())
@@ -85,13 +122,17 @@ std::optional<TKartensatz> TKartensatz::laden(const QString& datei, QString& feh
         return std::nullopt;
     }
     if (f.error() != QFileDevice::NoError) {
-        fehler = kopf + QStringLiteral("kann nicht gelesen werden.");
+        fehler = kopf + QStringLiteral("kann nicht gelesen werden (%1).").arg(dateifehlerText(f, errno));
+        return std::nullopt;
+    }
+    if (inhalt.trimmed().isEmpty()) {
+        fehler = kopf + QStringLiteral("die Datei ist leer.");
         return std::nullopt;
     }
     QJsonParseError syntax;
     const QJsonDocument dokument = QJsonDocument::fromJson(inhalt, &syntax);
     if (syntax.error != QJsonParseError::NoError) {
-        fehler = kopf + QStringLiteral("kein gültiges JSON (Fehler bei Zeichen %1).").arg(syntax.offset);
+        fehler = kopf + QStringLiteral("kein gültiges JSON: %1, %2.").arg(stelle(inhalt, syntax.offset), syntaxfehler(syntax.error));
         return std::nullopt;
     }
     const QJsonValue karten = dokument.object().value(QLatin1String("karten"));

@@ -30,8 +30,8 @@ namespace {
 class TSuche {
 public:
     TSuche(const TKartensatz& satz, const TFestgehalten& fest, const TAbbruch& abbruch, int64_t takt,
-           TAlleLoesungen& ergebnis)
-        : Abbruch(abbruch), Takt(takt > 0 ? takt : 1), Halt(Takt), Ergebnis(ergebnis), Tafel(satz, fest),
+           const TJedeLoesung& jede, TAlleLoesungen& ergebnis)
+        : Abbruch(abbruch), Takt(takt > 0 ? takt : 1), Halt(Takt), Jede(jede), Ergebnis(ergebnis), Tafel(satz, fest),
           AlleLagen(!keineFestgehalten(fest))
     {
     }
@@ -46,6 +46,7 @@ private:
     const TAbbruch& Abbruch;
     const int64_t Takt;
     int64_t Halt;
+    const TJedeLoesung& Jede;
     TAlleLoesungen& Ergebnis;
     const TLagentafel Tafel;
     // With cards held, every solution is listed, not only those with the
@@ -54,6 +55,15 @@ private:
     uint32_t Frei = 0x1FF;  // cards not laid, as bits
     TLoesung Feld{};
     int64_t Gefunden = 0;
+
+    bool listeOffen() const { return Jede || static_cast<int32_t>(Ergebnis.Liste.size()) < TAlleLoesungen::Listengrenze; }
+    void aufnehmen()
+    {
+        if (Jede)
+            Jede(Feld);
+        else
+            Ergebnis.Liste.push_back(Feld);
+    }
 
     // Counts below a situation, overwritten when another one falls on the same entry.
     struct TEintrag {
@@ -79,9 +89,9 @@ int64_t TSuche::suche(int32_t p, bool sammeln)
         const int32_t k = __builtin_ctz(Frei);
         const uint32_t lagen = Tafel.karten(8) >> k & 1 ? Tafel.lagen(nachbarn, 8, k) : 0;
         for (uint32_t l = sammeln ? lagen : 0; l; l &= l - 1)
-            if (static_cast<int32_t>(Ergebnis.Liste.size()) < TAlleLoesungen::Listengrenze) {
+            if (listeOffen()) {
                 Feld[8] = {k, __builtin_ctz(l)};
-                Ergebnis.Liste.push_back(Feld);
+                aufnehmen();
             }
         Gefunden += __builtin_popcount(lagen);
         return __builtin_popcount(lagen);
@@ -117,8 +127,7 @@ int64_t TSuche::suche(int32_t p, bool sammeln)
             const TLagentafel::TKanten& kanten = Tafel.kanten({k, r});
             const uint32_t schluessel = Tafel.Art[k] << 6 | (rechtsZaehlt * kanten[2]) << 3 | (untenZaehlt * kanten[3]);
             // The representatives have their centre card in orientation 0.
-            const bool hierSammeln = sammeln && static_cast<int32_t>(Ergebnis.Liste.size()) < TAlleLoesungen::Listengrenze
-                                     && (AlleLagen || p != 4 || r == 0);
+            const bool hierSammeln = sammeln && listeOffen() && (AlleLagen || p != 4 || r == 0);
             const TGezaehlt* gleich = nullptr;
             for (int32_t i = 0; i < bekannt; ++i)
                 if (gezaehlt[i].schluessel == schluessel)
@@ -153,12 +162,19 @@ TAlleLoesungen alleLoesungen(const TKartensatz& satz, const TAbbruch& abbruch, i
 
 TAlleLoesungen alleLoesungen(const TKartensatz& satz, const TFestgehalten& fest, const TAbbruch& abbruch, int64_t takt)
 {
+    return alleLoesungen(satz, fest, abbruch, takt, TJedeLoesung{});
+}
+
+TAlleLoesungen alleLoesungen(const TKartensatz& satz, const TFestgehalten& fest, const TAbbruch& abbruch, int64_t takt,
+                             const TJedeLoesung& jede)
+{
     TAlleLoesungen ergebnis;
-    TSuche suche(satz, fest, abbruch, takt, ergebnis);
+    TSuche suche(satz, fest, abbruch, takt, jede, ergebnis);
     ergebnis.Anzahl = suche.suche(0, true);
     ergebnis.Gestoppt = suche.Stopp;
     ergebnis.BisAufDrehung = keineFestgehalten(fest) ? ergebnis.Anzahl / 4 : ergebnis.Anzahl;
-    ergebnis.Mehr = ergebnis.Gestoppt ? static_cast<int32_t>(ergebnis.Liste.size()) == TAlleLoesungen::Listengrenze
-                                      : ergebnis.BisAufDrehung > static_cast<int64_t>(ergebnis.Liste.size());
+    ergebnis.Mehr = jede ? false
+                    : ergebnis.Gestoppt ? static_cast<int32_t>(ergebnis.Liste.size()) == TAlleLoesungen::Listengrenze
+                                        : ergebnis.BisAufDrehung > static_cast<int64_t>(ergebnis.Liste.size());
     return ergebnis;
 }

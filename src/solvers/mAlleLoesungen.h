@@ -53,3 +53,11 @@ TAlleLoesungen alleLoesungen(const TKartensatz& satz, const TAbbruch& abbruch = 
 // the same order. With none held this is the search above.
 TAlleLoesungen alleLoesungen(const TKartensatz& satz, const TFestgehalten& fest, const TAbbruch& abbruch = {},
                              int64_t takt = 1 << 16);
+
+// Every solution of the list, however many, each handed to jede in the
+// list's order as it is found instead of kept: the list stays empty and Mehr
+// false. Listing walks every listed solution, so for sets with very many it
+// takes long (the hook can stop it).
+using TJedeLoesung = std::function<void(const TLoesung&)>;
+TAlleLoesungen alleLoesungen(const TKartensatz& satz, const TFestgehalten& fest, const TAbbruch& abbruch, int64_t takt,
+                             const TJedeLoesung& jede);

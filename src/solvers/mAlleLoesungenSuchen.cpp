@@ -14,20 +14,25 @@ void TSuchmaschine::alleLoesungenSuchen()
     }
     // Every so many cards laid, as the brute force does once per arrangement:
     // pending messages when the option is set, the progress, the stop check.
-    Loesungen = alleLoesungen(Feld->Kartensatz, Festgehalten, [this](int64_t knoten, int64_t loesungen) {
-        Versuche = knoten;
-        notiere(loesungen > 0 ? 36 : -1);
-        if (Optionen.Nachrichten)
-            nachrichtenVerarbeiten();
-        melden();
-        return stoppAngefordert();
-    });
+    // With a step limit below that, at the limit itself.
+    constexpr int64_t Takt = 1 << 16;
+    const int64_t takt = Grenzen.Schritte > 0 && Grenzen.Schritte < Takt ? Grenzen.Schritte : Takt;
+    Loesungen = alleLoesungen(
+        Feld->Kartensatz, Festgehalten,
+        [this](int64_t knoten, int64_t) {
+            Versuche = knoten;
+            if (Optionen.Nachrichten)
+                nachrichtenVerarbeiten();
+            melden();
+            return stoppAngefordert();
+        },
+        takt);
     Versuche = Loesungen.Knoten;
     if (Loesungen.Gestoppt)
         angehalten();
     if (!Loesungen.Liste.empty()) {
         legen(Loesungen.Liste.front());
-        notiere(36);
+        gesehen();
     }
 }
 
@@ -58,6 +63,7 @@ void TSuchmaschine::alleLoesungenSchrittweise()
         }
         bool gezeigt(uint32_t positionen)
         {
+            m.gesehen();
             halt = m.schrittGetan(positionen) || halt;
             return halt;
         }
@@ -68,7 +74,6 @@ void TSuchmaschine::alleLoesungenSchrittweise()
             for (int32_t p = 0; p < 9; ++p)
                 l[p] = {feld.getKarte(p)->getNummer(), feld.getKarte(p)->getDrehung()};
             ++e.Anzahl;
-            m.notiere(36);
             // The representatives have their centre card in orientation 0;
             // with cards held, every solution is one of its own.
             if ((!ohneFeste || l[4].Drehung == 0) && static_cast<int32_t>(e.Liste.size()) < TAlleLoesungen::Listengrenze)

@@ -19,28 +19,27 @@ bool passtLinksUndOben(const TFeldmodell& f, int32_t d)
 }
 bool passtLinksUndOben(const TFeldabbild& f, int32_t d) { return (f.Passt[d] & 0b0011) == 0b0011; }
 
-// Inner contacts among positions 0..d-1: all of them fit when position d is reached.
-constexpr int32_t Kontakte[10] = {0, 0, 1, 2, 3, 5, 7, 8, 10, 12};
-
 template <class TFeld>
 struct TSuche {
     TSuchmaschine& m;
     TFeld& feld;
-    int32_t tiefste = 0;  // the deepest position reached
     bool abbruch = false;  // stopped: every pending call returns at once
 
     // After a test or a swap. On the field each is a step that a watched run
-    // shows and a stop ends; the copy only reports now and then. Ctrl+C ends
-    // either; a stop click ends only a watched run.
+    // shows and a stop ends; the copy only reports now and then, and checks
+    // the step limit at its step. Ctrl+C and the limits end either; a stop
+    // click ends only a watched run.
     bool schritt(uint32_t positionen)
     {
         if constexpr (std::is_same_v<TFeld, TFeldmodell>) {
-            m.notiere(12 + 2 * Kontakte[tiefste]);
-            abbruch = m.schrittGetan(positionen) || TSuchmaschine::unterbrochen();
-        } else if (m.Versuche % 1024 == 0) {
-            m.notiere(12 + 2 * Kontakte[tiefste]);
-            m.melden();
-            abbruch = TSuchmaschine::unterbrochen();
+            m.gesehen();
+            abbruch = m.schrittGetan(positionen) || m.endeErzwungen();
+        } else {
+            m.gesehen(feld);
+            if (m.Versuche % 1024 == 0 || m.Versuche == m.Grenzen.Schritte) {
+                m.melden();
+                abbruch = m.endeErzwungen();
+            }
         }
         return abbruch;
     }
@@ -51,7 +50,6 @@ struct TSuche {
     bool rekursiv(int32_t d)
     {
         feld.setAuswahl(d);
-        tiefste = d > tiefste ? d : tiefste;
         if (d >= 9)
             return true;
         int32_t i = 1;  // the candidate attempt; positions 7 and 8 get exactly one
@@ -85,7 +83,6 @@ struct TSuche {
     bool suche()
     {
         const bool gefunden = rekursiv(0);
-        m.notiere(12 + 2 * Kontakte[tiefste]);
         if (abbruch)
             m.angehalten();
         return gefunden;

@@ -28,7 +28,6 @@ bool TSuchmaschine::bruteforce()
                 for (int32_t p = 0; p < 9; ++p)
                     m.Feld->setKarte(p, werte[p]);
                 const int32_t best = m.bruteturn();
-                m.notiere(best);
                 if (best == 36) {
                     // When the cards solve the puzzle as they lie, bruteturn
                     // beats nothing, records no row and puts back a row of an

@@ -1,5 +1,6 @@
 // bruteturn without stepping: the rows its odometer records, found by a
-// branch-and-bound over the exact totals, and the field it leaves.
+// branch-and-bound over the exact totals, the best exact total among the
+// states it checks, and the field it leaves.
 #include "mSuchmaschine.h"
 
 #include "mFeldabbild.h"
@@ -53,6 +54,7 @@ public:
     int32_t suche()
     {
         Best = Feld.summe();
+        exaktMerken();
         // A count still stale becomes exact when its card or a neighbour
         // turns the first time; letzte is the position whose first turn
         // makes the last of them exact.
@@ -80,6 +82,12 @@ public:
         return Best;
     }
 
+    // The best exact total of the states checked, and its orientations. The
+    // stored totals of stale counts can lie above every exact one; then the
+    // branch-and-bound also visits states that record no row.
+    int32_t BestExakt = -1;
+    std::array<int32_t, 9> OExakt{};
+
 private:
     uint8_t passt(int32_t p, int32_t a, int32_t seite, int32_t q, int32_t b) const
     {
@@ -87,6 +95,18 @@ private:
             return static_cast<uint8_t>(Feld.Gedreht[Feld.Karte[pos]][drehung] >> (8 * s));
         };
         return TFeldabbild::passen(kante(p, a, seite), kante(q, b, (seite + 2) & 3));
+    }
+
+    // The exact total of the orientations O.
+    void exaktMerken()
+    {
+        int32_t kontakte = 0;
+        for (int32_t p = 0; p < 9; ++p)
+            kontakte += Rechts[p][O[p]][O[p + 1]] + Unten[p][O[p]][O[p + 3]];
+        if (12 + 2 * kontakte > BestExakt) {
+            BestExakt = 12 + 2 * kontakte;
+            std::copy_n(O.begin(), 9, OExakt.begin());
+        }
     }
 
     void merke(int32_t wert)
@@ -105,6 +125,7 @@ private:
         TFeldabbild f = Feld;
         int32_t i = 0;
         for (int32_t t = 0;; ++t) {
+            exaktMerken();
             const int32_t summe = f.summe();
             if (summe > Best) {
                 Best = summe;
@@ -130,12 +151,15 @@ private:
         for (int32_t x = von; x < 4; ++x) {
             const int32_t gx = g + Rechts[k][x][O[k + 1]] + Unten[k][x][O[k + 3]];
             // The best total that any state below this choice reaches.
-            if (12 + 2 * (gx + Schranke[k][x][O[k + 1]][O[k + 2]]) <= Best)
+            if (12 + 2 * (gx + Schranke[k][x][O[k + 1]][O[k + 2]]) <= std::min(Best, BestExakt))
                 continue;
             O[k] = x;
             if (k == 0) {
-                Best = 12 + 2 * gx;
-                merke(Best);
+                exaktMerken();
+                if (12 + 2 * gx > Best) {
+                    Best = 12 + 2 * gx;
+                    merke(Best);
+                }
             } else {
                 verzweige(k - 1, gx, ab, eng && x == von);
             }
@@ -162,8 +186,15 @@ int32_t TSuchmaschine::bruteturnSchnell()
         feld.orientieren(p, 0);
     const TFeldabbild abbild = TFeldabbild::lesen(feld);
     const std::size_t vorher = Verlauf.size();
-    const int32_t best = TDrehsuche(abbild, Verlauf).suche();
+    TDrehsuche suche(abbild, Verlauf);
+    const int32_t best = suche.suche();
     LetzteZeilen = static_cast<int32_t>(Verlauf.size() - vorher);
+    if (suche.BestExakt > beste()) {
+        TLoesung feld;
+        for (int32_t p = 0; p < 9; ++p)
+            feld[p] = {abbild.Nummer[p], suche.OExakt[p]};
+        bestesNotieren(suche.BestExakt, feld);
+    }
 
     // What the odometer leaves: its last check sees every card at 0 but
     // position 8 at 3, with exact counts; then position 8 turns back to 0

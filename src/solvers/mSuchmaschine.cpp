@@ -45,13 +45,16 @@ TSuchmaschine::TLauf TSuchmaschine::laufen(int32_t algorithmus, int32_t ziel)
 {
     const TLaufzustand aussen = Lauf;
     Stopp = false;
+    // The run's own time begins first: it spans at least as long as the time limit counts.
+    const int64_t beginn = Uhr::mikro();
     const int64_t jetzt = monoton();
     Lauf = {};
     Lauf.Suche = algorithmus;
     Lauf.Beginn = Lauf.Gemeldet = jetzt;
     Lauf.Geschaut = Optionen.Zuschauen;
     Lauf.Rate = Uhr::TRate(jetzt);
-    const int64_t beginn = Uhr::jetzt();
+    Lauf.Verborgen = TFeldabbild::lesen(*Feld).verborgen();
+    Lauf.Schwelle = INT32_MIN;  // the first field looked at is the best so far
     bool erschoepft = false;
     switch (algorithmus) {
     case 0: erschoepft = !bruteforce(); break;
@@ -61,9 +64,21 @@ TSuchmaschine::TLauf TSuchmaschine::laufen(int32_t algorithmus, int32_t ziel)
     case 4: alleLoesungenSuchen(); erschoepft = true; break;
     default: break;  // no algorithm chosen
     }
-    const TLauf ergebnis{Uhr::jetzt() - beginn, Lauf.Angehalten, erschoepft && !Lauf.Angehalten};
+    const int64_t ende = Uhr::mikro();
+    TLauf ergebnis;
+    // Rounded as two readings of Uhr::jetzt would be.
+    ergebnis.Millisekunden = (ende + 500) / 1000 - (beginn + 500) / 1000;
+    ergebnis.Mikrosekunden = ende - beginn;
+    ergebnis.Angehalten = Lauf.Angehalten;
+    ergebnis.Erschoepft = erschoepft && !Lauf.Angehalten;
+    if (Lauf.Angehalten && !unterbrochen() && Lauf.Zeitum)
+        ergebnis.Grenze = TGrenze::Zeit;
+    else if (Lauf.Angehalten && !unterbrochen() && Grenzen.Schritte > 0 && Versuche >= Grenzen.Schritte)
+        ergebnis.Grenze = TGrenze::Schritte;
+    ergebnis.Beste = Lauf.Beste;
+    ergebnis.BestesFeld = Lauf.BestesFeld;
     if (algorithmus >= 0 && algorithmus <= 4)
-        fortschrittSenden();
+        fortschrittSenden(monoton());
     Lauf = aussen;
     return ergebnis;
 }
@@ -94,17 +109,50 @@ bool TSuchmaschine::schrittAnhalten()
 
 void TSuchmaschine::melden()
 {
-    if (Fortschritt && Lauf.Suche >= 0 && monoton() - Lauf.Gemeldet >= Meldeabstand)
-        fortschrittSenden();
+    if (Lauf.Suche < 0 || (!Fortschritt && Grenzen.Mikrosekunden <= 0))
+        return;
+    const int64_t jetzt = monoton();
+    if (Grenzen.Mikrosekunden > 0 && jetzt - Lauf.Beginn >= Grenzen.Mikrosekunden)
+        Lauf.Zeitum = true;
+    if (Fortschritt && jetzt - Lauf.Gemeldet >= Meldeabstand)
+        fortschrittSenden(jetzt);
 }
 
-void TSuchmaschine::fortschrittSenden()
+void TSuchmaschine::fortschrittSenden(int64_t jetzt)
 {
-    const int64_t jetzt = monoton();
     Lauf.Gemeldet = jetzt;
     const double proSekunde = Lauf.Rate.messen(jetzt, Versuche + Lauf.Drehungen);
     if (Fortschritt)
         Fortschritt({Lauf.Suche, Versuche, Lauf.Drehung, Lauf.Beste, jetzt - Lauf.Beginn, proSekunde});
+}
+
+void TSuchmaschine::gesehen()
+{
+    int32_t gespeichert = 0;
+    for (int32_t p = 0; p < 9; ++p)
+        gespeichert += Feld->getKarte(p)->getPasszahl();
+    gesehen(gespeichert);
+}
+
+void TSuchmaschine::bestesPruefen(const TFeldabbild& abbild)
+{
+    const int32_t exakt = abbild.exakteSumme();
+    if (exakt <= Lauf.Beste)
+        return;
+    TLoesung feld;
+    for (int32_t p = 0; p < 9; ++p)
+        feld[p] = {abbild.Nummer[abbild.Karte[p]], abbild.Drehung[p]};
+    bestesNotieren(exakt, feld);
+}
+
+void TSuchmaschine::bestesNotieren(int32_t exakt, const TLoesung& feld)
+{
+    if (Lauf.Suche < 0 || exakt <= Lauf.Beste)
+        return;
+    Lauf.Beste = exakt;
+    Lauf.BestesFeld = feld;
+    // 2 x stored - 12 + 2 x hidden > best: the lowest stored total that may beat it.
+    Lauf.Schwelle = (exakt + 12) / 2 - Lauf.Verborgen;
 }
 
 bool TSuchmaschine::zeigenUndWarten(uint32_t positionen)

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "mAlleLoesungen.h"
+#include "mFeldabbild.h"
 #include "mUhr.h"
 #include "mZufall.h"
 
@@ -12,6 +13,7 @@
 
 #include <array>
 #include <atomic>
+#include <climits>
 #include <cstdint>
 #include <functional>
 #include <vector>
@@ -41,18 +43,36 @@ public:
         int32_t Suche;          // index of the search, -1 outside a run
         int64_t Schritte;       // arrangements, tested orientations, steps or cards laid so far
         int64_t Drehung;        // turns so far of the bruteturn stepping now; 0: none steps
-        int32_t Beste;          // the best field total seen, -1 before the first
+        int32_t Beste;          // the best exact field total seen, -1 before the first
         int64_t Mikrosekunden;  // since the run began
         double ProSekunde;      // steps and turns in the last second
     };
     // Turns of one stepped bruteturn: 4 + 4^2 + ... + 4^9.
     static constexpr int64_t DrehungenJeBruteturn = (int64_t{1} << 20) / 3 - 1;
 
+    // Limits of a run, for scripts and comparisons: once so many microseconds
+    // have passed or its count (Versuche) has reached so many, the run stops
+    // as on Ctrl+C. 0: no limit. The time is read where the progress is, at
+    // least every few milliseconds; the count is checked at every step (the
+    // complete search every Takt cards laid, see laufen).
+    struct TGrenzen {
+        int64_t Mikrosekunden = 0;
+        int64_t Schritte = 0;
+    };
+    enum class TGrenze { Keine, Zeit, Schritte };
+
     // How a run ended.
     struct TLauf {
-        int64_t Millisekunden;  // the search alone
-        bool Angehalten;        // it returned because a stop was requested
-        bool Erschoepft;        // it tried everything it tries (brute force, backtracking, all solutions) and was not stopped
+        int64_t Millisekunden = 0;  // the search alone
+        int64_t Mikrosekunden = 0;  // the same span from the same two readings, unrounded
+        bool Angehalten = false;    // it returned because a stop was requested
+        bool Erschoepft = false;    // it tried everything it tries (brute force, backtracking, all solutions) and was not stopped
+        TGrenze Grenze = TGrenze::Keine;  // the limit that stopped it
+        // The best exact total among the fields the search looked at, and
+        // that field; -1 when it looked at none (the complete search without
+        // a solution, a run stopped at once).
+        int32_t Beste = -1;
+        TLoesung BestesFeld{};
     };
 
     TFeldmodell* Feld = nullptr;  // borrowed; the owner of the engine sets it
@@ -65,6 +85,7 @@ public:
     int64_t Versuche = 0;  // arrangements, tested orientations, steps or cards laid of the current or last search
     int32_t LetzteZeilen = 0;  // rows the last bruteturn recorded itself
     TOptionen Optionen;
+    TGrenzen Grenzen;
     // During a run, at most ten times a second, and once at its end.
     std::function<void(const TFortschritt&)> Fortschritt;
     // While watching: show the field; the last step changed the cards at
@@ -115,12 +136,20 @@ public:
     // Lays a solution onto the field, every count exact.
     void legen(const TLoesung& loesung);
     TAlleLoesungen Loesungen;  // of the last complete search
-    TFestgehalten Festgehalten{};  // the cards the complete search keeps where and how they are held
+    // Cards held in place: the complete search counts and lists only the
+    // solutions that keep them (see alleLoesungen).
+    TFestgehalten Festgehalten{};
 
     // A search returns early on a stop request.
     void angehalten() { Lauf.Angehalten = true; }
-    // The one check for a stop: a stop click, the program's end or Ctrl+C.
-    bool stoppAngefordert() const { return Stopp || Beenden || unterbrochen(); }
+    // The one check for a stop: a stop click, the program's end, or the stops
+    // that also reach the fast paths, where no click can come in.
+    bool stoppAngefordert() const { return Stopp || Beenden || endeErzwungen(); }
+    // Ctrl+C, or a limit of the run reached.
+    bool endeErzwungen() const
+    {
+        return unterbrochen() || Lauf.Zeitum || (Grenzen.Schritte > 0 && Lauf.Suche >= 0 && Versuche >= Grenzen.Schritte);
+    }
     // The start of a random search's step: pending messages when the option
     // is set, then the stop check. A stop click is used up here.
     bool schrittAnhalten();
@@ -139,10 +168,33 @@ public:
         Lauf.Drehungen += n > 0;
         Lauf.Drehung = n;
     }
-    // Reports the progress if the last report is a tenth of a second old.
+    // Checks the time limit, and reports the progress if the last report is
+    // a tenth of a second old.
     void melden();
-    // The best total a search has seen in this run.
-    void notiere(int32_t summe) { Lauf.Beste = summe > Lauf.Beste ? summe : Lauf.Beste; }
+    // The search looked at the field, whose stored total is gespeichert (the
+    // searches compare stored totals, which stale counts can make too high or
+    // too low, even odd). Its exact total becomes the best with the field
+    // when it beats the best; it is only computed when it can: every count
+    // refreshed since the run began is exact on one side of each contact it
+    // has, so the exact total is at most 2 x stored - 12, plus what the
+    // counts left at the start can hide (TFeldabbild::verborgen).
+    void gesehen(int32_t gespeichert)
+    {
+        if (gespeichert > Lauf.Schwelle)
+            bestesPruefen(TFeldabbild::lesen(*Feld));
+    }
+    // The same for the field, adding up its stored counts.
+    void gesehen();
+    // The same for a compact copy of the field (the fast paths).
+    void gesehen(const TFeldabbild& abbild)
+    {
+        if (abbild.summe() > Lauf.Schwelle)
+            bestesPruefen(abbild);
+    }
+    // A field with this exact total was looked at.
+    void bestesNotieren(int32_t exakt, const TLoesung& feld);
+    // The best exact total of the run so far.
+    int32_t beste() const { return Lauf.Beste; }
     // Nothing can come between two turns of the field: no live display, no
     // watching. The fast paths run on a compact copy then.
     bool ungestoert() const;
@@ -157,7 +209,8 @@ public:
 
 private:
     bool zeigenUndWarten(uint32_t positionen);
-    void fortschrittSenden();
+    void fortschrittSenden(int64_t jetzt);
+    void bestesPruefen(const TFeldabbild& abbild);
 
     static inline std::atomic<bool> Unterbrochen = false;
 
@@ -165,7 +218,11 @@ private:
     // the outer one back when it ends.
     struct TLaufzustand {
         int32_t Suche = -1;
-        int32_t Beste = -1;
+        int32_t Beste = -1;       // exact
+        TLoesung BestesFeld{};
+        int32_t Verborgen = 0;    // TFeldabbild::verborgen of the field at the start
+        int32_t Schwelle = INT32_MAX;  // a stored total above it may hide an exact total above the best
+        bool Zeitum = false;      // the time limit has passed
         int64_t Beginn = 0;    // microseconds
         int64_t Gemeldet = 0;  // microseconds, last report
         bool Angehalten = false;  // the search returned on a stop request

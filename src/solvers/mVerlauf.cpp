@@ -52,14 +52,15 @@ int32_t TSuchmaschine::bruteturnSchrittweise()
     // stop ends it at once and leaves the field as the last step showed it.
     int32_t i = 0;
     int32_t best = feld.tablepoints();
-    notiere(best);  // watched, one call can last hours: the status bar shows the best as it comes
+    // Watched, one call can last hours: the status bar shows the best as it comes.
+    gesehen(best);
     int64_t gedrehte = 0;
     bool halt = schrittGetan(AllePositionen);
     while (!halt) {
         const int32_t summe = feld.tablepoints();
+        gesehen(summe);
         if (summe > best) {
             best = summe;
-            notiere(best);
             merken(best);
             ++eigene;
         }
@@ -103,6 +104,7 @@ void TSuchmaschine::autoturn()
 {
     TFeldmodell& feld = *Feld;
     const int32_t start = feld.tablepoints();
+    gesehen(start);
     int32_t durchgang = 0;
     merken(feld.tablepoints());  // so that the end always finds a row to put back
 
@@ -127,9 +129,9 @@ void TSuchmaschine::autoturn()
                     for (const TPartner& n : feld.getPartner(k))
                         feld.refreshPasszahl(n.Nachbar);
                 const int32_t summe = feld.tablepoints();
+                gesehen(summe);
                 if (summe > best) {
                     best = summe;
-                    notiere(summe);
                     merken(summe);
                 }
                 halt = schrittGetan(umgebung(k));

@@ -34,34 +34,41 @@ void TSuchmaschine::randomsolve(int32_t ziel)
     Versuche = 0;
     for (;;) {
         const int32_t summe = feld.tablepoints();
-        notiere(summe);
+        gesehen(summe);
         if (summe >= ziel || schrittAnhalten())
             return;
         if (!Optionen.Nachrichten && ungestoert()) {
             // From here on no message is processed and no card drawn, so
             // nothing can come in between the steps: the rest of the search
-            // runs on a compact copy of the field. Only Ctrl+C can stop it.
+            // runs on a compact copy of the field. Only Ctrl+C and the
+            // limits can stop it, checked every so many steps (the step
+            // limit exactly at its step).
             TFeldabbild abbild = TFeldabbild::lesen(feld);
             const int64_t bisher = Versuche;
+            // The steps at which the next check comes: every 65 536, and the
+            // step limit exactly at its step.
+            const auto naechstePruefung = [this, bisher](int64_t schritte) {
+                const int64_t bis = schritte + 65536, grenze = Grenzen.Schritte - bisher;
+                return grenze > schritte && grenze < bis ? grenze : bis;
+            };
             int64_t schritte = 0;
-            int32_t beste = summe;
+            int64_t pruefung = naechstePruefung(0);
             do {
                 abbild.zufallsschritt(*Generator);
-                beste = abbild.summe() > beste ? abbild.summe() : beste;
-                if (++schritte % 65536 == 0) {
+                gesehen(abbild);
+                if (++schritte == pruefung) {
                     Versuche = bisher + schritte;
-                    notiere(beste);
                     melden();
-                    if (unterbrochen()) {
+                    if (endeErzwungen() && abbild.summe() < ziel) {
                         angehalten();
                         break;
                     }
+                    pruefung = naechstePruefung(schritte);
                 }
             } while (abbild.summe() < ziel);
+            Versuche = bisher + schritte;
             abbild.schreiben(feld);
             feld.tablepoints();
-            notiere(beste);
-            Versuche = bisher + schritte;
             return;
         }
         schrittGetan(zufallsschritt(feld, *Generator));
@@ -76,12 +83,13 @@ void TSuchmaschine::randomswitchsolve(int32_t ziel)
     Versuche = 0;
     for (;;) {
         const int32_t summe = feld.tablepoints();
-        notiere(summe);
+        gesehen(summe);
         if (summe >= ziel || schrittAnhalten())
             return;
         if (++schritt > 10) {
             feld.reset();
             schritt = 0;
+            gesehen();
             if (schrittGetan(AllePositionen))
                 continue;  // stopped while watching: the check above ends the search
         }
@@ -102,6 +110,7 @@ void TSuchmaschine::randomswitchsolve(int32_t ziel)
         } while (b == c);
         feld.tauschen(c, b);
         ++Versuche;
+        gesehen();
         if (schrittGetan(1u << c | 1u << b))
             continue;
         if (Optionen.Drehstrategie == 1)

@@ -5,6 +5,7 @@
 
 #include "mAlleLoesungen.h"
 #include "mFarbe.h"
+#include "mKopfUndFuss.h"
 #include "mLoesungsbild.h"
 #include "mSchwierigkeit.h"
 #include "mSpielfeld.h"
@@ -33,13 +34,6 @@ namespace {
 
 constexpr int Z = TSpielfeld::Zellgroesse;
 constexpr int Seiten = 36;
-
-const char* const Figurnamen[4] = {"gelb", "rot", "blau", "grün"};
-
-QString figurName(int32_t figur)
-{
-    return QStringLiteral("Figur %1 (%2)").arg(figur).arg(QString::fromUtf8(Figurnamen[figur]));
-}
 
 QString stueck(int64_t n, const char* eins, const char* mehrere)
 {
@@ -307,7 +301,7 @@ void TKartenEditor::neuZaehlen()
                              .arg(alle.Anzahl)
                              .arg(alle.BisAufDrehung));
     laSchwierigkeit->setText(schwierigkeitText(schwierigkeit(satz())));
-    const QString text = hinweis(satz());
+    const QString text = kopfFussHinweis(satz());
     laHinweis->setText(text);
     laHinweis->setVisible(!text.isEmpty());
     mehrdeutigZeigen(alle);
@@ -366,32 +360,6 @@ QString TKartenEditor::vorschlagText(const TKartensatz& satz, const TVorschlag& 
         .arg(seiten.join(QStringLiteral(" und ")), kanten([](const TStelle& s) { return s.Neu; }),
              kanten([&satz](const TStelle& s) { return satz.Karten[s.Karte][s.Seite]; }))
         .arg(v.Schwierigkeit.Grad);
-}
-
-QString TKartenEditor::hinweis(const TKartensatz& satz)
-{
-    // In a solved field each of the 12 inner contacts joins a head and a
-    // foot of one figure; the 12 border sides may show anything. So the
-    // cards need 12 pairs of a head and a foot of the same figure.
-    std::array<int32_t, 4> koepfe{}, fuesse{};
-    for (const auto& karte : satz.Karten)
-        for (const TKantenbild& k : karte)
-            ++(k.Haelfte == 1 ? koepfe : fuesse)[k.Figur];
-    int32_t paare = 0, schlimmste = 0;
-    for (int32_t f = 0; f < 4; ++f) {
-        paare += std::min(koepfe[f], fuesse[f]);
-        if (std::abs(koepfe[f] - fuesse[f]) > std::abs(koepfe[schlimmste] - fuesse[schlimmste]))
-            schlimmste = f;
-    }
-    if (paare >= 12)
-        return {};
-    const int32_t k = koepfe[schlimmste], f = fuesse[schlimmste];
-    const QString ungleich = k > f ? QStringLiteral("%1, aber nur %2").arg(stueck(k, "Kopf", "Köpfe"), stueck(f, "Fuß", "Füße"))
-                                   : QStringLiteral("%1, aber nur %2").arg(stueck(f, "Fuß", "Füße"), stueck(k, "Kopf", "Köpfe"));
-    return QStringLiteral("Köpfe und Füße passen nicht zusammen: %1 hat %2. Die 12 Berührungen im Feld brauchen "
-                          "12 Paare aus Kopf und Fuß derselben Figur, diese Karten haben nur %3; so gibt es keine Lösung.")
-        .arg(figurName(schlimmste), ungleich)
-        .arg(paare);
 }
 
 bool TKartenEditor::oeffnen(const QString& datei)

@@ -113,9 +113,6 @@ public:
     // the working directory.
     QString* LetzteDatei = nullptr;
 
-    // A German hint when the heads and feet of the set cannot pair up on
-    // the twelve inner contacts; empty when they can.
-    static QString hinweis(const TKartensatz& satz);
     // "Schwierigkeit g von 10" and on a second line "Suchbaum n Knoten, m Beinahe-Lösungen".
     static QString schwierigkeitText(const TSchwierigkeit& s);
     // A line of the list "Eindeutig machen": which sides become what, and the difficulty then.

@@ -1,316 +1,457 @@
-// The command line and the search run without a window.
+// The command line: the table of options, reading them with every fault
+// named, and the help text made from the same table.
 #include "mKommandozeile.h"
 
-#include "mFarbe.h"
-#include "mFormat.h"
-#include "mKartensatz.h"
-#include "mFeldmodell.h"
-#include "mSuchmaschine.h"
-#include "mUhr.h"
-#include "mZufall.h"
+#include "mFeldtext.h"
 
-#include <QCommandLineParser>
-#include <QJsonArray>
-#include <QJsonDocument>
-#include <QJsonObject>
-
-#include <csignal>
+#include <array>
+#include <cmath>
 #include <iterator>
 
 namespace {
 
-// The names a script gives the searches, by their index in the algorithm list.
-const char* const Kurznamen[5] = {"bruteforce", "backtracking", "randomswitchsolve", "randomsolve", "alle"};
+// Where an option counts, as bits: the window, each search of --loesen,
+// --tipp, --erzeugen.
+enum TBereich : uint32_t {
+    Fenster = 1,
+    Loesen = 0b11111 << 1,  // bit 1 + index of the search
+    Tipp = 1 << 6,
+    Erzeugen = 1 << 7,
+    Zufallssuchen = 0b01100 << 1,
+};
+constexpr uint32_t suche(int32_t index) { return 1u << (1 + index); }
 
-QStringList liste(const auto& namen) { return QStringList(std::begin(namen), std::end(namen)); }
+struct TOption {
+    const char* Name;
+    char Kurz;          // one letter after one dash, or 0
+    const char* Wert;   // the value's name in the help; nullptr: a switch
+    uint32_t Bereich;   // where it counts; 0: it stands alone (help, version)
+    const char* Hilfe;
+};
 
-// Index of the item whose text or short name is name, ignoring case; -1 if none.
-int32_t eintragVon(const QString& name, const QStringList& texte, const QStringList& kurz = {})
+// The options by their index, in the order of the help; an empty name
+// starts the next part of the help, whose heading is its text.
+enum TIndex {
+    HilfeOption, HilfeMitQtOption, VersionOption, KartenOption, Teil1, ZuschauenOption, Teil2, LoesenOption,
+    FeldOption, ZielOption, DrehenOption, SeedOption, ZeitlimitOption, SchritteOption, FestOption,
+    AlleAuflistenOption, NurZaehlenOption, LeiseOption, JsonOption, Teil3, TippOption, Teil4, ErzeugenOption,
+    SchwierigkeitOption, AusgabeOption, AnzahlOptionen
+};
+const TOption Optionen[AnzahlOptionen] = {
+    {"help", 'h', nullptr, 0, "Zeigt diese Hilfe."},
+    {"help-all", 0, nullptr, 0, "Zeigt diese Hilfe mit den Optionen von Qt für das Fenster."},
+    {"version", 'v', nullptr, 0, "Zeigt die Version."},
+    {"karten", 0, "DATEI", Fenster | Loesen | Tipp,
+     "Kartensatz aus der JSON-Datei DATEI (höchstens 64 KiB) statt der eingebauten Karten; mit „-“ von der "
+     "Standardeingabe. Für das Fenster, --loesen und --tipp."},
+    {"", 0, nullptr, 0, "Fenster"},
+    {"zuschauen", 0, "N", Fenster,
+     "Öffnet das Fenster im Zuschaumodus: jede Suche zeigt jeden Schritt, N Schritte je Sekunde (1 bis 1000)."},
+    {"", 0, nullptr, 0, "Suche ohne Fenster"},
+    {"loesen", 0, "NAME", Loesen,
+     "Führt eine Suche ohne Fenster aus und gibt das Ergebnis aus. NAME: bruteforce, backtracking, "
+     "randomswitchsolve, randomsolve oder alle (alle Lösungen: zählt sie und führt die ersten 1000 bis auf "
+     "Drehung des ganzen Feldes auf)."},
+    {"feld", 0, "FELD", Zufallssuchen | Tipp,
+     "Startfeld von randomswitchsolve, randomsolve und --tipp: neun Paare Karte/Lage nach Platz 0 bis 8, "
+     "z. B. \"2/3 3/2 4/3 7/3 1/3 0/3 6/3 5/0 8/3\" (Vorgabe: Karte n auf Platz n in Lage 0)."},
+    {"ziel", 0, "N", Zufallssuchen,
+     "Ziel von randomswitchsolve und randomsolve in Tabelpoints, 12 bis 36 (Vorgabe: 36)."},
+    {"drehen", 0, "ART", suche(2), "Drehalgorithmus von randomswitchsolve: bruteturn (Vorgabe) oder autoturn."},
+    {"seed", 0, "N", Zufallssuchen | Erzeugen,
+     "Startwert des Zufalls von randomswitchsolve, randomsolve und --erzeugen, 0 bis 18446744073709551615. "
+     "Ohne ihn kommt er aus der Uhr und wird mit ausgegeben, damit sich jeder Lauf wiederholen lässt."},
+    {"zeitlimit", 0, "S", Loesen, "Beendet die Suche nach S Sekunden (z. B. 2,5) wie Strg+C, mit Rückgabewert 3."},
+    {"schritte", 0, "N", Loesen,
+     "Beendet die Suche, sobald ihre Zählung N erreicht (Aufstellungen, geprüfte Lagen, Schritte oder gelegte "
+     "Karten), wie Strg+C, mit Rückgabewert 3."},
+    {"fest", 0, "FEST", suche(4) | Tipp,
+     "Hält Karten fest, für --loesen alle und --tipp: Platz=Karte/Lage, durch Kommas getrennt, "
+     "z. B. \"4=1/0,0=2/3\"."},
+    {"alle-auflisten", 0, nullptr, suche(4), "--loesen alle führt jede Lösung auf, nicht nur die ersten 1000."},
+    {"nur-zaehlen", 0, nullptr, suche(4), "--loesen alle gibt nur die Zahl der Lösungen aus."},
+    {"leise", 0, nullptr, Loesen, "Keine Fortschrittszeile auf der Standardfehlerausgabe."},
+    {"json", 0, nullptr, Loesen | Tipp, "Gibt das Ergebnis von --loesen oder --tipp als ein JSON-Objekt aus."},
+    {"", 0, nullptr, 0, "Tipp ohne Fenster"},
+    {"tipp", 0, nullptr, Tipp,
+     "Nennt einen Zug zur nächsten Lösung, z. B. „Karte 5 auf Platz 2, Lage 1“ (mit --karten, --feld, --fest "
+     "und --json)."},
+    {"", 0, nullptr, 0, "Ein Rätsel erzeugen"},
+    {"erzeugen", 0, nullptr, Erzeugen,
+     "Erzeugt einen Kartensatz mit genau einer Lösung bis auf Drehung des ganzen Feldes und gibt ihn als "
+     "Kartendatei aus (mit --seed)."},
+    {"schwierigkeit", 0, "STUFE", Erzeugen, "Schwierigkeit von --erzeugen: leicht, mittel (Vorgabe), schwer oder beliebig."},
+    {"ausgabe", 0, "DATEI", Erzeugen, "--erzeugen schreibt den Satz in DATEI statt auf die Standardausgabe."},
+};
+
+// Qt's own options of the window: the application object takes them from
+// the arguments; written with one dash or two, the value after a blank.
+struct TQtOption {
+    const char* Name;
+    const char* Wert;
+    const char* Hilfe;
+};
+const TQtOption QtOptionen[] = {
+    {"platform", "NAME", "Plattform von Qt, z. B. xcb, wayland oder offscreen (wie QT_QPA_PLATFORM)."},
+    {"platformpluginpath", "ORDNER", "Ordner der Plattform-Plugins."},
+    {"platformtheme", "NAME", "Thema der Plattform."},
+    {"plugin", "NAME", "Lädt ein weiteres Plugin."},
+    {"qwindowgeometry", "GEOMETRIE", "Größe und Lage des Fensters, z. B. 900x600+0+0."},
+    {"qwindowicon", "DATEI", "Symbol des Fensters."},
+    {"qwindowtitle", "TITEL", "Titel des Fensters."},
+    {"reverse", nullptr, "Ordnet das Fenster von rechts nach links an."},
+    {"session", "NAME", "Stellt eine Sitzung der Sitzungsverwaltung wieder her."},
+    {"display", "ANZEIGE", "X11: der Bildschirm (wie DISPLAY)."},
+    {"geometry", "GEOMETRIE", "X11: Größe und Lage des Fensters."},
+    {"style", "NAME", "Stil der Bedienelemente, z. B. Fusion."},
+    {"stylesheet", "DATEI", "Stylesheet der Bedienelemente."},
+    {"widgetcount", nullptr, "Nennt am Ende die Zahl der Bedienelemente."},
+};
+
+constexpr const char* Drehnamen[2] = {"bruteturn", "autoturn"};
+
+// "a", "a und b", "a, b und c".
+QString aufzaehlung(const QStringList& teile)
 {
-    for (int32_t i = 0; i < texte.size(); ++i)
-        if (name.compare(texte[i], Qt::CaseInsensitive) == 0
-            || (i < kurz.size() && name.compare(kurz[i], Qt::CaseInsensitive) == 0))
+    if (teile.size() <= 1)
+        return teile.join(QString());
+    return teile.mid(0, teile.size() - 1).join(QStringLiteral(", ")) + QStringLiteral(" und ") + teile.back();
+}
+
+// Where bits of TBereich count, in words: "das Fenster, --loesen randomsolve und --tipp".
+QString bereichText(uint32_t bereich)
+{
+    QStringList teile;
+    if (bereich & Fenster)
+        teile << QStringLiteral("das Fenster");
+    if ((bereich & Loesen) == Loesen) {
+        teile << QStringLiteral("--loesen");
+    } else {
+        for (int32_t i = 0; i < 5; ++i)
+            if (bereich & suche(i))
+                teile << QStringLiteral("--loesen ") + QLatin1String(Kurznamen[i]);
+    }
+    if (bereich & Tipp)
+        teile << QStringLiteral("--tipp");
+    if (bereich & Erzeugen)
+        teile << QStringLiteral("--erzeugen");
+    return aufzaehlung(teile);
+}
+
+// Index of the search or strategy whose name is name, ignoring case; -1 if none.
+int32_t eintragVon(const QString& name, const auto& namen, const auto& weitere)
+{
+    for (int32_t i = 0; i < static_cast<int32_t>(std::size(namen)); ++i)
+        if (name.compare(QLatin1String(namen[i]), Qt::CaseInsensitive) == 0
+            || name.compare(QString::fromUtf8(weitere[i]), Qt::CaseInsensitive) == 0)
             return i;
     return -1;
 }
 
-QString kante(const TKarte& karte, int seite)
-{
-    const TKante* k = karte.getKante(seite);
-    return QString::number(k->getFigur()) + QLatin1Char(kopfFuss(k->getHaelfte())[0]);
-}
+struct TAngabe {
+    QString Schreibung;  // the option as written, with its dashes
+    QString Wert;
+};
 
 }  // namespace
 
+int fehlerMelden(QTextStream& fehler, const QString& text)
+{
+    fehler << text << '\n' << Hilfezeile << Qt::endl;
+    return 2;
+}
+
 TAufruf auswerten(const QStringList& argumente)
 {
-    QCommandLineParser parser;
-    parser.setApplicationDescription(QStringLiteral(
-        "Oplin Puzzle löst ein Legespiel aus neun Karten, deren Seiten Kopf oder Fuß\n"
-        "einer von vier Figuren zeigen. Ohne --loesen öffnet sich das Fenster.\n\n"
-        "Beispiele:\n"
-        "  oplin --karten meine-karten.json\n"
-        "  oplin --loesen bruteforce --karten meine-karten.json\n"
-        "  oplin --loesen randomswitchsolve --drehen autoturn --ziel 30 --seed 7\n\n"
-        "Rückgabewert von --loesen: 0 Ziel erreicht, 1 nicht erreicht, 2 falscher Aufruf\n"
-        "oder fehlerhafte Kartendatei, 130 mit Strg+C abgebrochen."));
-    const QCommandLineOption hilfe = parser.addHelpOption();
-    const QCommandLineOption version = parser.addVersionOption();
-    const QCommandLineOption karten(QStringLiteral("karten"),
-                                    QStringLiteral("Kartensatz aus der JSON-Datei DATEI statt der eingebauten Karten."),
-                                    QStringLiteral("DATEI"));
-    const QCommandLineOption loesen(QStringLiteral("loesen"),
-                                    QStringLiteral("Führt eine Suche ohne Fenster aus und gibt das Ergebnis aus. "
-                                                   "NAME: bruteforce, backtracking, randomswitchsolve, randomsolve "
-                                                   "oder alle (zählt und zeigt alle Lösungen)."),
-                                    QStringLiteral("NAME"));
-    const QCommandLineOption ziel(QStringLiteral("ziel"),
-                                  QStringLiteral("Ziel der Zufallssuchen in Tabelpoints, 12 bis 36 (Vorgabe: 36)."),
-                                  QStringLiteral("N"));
-    const QCommandLineOption drehen(QStringLiteral("drehen"),
-                                    QStringLiteral("Drehalgorithmus von randomswitchsolve: bruteturn (Vorgabe) "
-                                                   "oder autoturn."),
-                                    QStringLiteral("ART"));
-    const QCommandLineOption seed(QStringLiteral("seed"),
-                                  QStringLiteral("Startwert des Zufallsgenerators, damit sich ein Lauf wiederholen lässt."),
-                                  QStringLiteral("N"));
-    const QCommandLineOption leise(QStringLiteral("leise"),
-                                   QStringLiteral("Kein Fortschritt auf der Standardfehlerausgabe während --loesen."));
-    const QCommandLineOption zuschauen(QStringLiteral("zuschauen"),
-                                       QStringLiteral("Öffnet das Fenster im Zuschaumodus: jede Suche zeigt jeden "
-                                                      "Schritt, N Schritte je Sekunde (1 bis 1000)."),
-                                       QStringLiteral("N"));
-    const QCommandLineOption json(QStringLiteral("json"),
-                                  QStringLiteral("Gibt das Ergebnis von --loesen als ein JSON-Objekt aus statt als Text."));
-    parser.addOptions({karten, loesen, ziel, drehen, seed, leise, zuschauen, json});
-
-    // A whole number von..bis as the value of option o, into wert.
-    const auto ganzeZahl = [&parser](const QCommandLineOption& o, int32_t von, int32_t bis, int32_t& wert) {
-        bool zahl = false;
-        wert = parser.value(o).toInt(&zahl);
-        return zahl && wert >= von && wert <= bis;
-    };
-    const auto bereichsfehler = [&parser](const QCommandLineOption& o, int32_t von, int32_t bis) {
-        return QStringLiteral("--%1 muss eine ganze Zahl von %2 bis %3 sein, nicht „%4“.")
-            .arg(o.names().front())
-            .arg(von)
-            .arg(bis)
-            .arg(parser.value(o));
-    };
     TAufruf a;
     const auto fehler = [&a](const QString& text) {
         a.Art = TAufruf::TArt::Fehler;
         a.Text = text;
         return a;
     };
-    if (!parser.parse(argumente))
-        return fehler(parser.errorText());
-    if (parser.isSet(hilfe)) {
-        a.Art = TAufruf::TArt::Hilfe;
-        a.Text = parser.helpText();
+    std::array<std::optional<TAngabe>, AnzahlOptionen> angaben;
+    QString qtOption;  // the first of Qt's options, as written
+    bool nurNochArgumente = false;
+    for (qsizetype i = 1; i < argumente.size(); ++i) {
+        const QString& arg = argumente[i];
+        if (nurNochArgumente || arg.size() < 2 || !arg.startsWith(QLatin1Char('-')))
+            return fehler(QStringLiteral("Unerwartetes Argument „%1“.").arg(arg));
+        if (arg == QLatin1String("--")) {
+            nurNochArgumente = true;
+            continue;
+        }
+        const QString ohne = arg.mid(arg.startsWith(QLatin1String("--")) ? 2 : 1);
+        const qsizetype gleich = ohne.indexOf(QLatin1Char('='));
+        const QString name = gleich < 0 ? ohne : ohne.left(gleich);
+        const QString schreibung = arg.left(arg.size() - ohne.size()) + name;
+        int32_t o = -1;
+        for (int32_t k = 0; k < AnzahlOptionen; ++k)
+            if (*Optionen[k].Name
+                && (name == QLatin1String(Optionen[k].Name)
+                    || (Optionen[k].Kurz && arg.size() == 2 && name == QLatin1Char(Optionen[k].Kurz))))
+                o = k;
+        // Qt's options of the window: its application object reads them.
+        const TQtOption* qt = nullptr;
+        for (const TQtOption& q : QtOptionen)
+            if (o < 0 && gleich < 0 && name == QLatin1String(q.Name))
+                qt = &q;
+        if (qt) {
+            if (qt->Wert && i + 1 >= argumente.size())
+                return fehler(QStringLiteral("Nach „%1“ fehlt ein Wert.").arg(schreibung));
+            const QString wert = qt->Wert ? argumente[++i] : QString();
+            if (name == QLatin1String("platform"))
+                a.Plattform = wert;
+            else if (name == QLatin1String("display"))
+                a.Anzeige = wert;
+            if (qtOption.isEmpty())
+                qtOption = schreibung;
+            continue;
+        }
+        if (o < 0)
+            return fehler(QStringLiteral("Unbekannte Option „%1“.").arg(schreibung));
+        if (angaben[o])
+            return fehler(QStringLiteral("„%1“ ist mehrfach angegeben; jede Option gilt nur einmal.").arg(schreibung));
+        QString wert;
+        if (Optionen[o].Wert) {
+            if (gleich >= 0)
+                wert = ohne.mid(gleich + 1);
+            else if (i + 1 < argumente.size())
+                wert = argumente[++i];
+            else
+                return fehler(QStringLiteral("Nach „%1“ fehlt ein Wert.").arg(schreibung));
+        } else if (gleich >= 0) {
+            return fehler(QStringLiteral("Unerwarteter Wert nach „%1“: „%2“ nimmt keinen Wert.").arg(arg, schreibung));
+        }
+        angaben[o] = TAngabe{schreibung, wert};
+    }
+
+    // What the call does: one of these, or the window.
+    constexpr TIndex Arten[] = {HilfeOption, HilfeMitQtOption, VersionOption, LoesenOption, TippOption, ErzeugenOption};
+    const TOption* art = nullptr;
+    for (const TIndex k : Arten)
+        if (angaben[k]) {
+            if (art)
+                return fehler(QStringLiteral("„%1“ und „%2“ schließen einander aus.")
+                                  .arg(angaben[art - Optionen]->Schreibung, angaben[k]->Schreibung));
+            art = &Optionen[k];
+        }
+    const TIndex artIndex = art ? static_cast<TIndex>(art - Optionen) : AnzahlOptionen;
+    if (art && art->Bereich == 0) {
+        for (int32_t k = 0; k < AnzahlOptionen; ++k)
+            if (angaben[k] && k != artIndex)
+                return fehler(QStringLiteral("„%1“ steht allein, ohne „%2“.").arg(angaben[artIndex]->Schreibung, angaben[k]->Schreibung));
+        if (!qtOption.isEmpty())
+            return fehler(QStringLiteral("„%1“ steht allein, ohne „%2“.").arg(angaben[artIndex]->Schreibung, qtOption));
+        a.Art = artIndex == HilfeOption ? TAufruf::TArt::Hilfe
+                : artIndex == HilfeMitQtOption ? TAufruf::TArt::HilfeMitQt
+                                               : TAufruf::TArt::Version;
         return a;
     }
-    if (parser.isSet(version)) {
-        a.Art = TAufruf::TArt::Version;
-        return a;
+
+    // Where the call counts, for the check of every other option.
+    uint32_t bereich = Fenster;
+    QString bereichName = QStringLiteral("das Fenster");
+    if (artIndex == LoesenOption) {
+        const QString& name = angaben[LoesenOption]->Wert;
+        a.Suche = eintragVon(name, Kurznamen, Suchnamen);
+        if (a.Suche < 0)
+            return fehler(QStringLiteral("Unbekannte Suche „%1“ nach „%2“; möglich sind %3.")
+                              .arg(name, angaben[LoesenOption]->Schreibung,
+                                   aufzaehlung(QStringList(std::begin(Kurznamen), std::end(Kurznamen)))));
+        a.Art = TAufruf::TArt::Loesen;
+        bereich = suche(a.Suche);
+        bereichName = QStringLiteral("--loesen ") + QLatin1String(Kurznamen[a.Suche]);
+    } else if (artIndex == TippOption) {
+        a.Art = TAufruf::TArt::Tipp;
+        bereich = Tipp;
+        bereichName = QStringLiteral("--tipp");
+    } else if (artIndex == ErzeugenOption) {
+        a.Art = TAufruf::TArt::Erzeugen;
+        bereich = Erzeugen;
+        bereichName = QStringLiteral("--erzeugen");
     }
-    if (!parser.positionalArguments().isEmpty())
-        return fehler(QStringLiteral("Unerwartetes Argument „%1“.").arg(parser.positionalArguments().front()));
-    a.Karten = parser.value(karten);
-    if (!parser.isSet(loesen)) {
-        for (const QCommandLineOption* nurBeimLoesen : {&ziel, &drehen, &seed, &leise, &json})
-            if (parser.isSet(*nurBeimLoesen))
-                return fehler(QStringLiteral("--%1 gilt nur zusammen mit --loesen.").arg(nurBeimLoesen->names().front()));
-        if (parser.isSet(zuschauen) && !ganzeZahl(zuschauen, 1, 1000, a.Zuschauen))
-            return fehler(bereichsfehler(zuschauen, 1, 1000));
-        return a;
-    }
-    if (parser.isSet(zuschauen))
-        return fehler(QStringLiteral("--zuschauen gilt nur für das Fenster, nicht zusammen mit --loesen."));
-    a.Leise = parser.isSet(leise);
-    a.Json = parser.isSet(json);
-    a.Art = TAufruf::TArt::Loesen;
-    a.Loesen = parser.value(loesen);
-    a.Drehen = parser.value(drehen);
-    if (parser.isSet(ziel) && !ganzeZahl(ziel, 12, 36, a.Ziel))
-        return fehler(bereichsfehler(ziel, 12, 36));
-    if (parser.isSet(seed)) {
+    if (bereich != Fenster && !qtOption.isEmpty())
+        return fehler(QStringLiteral("„%1“ gilt nur für das Fenster, nicht für %2.").arg(qtOption, bereichName));
+    for (int32_t k = 0; k < AnzahlOptionen; ++k)
+        if (angaben[k] && !(Optionen[k].Bereich & bereich))
+            return fehler(QStringLiteral("„%1“ gilt nur für %2, nicht für %3.")
+                              .arg(angaben[k]->Schreibung, bereichText(Optionen[k].Bereich), bereichName));
+
+    // The values.
+    const auto angabe = [&angaben](TIndex k) -> const TAngabe& { return *angaben[k]; };
+    const auto ganzeZahl = [&](TIndex k, int64_t von, int64_t bis, auto& wert) -> std::optional<TAufruf> {
         bool zahl = false;
-        a.Seed = parser.value(seed).toULongLong(&zahl);
-        if (!zahl)
-            return fehler(QStringLiteral("--seed muss eine ganze Zahl ab 0 sein, nicht „%1“.").arg(parser.value(seed)));
+        const int64_t gelesen = angabe(k).Wert.toLongLong(&zahl);
+        if (!zahl || gelesen < von || gelesen > bis)
+            return fehler(QStringLiteral("„%1“ muss eine ganze Zahl von %2 bis %3 sein, nicht „%4“.")
+                              .arg(angabe(k).Schreibung)
+                              .arg(von)
+                              .arg(bis)
+                              .arg(angabe(k).Wert));
+        wert = static_cast<std::remove_reference_t<decltype(wert)>>(gelesen);
+        return std::nullopt;
+    };
+    const auto datei = [&](TIndex k, QString& wert) -> std::optional<TAufruf> {
+        if (angabe(k).Wert.isEmpty())
+            return fehler(QStringLiteral("Nach „%1“ fehlt der Dateiname.").arg(angabe(k).Schreibung));
+        wert = angabe(k).Wert;
+        return std::nullopt;
+    };
+    if (angaben[KartenOption])
+        if (auto f = datei(KartenOption, a.Karten))
+            return *f;
+    if (angaben[AusgabeOption])
+        if (auto f = datei(AusgabeOption, a.Ausgabe))
+            return *f;
+    if (angaben[ZuschauenOption])
+        if (auto f = ganzeZahl(ZuschauenOption, 1, 1000, a.Zuschauen))
+            return *f;
+    if (angaben[ZielOption])
+        if (auto f = ganzeZahl(ZielOption, 12, 36, a.Ziel))
+            return *f;
+    if (angaben[SchritteOption])
+        if (auto f = ganzeZahl(SchritteOption, 1, INT64_MAX, a.Grenzen.Schritte))
+            return *f;
+    if (angaben[DrehenOption]) {
+        a.Drehstrategie = eintragVon(angabe(DrehenOption).Wert, Drehnamen, Drehstrategien);
+        if (a.Drehstrategie < 0)
+            return fehler(QStringLiteral("Unbekannter Drehalgorithmus „%1“ nach „%2“; möglich sind bruteturn und autoturn.")
+                              .arg(angabe(DrehenOption).Wert, angabe(DrehenOption).Schreibung));
     }
+    if (angaben[SeedOption]) {
+        bool zahl = false;
+        const QString& wert = angabe(SeedOption).Wert;
+        a.Seed = wert.toULongLong(&zahl);
+        if (!zahl || wert.startsWith(QLatin1Char('-')) || wert.startsWith(QLatin1Char('+')))
+            return fehler(QStringLiteral("„%1“ muss eine ganze Zahl von 0 bis 18446744073709551615 sein, nicht „%2“.")
+                              .arg(angabe(SeedOption).Schreibung, wert));
+    }
+    if (angaben[ZeitlimitOption]) {
+        // Seconds with a decimal point or comma, down to the microsecond.
+        QString wert = angabe(ZeitlimitOption).Wert;
+        bool zahl = false;
+        const double sekunden = wert.replace(QLatin1Char(','), QLatin1Char('.')).toDouble(&zahl);
+        if (!zahl || !std::isfinite(sekunden) || sekunden < 1e-6 || sekunden > 1e9)
+            return fehler(QStringLiteral("„%1“ muss eine Zahl von Sekunden von 0,000001 bis 1000000000 sein "
+                                         "(z. B. 2,5), nicht „%2“.")
+                              .arg(angabe(ZeitlimitOption).Schreibung, angabe(ZeitlimitOption).Wert));
+        a.Grenzen.Mikrosekunden = std::llround(sekunden * 1e6);
+    }
+    if (angaben[FeldOption]) {
+        QString meldung;
+        a.Feld = feldAusText(angabe(FeldOption).Wert, meldung);
+        if (!a.Feld)
+            return fehler(meldung);
+    }
+    if (angaben[FestOption]) {
+        QString meldung;
+        const std::optional<TFestgehalten> fest = festAusText(angabe(FestOption).Wert, meldung);
+        if (!fest)
+            return fehler(meldung);
+        a.Fest = *fest;
+    }
+    if (angaben[SchwierigkeitOption]) {
+        const std::optional<TStufe> stufe = stufeAusName(angabe(SchwierigkeitOption).Wert);
+        if (!stufe)
+            return fehler(QStringLiteral("Unbekannte Schwierigkeit „%1“ nach „%2“; möglich sind leicht, mittel, schwer und beliebig.")
+                              .arg(angabe(SchwierigkeitOption).Wert, angabe(SchwierigkeitOption).Schreibung));
+        a.Stufe = *stufe;
+    }
+    if (angaben[AlleAuflistenOption] && angaben[NurZaehlenOption])
+        return fehler(QStringLiteral("„%1“ und „%2“ schließen einander aus.")
+                          .arg(angabe(AlleAuflistenOption).Schreibung, angabe(NurZaehlenOption).Schreibung));
+    a.AlleAuflisten = angaben[AlleAuflistenOption].has_value();
+    a.NurZaehlen = angaben[NurZaehlenOption].has_value();
+    a.Leise = angaben[LeiseOption].has_value();
+    a.Json = angaben[JsonOption].has_value();
     return a;
 }
 
-QString TDeutsch::translate(const char* kontext, const char* text, const char*, int) const
+QString hilfeText(bool mitQt)
 {
-    static const struct {
-        const char* englisch;
-        const char* deutsch;
-    } Texte[] = {
-        {"Displays help on commandline options.", "Zeigt diese Hilfe."},
-        {"Displays help including Qt specific options.", "Zeigt diese Hilfe mit den Optionen von Qt."},
-        {"Displays version information.", "Zeigt die Version."},
-        {"Usage: %1", "Aufruf: %1"},
-        {"[options]", "[Optionen]"},
-        {"Options:", "Optionen:"},
-        {"Arguments:", "Argumente:"},
-        {"Unknown option '%1'.", "Unbekannte Option „%1“."},
-        {"Unknown options: %1.", "Unbekannte Optionen: %1."},
-        {"Missing value after '%1'.", "Nach „%1“ fehlt ein Wert."},
-        {"Unexpected value after '%1'.", "Unerwarteter Wert nach „%1“."},
+    struct TZeile {
+        QString Links;
+        const char* Hilfe;
     };
-    if (qstrcmp(kontext, "QCommandLineParser") == 0)
-        for (const auto& t : Texte)
-            if (qstrcmp(text, t.englisch) == 0)
-                return QString::fromUtf8(t.deutsch);
-    return {};
-}
-
-QString feldText(const TFeldmodell& feld)
-{
-    const QString linie = QStringLiteral("+-----------+-----------+-----------+\n");
-    QString text = linie;
-    for (int32_t zeile = 0; zeile < 3; ++zeile) {
-        QString oben, mitte, unten;
-        for (int32_t spalte = 0; spalte < 3; ++spalte) {
-            const TKarte& k = *feld.getKarte(zeile * 3 + spalte);
-            oben += QStringLiteral("|    %1     ").arg(kante(k, 1));
-            mitte += QStringLiteral("| %1 %2/%3 %4 ").arg(kante(k, 0)).arg(k.getNummer()).arg(k.getDrehung()).arg(kante(k, 2));
-            unten += QStringLiteral("|    %1     ").arg(kante(k, 3));
+    QList<TZeile> zeilen;
+    QList<QString> ueberschriften;  // by line: a heading before it, or empty
+    const auto zeile = [&](QString links, const char* hilfe, QString ueberschrift = {}) {
+        zeilen.append({std::move(links), hilfe});
+        ueberschriften.append(std::move(ueberschrift));
+    };
+    QString naechste;
+    for (const TOption& o : Optionen) {
+        if (!*o.Name) {
+            naechste = QString::fromUtf8(o.Hilfe) + QLatin1Char(':');
+            continue;
         }
-        text += oben + QStringLiteral("|\n") + mitte + QStringLiteral("|\n") + unten + QStringLiteral("|\n") + linie;
+        QString links = o.Kurz ? QStringLiteral("-%1, ").arg(QLatin1Char(o.Kurz)) : QString();
+        links += QStringLiteral("--") + QLatin1String(o.Name);
+        if (o.Wert)
+            links += QStringLiteral(" <%1>").arg(QLatin1String(o.Wert));
+        zeile(links, o.Hilfe, std::exchange(naechste, {}));
     }
-    return text;
-}
-
-namespace {
-
-extern "C" void unterbrechen(int) { TSuchmaschine::unterbrechen(); }
-
-QString grossAnfang(QString text)
-{
-    if (!text.isEmpty())
-        text[0] = text[0].toUpper();
-    return text;
-}
-
-}  // namespace
-
-int loesen(const TAufruf& aufruf, QTextStream& aus, QTextStream& fehler, bool fortschritt)
-{
-    TKartensatz satz = TKartensatz::standard();
-    if (!aufruf.Karten.isEmpty()) {
-        QString meldung;
-        const std::optional<TKartensatz> gelesen = TKartensatz::laden(aufruf.Karten, meldung);
-        if (!gelesen) {
-            fehler << meldung << Qt::endl;
-            return 2;
-        }
-        satz = *gelesen;
+    const qsizetype eigene = zeilen.size();
+    if (mitQt) {
+        naechste = QStringLiteral("Optionen von Qt für das Fenster:");
+        for (const TQtOption& q : QtOptionen)
+            zeile(QStringLiteral("-") + QLatin1String(q.Name) + (q.Wert ? QStringLiteral(" <%1>").arg(QLatin1String(q.Wert)) : QString()),
+                  q.Hilfe, std::exchange(naechste, {}));
     }
-    const int32_t suche = eintragVon(aufruf.Loesen, liste(Suchnamen), liste(Kurznamen));
-    const int32_t drehung = aufruf.Drehen.isEmpty() ? 0 : eintragVon(aufruf.Drehen, liste(Drehstrategien));
-    if (suche < 0 || drehung < 0) {
-        fehler << (suche < 0 ? QStringLiteral("Unbekannte Suche „%1“; möglich sind %2.")
-                                   .arg(aufruf.Loesen, liste(Kurznamen).join(QStringLiteral(", ")))
-                             : QStringLiteral("Unbekannter Drehalgorithmus „%1“; möglich sind bruteturn und autoturn.")
-                                   .arg(aufruf.Drehen))
-               << Qt::endl;
-        return 2;
-    }
-    TFeldmodell feld;  // the same field as in the window, nobody shows it
-    // The field starts with the built-in set; lay card n at position n of the loaded one.
-    feld.setKartensatz(satz);
-    feld.reset();
-    TSuchmaschine maschine;
-    maschine.Feld = &feld;
-    maschine.Optionen.Drehstrategie = drehung;
-    if (aufruf.Seed)
-        Zufall::setSeed(*aufruf.Seed);
-    if (fortschritt)
-        maschine.Fortschritt = [&fehler](const TSuchmaschine::TFortschritt& f) {
-            fehler << '\r' << fortschrittText(f) << "\x1b[K" << Qt::flush;
-        };
-    // The first Ctrl+C stops the search through the stop check; a second one
-    // ends the program at once.
-    struct sigaction aktion {};
-    aktion.sa_handler = unterbrechen;
-    aktion.sa_flags = SA_RESETHAND;
-    sigaction(SIGINT, &aktion, nullptr);
+    // The column of the descriptions fits the program's own options; a
+    // longer entry (of Qt's) has its description on the next line.
+    qsizetype breite = 0;
+    for (qsizetype i = 0; i < eigene; ++i)
+        breite = std::max(breite, zeilen[i].Links.size());
+    breite += 4;  // two blanks before, two after
 
-    const int32_t ziel = suche == 2 || suche == 3 ? aufruf.Ziel : 36;
-    if (!aufruf.Json)
-        aus << QStringLiteral("Starte Algorithmus...\n") << Qt::flush;
-    const TSuchmaschine::TLauf lauf = maschine.laufen(suche, ziel);
-    signal(SIGINT, SIG_DFL);
-    if (fortschritt)
-        fehler << "\r\x1b[K" << Qt::flush;
-    feld.exakteSumme();  // every count exact, as after a run in the window
-    const QString zeit = Uhr::zeitText(lauf.Millisekunden);
-    const int32_t summe = feld.tablepoints();
-    const bool abgebrochen = TSuchmaschine::unterbrochen();
-    const TAlleLoesungen& loesungen = maschine.Loesungen;
-    const bool geloest = suche == 4 ? loesungen.Anzahl > 0 && !lauf.Angehalten : summe >= ziel;
-    const QString kartenName = aufruf.Karten.isEmpty() ? QString() : TKartensatz::anzeigename(aufruf.Karten);
-
-    if (aufruf.Json) {
-        const auto lagen = [](const auto& lage) {
-            QJsonArray a;
-            for (int32_t p = 0; p < 9; ++p)
-                a.append(QJsonArray{lage(p).Karte, lage(p).Drehung});
-            return a;
-        };
-        static const char* const Zaehlnamen[5] = {"aufstellungen", "orientierungen", "schritte", "schritte", "knoten"};
-        QJsonObject o{
-            {QStringLiteral("karten"), kartenName.isEmpty() ? QJsonValue() : QJsonValue(kartenName)},
-            {QStringLiteral("suche"), QString::fromUtf8(Kurznamen[suche])},
-            {QStringLiteral("tabelpoints"), summe},
-            {QStringLiteral("ziel"), ziel},
-            {QStringLiteral("geloest"), geloest},
-            {QStringLiteral("abgebrochen"), abgebrochen},
-            {QStringLiteral("zeit_s"), static_cast<double>(lauf.Millisekunden) / 1000},
-            {QStringLiteral("feld"), lagen([&feld](int32_t p) {
-                 return TLage{feld.getKarte(p)->getNummer(), feld.getKarte(p)->getDrehung()};
-             })},
-            {QLatin1String(Zaehlnamen[suche]), static_cast<qint64>(maschine.Versuche)},
-        };
-        if (suche == 4) {
-            QJsonArray liste;
-            for (const TLoesung& l : loesungen.Liste)
-                liste.append(lagen([&l](int32_t p) { return l[p]; }));
-            o.insert(QStringLiteral("loesungen"), static_cast<qint64>(loesungen.Anzahl));
-            o.insert(QStringLiteral("loesungen_bis_auf_drehung"), static_cast<qint64>(loesungen.BisAufDrehung));
-            o.insert(QStringLiteral("liste"), liste);
-        }
-        aus << QJsonDocument(o).toJson(QJsonDocument::Compact) << Qt::endl;
-    } else {
-        aus << QStringLiteral("...Fertig. Zeit betrug: ") << zeit << QStringLiteral(" s\n");
-        if (lauf.Erschoepft && summe < 36)
-            aus << QStringLiteral("Keine Lösung gefunden.\n");
-        aus << QStringLiteral("Karten: %1\n").arg(kartenName.isEmpty() ? QStringLiteral("Standardkarten") : kartenName)
-            << QStringLiteral("Suche: %1%2\n").arg(QString::fromUtf8(Suchnamen[suche]),
-                                                   abgebrochen ? QStringLiteral(" – abgebrochen") : QString())
-            << QStringLiteral("Jedes Feld: Karte/Drehung, an den Seiten Figur und K (Kopf) oder F (Fuss)\n")
-            << feldText(feld)
-            << QStringLiteral("Tabelpoints: %1 (Ziel %2)\n").arg(summe).arg(ziel)
-            << QStringLiteral("Zeit: %1 s\n").arg(zeit)
-            << grossAnfang(zaehlweise(suche)) << QStringLiteral(": ") << maschine.Versuche << '\n';
-        if (suche == 4) {
-            aus << QStringLiteral("Lösungen: %1 (%2 bis auf Drehung des ganzen Feldes)\n")
-                       .arg(loesungen.Anzahl)
-                       .arg(loesungen.BisAufDrehung);
-            for (std::size_t i = 0; i < loesungen.Liste.size(); ++i) {
-                maschine.legen(loesungen.Liste[i]);
-                aus << QStringLiteral("Lösung %1:\n").arg(i + 1) << feldText(feld);
+    // Words wrapped to lines of at most 79 characters, indented by einzug.
+    const auto umbrechen = [](const QString& text, qsizetype einzug, qsizetype erste) {
+        QString ergebnis, zeile;
+        qsizetype platz = 79 - erste;
+        for (const QString& wort : text.split(QLatin1Char(' '))) {
+            if (!zeile.isEmpty() && zeile.size() + 1 + wort.size() > platz) {
+                ergebnis += zeile + QLatin1Char('\n') + QString(einzug, QLatin1Char(' '));
+                zeile.clear();
+                platz = 79 - einzug;
             }
-            if (loesungen.Mehr)
-                aus << QStringLiteral("Nur die ersten %1 sind aufgeführt.\n").arg(loesungen.Liste.size());
+            zeile += (zeile.isEmpty() ? QString() : QStringLiteral(" ")) + wort;
         }
-        aus << Qt::flush;
+        // A non-breaking space keeps "z. B." on one line; printed as a plain one.
+        return QString(ergebnis + zeile + QLatin1Char('\n')).replace(QChar(0xA0), QLatin1Char(' '));
+    };
+
+    QString text = QStringLiteral("Aufruf: oplin [Optionen]\n");
+    text += umbrechen(QStringLiteral("Oplin Puzzle löst ein Legespiel aus neun Karten, deren Seiten Kopf oder Fuß einer von "
+                                     "vier Figuren zeigen, im Fenster oder ohne. Ohne --loesen, --tipp und --erzeugen "
+                                     "öffnet sich das Fenster; dafür braucht es eine grafische Sitzung."),
+                      0, 0);
+    text += QStringLiteral("\nOptionen:\n");
+    for (qsizetype i = 0; i < zeilen.size(); ++i) {
+        if (!ueberschriften[i].isEmpty())
+            text += QLatin1Char('\n') + ueberschriften[i] + QLatin1Char('\n');
+        const QString links = QStringLiteral("  ") + zeilen[i].Links;
+        text += links.size() > breite - 2 ? links + QLatin1Char('\n') + QString(breite, QLatin1Char(' '))
+                                          : links.leftJustified(breite - 2, QLatin1Char(' ')) + QStringLiteral("  ");
+        text += umbrechen(QString::fromUtf8(zeilen[i].Hilfe), breite, breite);
     }
-    if (abgebrochen)
-        return 130;
-    return geloest ? 0 : 1;
+    text += QStringLiteral("\nBeispiele:\n"
+                           "  oplin --karten meine-karten.json\n"
+                           "  oplin --loesen bruteforce --karten meine-karten.json\n"
+                           "  oplin --loesen randomswitchsolve --drehen autoturn --ziel 30 --seed 7 --json\n"
+                           "  oplin --loesen alle --nur-zaehlen --karten - < meine-karten.json\n"
+                           "  oplin --tipp --feld \"2/3 3/2 4/3 7/3 1/3 0/3 6/3 5/0 8/3\"\n"
+                           "  oplin --erzeugen --schwierigkeit schwer --ausgabe neu.json\n\nRückgabewert:\n");
+    const char* const Rueckgaben[][2] = {
+        {"0", "Ziel erreicht (bei alle: mindestens eine Lösung), Tipp gegeben oder Rätsel gelöst, Satz erzeugt."},
+        {"1", "Ziel nicht erreicht, keine Lösung; ob es keine gibt, zeigen nur bruteforce und alle."},
+        {"2", "Falscher Aufruf, fehlerhafte Kartendatei, Ausgabe nicht geschrieben oder keine grafische Sitzung für "
+              "das Fenster; die Meldung steht auf der Standardfehlerausgabe."},
+        {"3", "Die Suche wurde mit --zeitlimit oder --schritte beendet."},
+        {"130", "Mit Strg+C (SIGINT) abgebrochen, 143 mit SIGTERM; das Feld wird wie es ist ausgegeben."},
+    };
+    for (const auto& [wert, bedeutung] : Rueckgaben)
+        text += QStringLiteral("  %1").arg(QLatin1String(wert)).leftJustified(7, QLatin1Char(' '))
+                + umbrechen(QString::fromUtf8(bedeutung), 7, 7);
+    return text;
 }

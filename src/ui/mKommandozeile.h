@@ -1,50 +1,57 @@
-// The command line: the options with their German help, and one search run
-// on a field and the search engine without a window, with its result as text.
+// The command line: the options with their German help, and reading them
+// into one call of the program, every fault refused with a message.
 #pragma once
+
+#include "mAlleLoesungen.h"
+#include "mErzeugen.h"
+#include "mSuchmaschine.h"
 
 #include <QString>
 #include <QStringList>
 #include <QTextStream>
-#include <QTranslator>
 
 #include <cstdint>
 #include <optional>
 
-class TFeldmodell;
+// The program's version, as --version and the about window show it.
+inline constexpr const char* Programmversion = "0.1.0.1";
+
+// The names a script gives the searches, by their index in the algorithm list.
+inline constexpr const char* Kurznamen[5] = {"bruteforce", "backtracking", "randomswitchsolve", "randomsolve", "alle"};
 
 struct TAufruf {
-    enum class TArt { Fenster, Hilfe, Version, Loesen, Fehler };
+    enum class TArt { Fenster, Hilfe, HilfeMitQt, Version, Loesen, Tipp, Erzeugen, Fehler };
     TArt Art = TArt::Fenster;
-    QString Text;     // the help text, or the fault for Fehler
-    QString Karten;   // a card file; empty: the built-in cards
-    QString Loesen;   // the search's name as given
-    int32_t Ziel = 36;
-    QString Drehen;   // the turning strategy's name as given; empty: Bruteturn
+    QString Text;    // the fault, for Fehler
+    QString Karten;  // a card file, "-" for standard input; empty: the built-in cards
+    int32_t Suche = -1;  // --loesen: the index of the search
+    int32_t Ziel = 36;   // of the random searches
+    int32_t Drehstrategie = 0;  // of randomswitchsolve: 0 bruteturn, 1 autoturn
     std::optional<uint64_t> Seed;
+    TSuchmaschine::TGrenzen Grenzen;
+    std::optional<TLoesung> Feld;  // the starting field; none: card n at position n, unturned
+    TFestgehalten Fest{};          // cards held for --loesen alle and --tipp
+    bool AlleAuflisten = false;    // --loesen alle lists every solution, not only the first 1 000
+    bool NurZaehlen = false;       // --loesen alle prints only the counts
+    TStufe Stufe = TStufe::Mittel; // of --erzeugen
+    QString Ausgabe;               // --erzeugen writes the set there; empty: to standard output
     bool Leise = false;   // no progress line on standard error
     bool Json = false;    // the result as one JSON object
     int32_t Zuschauen = 0;  // the window opens watching at so many steps a second; 0: not watching
+    QString Plattform;  // Qt's options -platform and -display, for the window
+    QString Anzeige;
 };
 
-// Reads the arguments (the program's name first). Without an application
-// object the parser's own texts stay English; main reads them twice, the
-// second time with TDeutsch installed.
+// Reads the arguments (the program's name first). Options are written with
+// two dashes or one ("--loesen", "-loesen"), values after a blank or "=";
+// every option at most once.
 TAufruf auswerten(const QStringList& argumente);
 
-// The parser's own texts in German.
-class TDeutsch : public QTranslator {
-public:
-    using QTranslator::QTranslator;
-    bool isEmpty() const override { return false; }
-    QString translate(const char* kontext, const char* text, const char* unterscheidung, int n) const override;
-};
+// The text of --help; with Qt's options of the window for --help-all.
+QString hilfeText(bool mitQt);
 
-// The field as a 3 x 3 grid of text, each cell with the card's number and
-// orientation in the middle and its four edges around them.
-QString feldText(const TFeldmodell& feld);
+// The last line of every fault that ends the program with 2.
+inline const QString Hilfezeile = QStringLiteral("„oplin --help“ zeigt alle Optionen.");
 
-// Runs the search of a Loesen call and prints the result to aus, faults to
-// fehler; progress goes to fehler when fortschritt says so. Ctrl+C stops the
-// search, which then prints the field as it is. Returns the exit code: 0
-// target reached, 1 not, 2 bad name or file, 130 interrupted.
-int loesen(const TAufruf& aufruf, QTextStream& aus, QTextStream& fehler, bool fortschritt);
+// Prints a fault and the line Hilfezeile; returns 2, the exit code of faults.
+int fehlerMelden(QTextStream& fehler, const QString& text);

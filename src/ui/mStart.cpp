@@ -1,19 +1,72 @@
-// Program start: Qt's German translations and the runtime folder of runs
-// without a window.
+// Program start: Qt's German translations, whether a display is there, and
+// the runtime folder of runs without a window.
 #include "mStart.h"
 
 #include <QCoreApplication>
 #include <QFile>
+#include <QFileInfo>
 #include <QLibraryInfo>
 #include <QTranslator>
 
 #ifdef Q_OS_UNIX
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/un.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstddef>
 #include <cstdlib>
+#include <cstring>
 #endif
+
+namespace {
+
+// Whether something listens on the Unix socket at pfad; with a leading
+// zero byte, in the abstract namespace.
+bool socketAntwortet(const QByteArray& pfad)
+{
+#ifdef Q_OS_UNIX
+    sockaddr_un adresse{};
+    if (pfad.size() >= static_cast<qsizetype>(sizeof adresse.sun_path))
+        return false;
+    adresse.sun_family = AF_UNIX;
+    std::memcpy(adresse.sun_path, pfad.constData(), static_cast<std::size_t>(pfad.size()));
+    // Without waiting: a server whose queue is full still counts as there.
+    const int s = socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
+    if (s < 0)
+        return false;
+    const bool verbunden =
+        ::connect(s, reinterpret_cast<const sockaddr*>(&adresse), static_cast<socklen_t>(offsetof(sockaddr_un, sun_path) + pfad.size())) == 0
+        || errno == EAGAIN || errno == EINPROGRESS;
+    close(s);
+    return verbunden;
+#else
+    Q_UNUSED(pfad);
+    return true;
+#endif
+}
+
+// A display "[host]:N[.screen]": a local one (no host, or "unix") must answer
+// on /tmp/.X11-unix/XN, in the file system or the abstract namespace; one on
+// another host cannot be checked this cheaply and counts as there.
+bool xServerDa(const QString& anzeige)
+{
+    const qsizetype doppelpunkt = anzeige.lastIndexOf(QLatin1Char(':'));
+    if (doppelpunkt < 0)
+        return false;
+    const QString rechner = anzeige.left(doppelpunkt);
+    if (!rechner.isEmpty() && rechner != QLatin1String("unix"))
+        return true;
+    bool zahl = false;
+    const int nummer = anzeige.mid(doppelpunkt + 1).section(QLatin1Char('.'), 0, 0).toInt(&zahl);
+    if (!zahl || nummer < 0)
+        return false;
+    const QByteArray pfad = "/tmp/.X11-unix/X" + QByteArray::number(nummer);
+    return socketAntwortet(pfad) || socketAntwortet(QByteArray(1, '\0') + pfad);
+}
+
+}  // namespace
 
 bool qtAufDeutsch()
 {
@@ -50,4 +103,26 @@ QString laufzeitordnerAnlegen(const QString& basis)
 #else
     return {};
 #endif
+}
+
+bool fensterMoeglich(const QProcessEnvironment& umgebung, const QString& plattform, const QString& anzeige)
+{
+    const auto x11 = [&] {
+        const QString display = anzeige.isEmpty() ? umgebung.value(QStringLiteral("DISPLAY")) : anzeige;
+        return !display.isEmpty() && xServerDa(display);
+    };
+    const auto wayland = [&] {
+        const QString laufzeit = umgebung.value(QStringLiteral("XDG_RUNTIME_DIR"));
+        return !umgebung.value(QStringLiteral("WAYLAND_DISPLAY")).isEmpty()
+               || (!laufzeit.isEmpty() && QFileInfo::exists(laufzeit + QStringLiteral("/wayland-0")));
+    };
+    const QString liste = plattform.isEmpty() ? umgebung.value(QStringLiteral("QT_QPA_PLATFORM")) : plattform;
+    if (liste.isEmpty())
+        return x11() || wayland();
+    for (const QString& eintrag : liste.split(QLatin1Char(';'), Qt::SkipEmptyParts)) {
+        const QString name = eintrag.section(QLatin1Char(':'), 0, 0);
+        if (name == QLatin1String("xcb") ? x11() : name.startsWith(QLatin1String("wayland")) ? wayland() : true)
+            return true;
+    }
+    return false;
 }

@@ -1,8 +1,9 @@
-// Program start: Qt's own texts in German, and a quiet standard error for
-// runs without a window.
+// Program start: Qt's own texts in German, whether the window can open at
+// all, and a quiet standard error for runs without a window.
 #pragma once
 
 #include <QDir>
+#include <QProcessEnvironment>
 #include <QString>
 
 // Installs Qt's German translations (qtbase_de from Qt's translations folder)
@@ -18,3 +19,17 @@ bool qtAufDeutsch();
 // Returns the folder, empty when the variable was set already or no private
 // folder could be had (then nothing changes).
 QString laufzeitordnerAnlegen(const QString& basis = QDir::tempPath());
+
+// Whether the window can open, asked before Qt would abort without a display.
+// The platforms Qt tries are those of the option -platform, else of
+// QT_QPA_PLATFORM (a list separated by ";", each maybe with ":options"),
+// else X11 or Wayland. X11 needs a display (the option -display, else
+// DISPLAY) whose server answers on its socket where it is local; Wayland
+// needs WAYLAND_DISPLAY or the socket "wayland-0" in XDG_RUNTIME_DIR. Any
+// other platform (offscreen, eglfs …) needs no display.
+bool fensterMoeglich(const QProcessEnvironment& umgebung, const QString& plattform = {}, const QString& anzeige = {});
+
+// What the program says when the window cannot open.
+inline const QString OhneAnzeige = QStringLiteral(
+    "Das Fenster braucht eine grafische Sitzung (X11 oder Wayland), und es ist keine erreichbar. Ohne Fenster "
+    "sucht „oplin --loesen NAME“ eine Lösung, z. B. „oplin --loesen alle“; „oplin --tipp“ nennt einen Zug.");

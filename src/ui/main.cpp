@@ -1,56 +1,35 @@
-// Program start: the command line, the application, its title, then either
-// the main window with its event loop or one search without a window.
+// Program start: the command line, then a run without a window on a core
+// application (no display, no platform plugin, no fonts) or the main window.
+#include "mAusgabe.h"
 #include "mKommandozeile.h"
+#include "mOhneFenster.h"
 #include "mOplin.h"
+#include "mSignale.h"
 #include "mStart.h"
+#include "mSystemfehler.h"
 
 #include <QApplication>
 
-#include <cstdio>
 #include <unistd.h>
 
-int main(int argc, char** argv)
-{
-    QStringList argumente;
-    for (int i = 0; i < argc; ++i)
-        argumente << QString::fromLocal8Bit(argv[i]);
-    // Everything but the window runs without a display, unless the user
-    // chose a platform himself.
-    if (auswerten(argumente).Art != TAufruf::TArt::Fenster && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    if (auswerten(argumente).Art != TAufruf::TArt::Fenster)
-        laufzeitordnerAnlegen();  // else Qt warns on standard error without a desktop session
+namespace {
 
+int fenster(int argc, char** argv, const TAufruf& aufruf, QTextStream& fehler)
+{
+    // Without a display Qt would abort with its own English message.
+    if (!fensterMoeglich(QProcessEnvironment::systemEnvironment(), aufruf.Plattform, aufruf.Anzeige)) {
+        QString meldung;
+        if (!aufruf.Karten.isEmpty() && !TKartensatz::laden(aufruf.Karten, meldung))
+            fehler << meldung << '\n';
+        return fehlerMelden(fehler, OhneAnzeige);
+    }
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Oplin Puzzle"));
     QApplication::setApplicationDisplayName(QStringLiteral("Oplin Puzzle"));
-    QApplication::setApplicationVersion(QStringLiteral("0.1.0.1"));
+    QApplication::setApplicationVersion(QLatin1String(Programmversion));
     QApplication::setDesktopFileName(QStringLiteral("oplin"));
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/bilder/icon.png")));
-    qtAufDeutsch();  // Qt's dialogs; TDeutsch, installed later, is asked first
-    TDeutsch deutsch;
-    QApplication::installTranslator(&deutsch);
-
-    QTextStream aus(stdout);
-    QTextStream fehler(stderr);
-    const TAufruf aufruf = auswerten(QApplication::arguments());
-    switch (aufruf.Art) {
-    case TAufruf::TArt::Fehler:
-        fehler << aufruf.Text << Qt::endl << QStringLiteral("„oplin --help“ zeigt alle Optionen.") << Qt::endl;
-        return 2;
-    case TAufruf::TArt::Hilfe:
-        aus << aufruf.Text;
-        return 0;
-    case TAufruf::TArt::Version:
-        aus << QApplication::applicationName() << ' ' << QApplication::applicationVersion() << Qt::endl;
-        return 0;
-    case TAufruf::TArt::Loesen:
-        // Progress only for a person watching the terminal.
-        return loesen(aufruf, aus, fehler, isatty(STDERR_FILENO) && !aufruf.Leise);
-    case TAufruf::TArt::Fenster:
-        break;
-    }
-
+    qtAufDeutsch();  // Qt's dialogs
     TOplin oplin;
     if (aufruf.Zuschauen > 0)
         oplin.zuschauen(true, aufruf.Zuschauen);
@@ -58,4 +37,51 @@ int main(int argc, char** argv)
     if (!aufruf.Karten.isEmpty())
         oplin.kartenLaden(aufruf.Karten);  // a bad file: the message, and the built-in cards stay
     return app.exec();
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    QStringList argumente;
+    for (int i = 0; i < argc; ++i)
+        argumente << QString::fromLocal8Bit(argv[i]);
+    const TAufruf aufruf = auswerten(argumente);
+    QTextStream fehler(stderr);
+    TAusgabe ausgabe(STDOUT_FILENO);
+    QTextStream aus(&ausgabe);
+    int code = 0;
+    switch (aufruf.Art) {
+    case TAufruf::TArt::Fehler:
+        return fehlerMelden(fehler, aufruf.Text);
+    case TAufruf::TArt::Fenster:
+        return fenster(argc, argv, aufruf, fehler);
+    case TAufruf::TArt::Hilfe:
+    case TAufruf::TArt::HilfeMitQt:
+        aus << hilfeText(aufruf.Art == TAufruf::TArt::HilfeMitQt);
+        break;
+    case TAufruf::TArt::Version:
+        aus << "Oplin Puzzle " << Programmversion << '\n';
+        break;
+    case TAufruf::TArt::Loesen:
+    case TAufruf::TArt::Tipp:
+    case TAufruf::TArt::Erzeugen: {
+        QCoreApplication app(argc, argv);
+        laufzeitordnerAnlegen();  // else Qt may warn on standard error without a desktop session
+        // Until the result is written: the first signal stops the search only.
+        const TSignalwache wache;
+        if (aufruf.Art == TAufruf::TArt::Loesen)
+            code = loesen(aufruf, aus, fehler, isatty(STDERR_FILENO) && !aufruf.Leise);  // progress only for a person watching
+        else if (aufruf.Art == TAufruf::TArt::Tipp)
+            code = tippen(aufruf, aus, fehler);
+        else
+            code = raetselErzeugen(aufruf, aus, fehler);
+        aus.flush();
+        break;
+    }
+    }
+    aus.flush();
+    if (ausgabe.fehler() != 0)
+        return fehlerMelden(fehler, QStringLiteral("Die Ausgabe ließ sich nicht schreiben (%1).").arg(systemfehlerText(ausgabe.fehler())));
+    return code;
 }

@@ -1,0 +1,377 @@
+// The runs without a window and their results as text and JSON.
+#include "mOhneFenster.h"
+
+#include "mFeldmodell.h"
+#include "mFormat.h"
+#include "mKopfUndFuss.h"
+#include "mSchwierigkeit.h"
+#include "mSignale.h"
+#include "mTipptexte.h"
+#include "mZufall.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QLocale>
+
+#include <csignal>
+#include <sys/ioctl.h>
+#include <unistd.h>
+
+namespace {
+
+// A seed from the clock, below 2^53 so that every JSON reader takes it exactly.
+uint64_t uhrSeed() { return TZufall().randomize() & ((uint64_t{1} << 53) - 1); }
+
+// A seed as JSON: a number, or above 2^63 - 1 its digits as a string.
+QJsonValue seedJson(const std::optional<uint64_t>& seed)
+{
+    if (!seed)
+        return QJsonValue::Null;
+    if (*seed > static_cast<uint64_t>(INT64_MAX))
+        return QString::number(*seed);
+    return static_cast<qint64>(*seed);
+}
+
+QString kante(const TKartensatz& satz, const TLage& lage, int32_t seite)
+{
+    // The edge made for side s lies on side s + orientation.
+    const TKantenbild& k = satz.Karten[lage.Karte][(seite - lage.Drehung) & 3];
+    return QString::number(k.Figur) + QLatin1Char(kopfFuss(k.Haelfte)[0]);
+}
+
+TLoesung lagen(const TFeldmodell& feld)
+{
+    TLoesung l;
+    for (int32_t p = 0; p < 9; ++p)
+        l[p] = {feld.getKarte(p)->getNummer(), feld.getKarte(p)->getDrehung()};
+    return l;
+}
+
+QJsonArray feldJson(const TLoesung& feld)
+{
+    QJsonArray a;
+    for (const TLage& l : feld)
+        a.append(QJsonArray{l.Karte, l.Drehung});
+    return a;
+}
+
+// The set, read or built in, with its source for the JSON; a fault printed.
+struct TQuelle {
+    TKartensatz Satz = TKartensatz::standard();
+    QString Name;  // for the text: "Standardkarten", the file or "Standardeingabe"
+    QJsonObject Json;
+};
+
+std::optional<TQuelle> kartenLesen(const TAufruf& aufruf, QTextStream& fehler)
+{
+    TQuelle q;
+    if (aufruf.Karten.isEmpty()) {
+        q.Name = QStringLiteral("Standardkarten");
+        q.Json = {{QStringLiteral("art"), QStringLiteral("eingebaut")}, {QStringLiteral("datei"), QJsonValue::Null}};
+        return q;
+    }
+    QString meldung;
+    const std::optional<TKartensatz> satz = TKartensatz::laden(aufruf.Karten, meldung);
+    if (!satz) {
+        fehlerMelden(fehler, meldung);
+        return std::nullopt;
+    }
+    q.Satz = *satz;
+    q.Name = TKartensatz::anzeigename(aufruf.Karten);
+    const bool eingabe = aufruf.Karten == QLatin1String("-");
+    q.Json = {{QStringLiteral("art"), eingabe ? QStringLiteral("standardeingabe") : QStringLiteral("datei")},
+              {QStringLiteral("datei"), eingabe ? QJsonValue(QJsonValue::Null) : QJsonValue(aufruf.Karten)}};
+    return q;
+}
+
+// The columns of the terminal on standard error; 80 when it says none.
+int32_t terminalbreite()
+{
+    winsize w{};
+    return ioctl(STDERR_FILENO, TIOCGWINSZ, &w) == 0 && w.ws_col > 0 ? w.ws_col : 80;
+}
+
+const char* const Zaehlnamen[5] = {"aufstellungen", "orientierungen", "schritte", "schritte", "knoten"};
+
+QString grossAnfang(QString text)
+{
+    if (!text.isEmpty())
+        text[0] = text[0].toUpper();
+    return text;
+}
+
+QString zahl(int64_t n) { return QLocale(QLocale::German).toString(static_cast<qlonglong>(n)); }
+
+// How the run ended, as the JSON says it and as the text says it.
+struct TEnde {
+    QString Json;  // empty: not stopped
+    QString Text;
+    int Code = 0;
+};
+
+TEnde endeVon(const TSuchmaschine::TLauf& lauf, const TAufruf& aufruf)
+{
+    if (!lauf.Angehalten)
+        return {};
+    if (TSignalwache::empfangen() == SIGTERM)
+        return {QStringLiteral("SIGTERM"), QStringLiteral("SIGTERM"), 128 + SIGTERM};
+    if (lauf.Grenze == TSuchmaschine::TGrenze::Zeit)
+        return {QStringLiteral("zeitlimit"),
+                QStringLiteral("Zeitlimit %1 s").arg(QLocale(QLocale::German).toString(
+                    static_cast<double>(aufruf.Grenzen.Mikrosekunden) / 1e6, 'g', 15)),
+                3};
+    if (lauf.Grenze == TSuchmaschine::TGrenze::Schritte)
+        return {QStringLiteral("schritte"), QStringLiteral("%1 %2").arg(zahl(aufruf.Grenzen.Schritte), zaehlweise(aufruf.Suche, aufruf.Grenzen.Schritte)), 3};
+    return {QStringLiteral("SIGINT"), QStringLiteral("Strg+C"), 128 + SIGINT};
+}
+
+}  // namespace
+
+QString feldText(const TKartensatz& satz, const TLoesung& feld)
+{
+    const QString linie = QStringLiteral("+-----------+-----------+-----------+\n");
+    QString text = linie;
+    for (int32_t zeile = 0; zeile < 3; ++zeile) {
+        QString oben, mitte, unten;
+        for (int32_t spalte = 0; spalte < 3; ++spalte) {
+            const TLage& l = feld[zeile * 3 + spalte];
+            oben += QStringLiteral("|    %1     ").arg(kante(satz, l, 1));
+            mitte += QStringLiteral("| %1 %2/%3 %4 ").arg(kante(satz, l, 0)).arg(l.Karte).arg(l.Drehung).arg(kante(satz, l, 2));
+            unten += QStringLiteral("|    %1     ").arg(kante(satz, l, 3));
+        }
+        text += oben + QStringLiteral("|\n") + mitte + QStringLiteral("|\n") + unten + QStringLiteral("|\n") + linie;
+    }
+    return text;
+}
+
+int loesen(const TAufruf& aufruf, QTextStream& aus, QTextStream& fehler, bool fortschritt)
+{
+    const std::optional<TQuelle> quelle = kartenLesen(aufruf, fehler);
+    if (!quelle)
+        return 2;
+    const TKartensatz& satz = quelle->Satz;
+    const int32_t suche = aufruf.Suche;
+    TFeldmodell feld;  // the same field as in the window, nobody shows it
+    feld.setKartensatz(satz);
+    feld.reset();  // card n at position n of this set
+    TSuchmaschine maschine;
+    maschine.Feld = &feld;
+    if (aufruf.Feld)
+        maschine.legen(*aufruf.Feld);
+    maschine.Optionen.Drehstrategie = aufruf.Drehstrategie;
+    maschine.Grenzen = aufruf.Grenzen;
+    maschine.Festgehalten = aufruf.Fest;
+    const bool zufaellig = suche == 2 || suche == 3;
+    std::optional<uint64_t> seed;
+    TZufall zufall;
+    if (zufaellig) {
+        seed = aufruf.Seed ? *aufruf.Seed : uhrSeed();
+        zufall.setSeed(*seed);
+    }
+    maschine.Generator = &zufall;
+    if (fortschritt) {
+        fehler << QStringLiteral("Starte Algorithmus...\n") << Qt::flush;
+        maschine.Fortschritt = [&fehler](const TSuchmaschine::TFortschritt& f) {
+            // Rewritten in place, so it must never wrap.
+            fehler << '\r' << fortschrittText(f).left(terminalbreite() - 1) << "\x1b[K" << Qt::flush;
+        };
+    }
+    const int32_t ziel = zufaellig ? aufruf.Ziel : 36;
+    const int64_t beginn = Uhr::mikro();
+    const TSuchmaschine::TLauf lauf = maschine.laufen(suche, ziel);
+    if (fortschritt)
+        fehler << "\r\x1b[K" << Qt::flush;
+    feld.exakteSumme();  // every count exact, as after a run in the window
+    const int32_t summe = feld.tablepoints();
+    const TEnde abbruch = endeVon(lauf, aufruf);
+    const TAlleLoesungen& loesungen = maschine.Loesungen;
+    const bool alle = suche == 4;
+    // Only the brute force and the complete search try everything.
+    const bool vollstaendig = (suche == 0 && lauf.Erschoepft) || (alle && !lauf.Angehalten);
+    const bool keineGefunden = (lauf.Erschoepft || (alle && !lauf.Angehalten)) && summe < 36;
+    const QString hinweis = keineGefunden ? kopfFussHinweis(satz) : QString();
+    // Every solution listed once more, as it comes, when the first 1 000 are not all.
+    const bool auflisten = alle && aufruf.AlleAuflisten && loesungen.Mehr && abbruch.Json.isEmpty();
+
+    // The listing of every solution, written as the search finds them; only
+    // Ctrl+C, SIGTERM and the time limit end it early.
+    int64_t aufgelistet = 0;
+    const auto allesAuflisten = [&](const std::function<void(const TLoesung&)>& jede) {
+        const TAlleLoesungen ganz = alleLoesungen(
+            satz, aufruf.Fest,
+            [&](int64_t, int64_t) {
+                return TSuchmaschine::unterbrochen()
+                       || (aufruf.Grenzen.Mikrosekunden > 0 && Uhr::mikro() - beginn >= aufruf.Grenzen.Mikrosekunden);
+            },
+            1024,
+            [&](const TLoesung& l) {
+                ++aufgelistet;
+                jede(l);
+            });
+        TSuchmaschine::TLauf gestoppt = lauf;
+        gestoppt.Angehalten = ganz.Gestoppt;
+        gestoppt.Grenze = ganz.Gestoppt && !TSuchmaschine::unterbrochen() ? TSuchmaschine::TGrenze::Zeit
+                                                                         : TSuchmaschine::TGrenze::Keine;
+        return endeVon(gestoppt, aufruf);
+    };
+
+    if (aufruf.Json) {
+        QJsonObject o{
+            {QStringLiteral("karten"), quelle->Json},
+            {QStringLiteral("kartensatz"), QJsonDocument::fromJson(satz.json()).object()},
+            {QStringLiteral("suche"), QLatin1String(Kurznamen[suche])},
+            {QStringLiteral("seed"), seedJson(seed)},
+            {QStringLiteral("tabelpoints"), summe},
+            {QStringLiteral("ziel"), ziel},
+            {QStringLiteral("geloest"), summe == 36},
+            {QStringLiteral("ziel_erreicht"), summe >= ziel},
+            {QStringLiteral("vollstaendig"), vollstaendig},
+            {QStringLiteral("zeit_s"), static_cast<double>(lauf.Mikrosekunden) / 1e6},
+            {QStringLiteral("feld"), feldJson(lagen(feld))},
+            {QStringLiteral("beste_tabelpoints"), lauf.Beste >= 0 ? QJsonValue(lauf.Beste) : QJsonValue(QJsonValue::Null)},
+            {QStringLiteral("bestes_feld"), lauf.Beste >= 0 ? QJsonValue(feldJson(lauf.BestesFeld)) : QJsonValue(QJsonValue::Null)},
+            {QStringLiteral("schritte"), static_cast<qint64>(maschine.Versuche)},
+            {QLatin1String(Zaehlnamen[suche]), static_cast<qint64>(maschine.Versuche)},
+            {QStringLiteral("hinweis"), hinweis.isEmpty() ? QJsonValue(QJsonValue::Null) : QJsonValue(hinweis)},
+        };
+        if (alle) {
+            o.insert(QStringLiteral("loesungen"), static_cast<qint64>(loesungen.Anzahl));
+            o.insert(QStringLiteral("loesungen_bis_auf_drehung"), static_cast<qint64>(loesungen.BisAufDrehung));
+            const QJsonObject grad = schwierigkeit(satz).json();
+            for (auto it = grad.constBegin(); it != grad.constEnd(); ++it)
+                o.insert(it.key(), it.value());
+        }
+        // The keys that the listing can still change come last, after it.
+        QByteArray kopf = QJsonDocument(o).toJson(QJsonDocument::Compact);
+        kopf.chop(1);
+        aus << kopf;
+        TEnde ende = abbruch;
+        bool vollstaendigeListe = false;
+        if (alle && !aufruf.NurZaehlen) {
+            aus << ",\"liste\":[";
+            if (auflisten) {
+                ende = allesAuflisten([&](const TLoesung& l) {
+                    aus << (aufgelistet > 1 ? "," : "") << QJsonDocument(feldJson(l)).toJson(QJsonDocument::Compact);
+                });
+                vollstaendigeListe = ende.Json.isEmpty();
+            } else {
+                for (std::size_t i = 0; i < loesungen.Liste.size(); ++i)
+                    aus << (i ? "," : "") << QJsonDocument(feldJson(loesungen.Liste[i])).toJson(QJsonDocument::Compact);
+                vollstaendigeListe = !loesungen.Mehr && !lauf.Angehalten;
+            }
+            aus << "]";
+        }
+        if (alle)
+            aus << ",\"liste_vollstaendig\":" << (vollstaendigeListe ? "true" : "false");
+        aus << ",\"abgebrochen\":" << (ende.Json.isEmpty() ? "false" : "true") << ",\"abbruch\":"
+            << (ende.Json.isEmpty() ? QStringLiteral("null") : QStringLiteral("\"%1\"").arg(ende.Json)) << "}\n"
+            << Qt::flush;
+        return !ende.Json.isEmpty() ? ende.Code : summe >= ziel ? 0 : 1;
+    }
+
+    const auto loesungenZeile = [&] {
+        aus << QStringLiteral("Lösungen: %1 (%2 bis auf Drehung des ganzen Feldes)%3\n")
+                   .arg(loesungen.Anzahl)
+                   .arg(loesungen.BisAufDrehung)
+                   .arg(lauf.Angehalten ? QStringLiteral(", bis zum Abbruch") : QString());
+        if (!keineFestgehalten(aufruf.Fest))
+            aus << festgehaltenText(loesungen.Anzahl) << '\n';
+    };
+    if (alle && aufruf.NurZaehlen) {
+        loesungenZeile();
+        aus << Qt::flush;
+        return !abbruch.Json.isEmpty() ? abbruch.Code : summe >= ziel ? 0 : 1;
+    }
+    aus << QStringLiteral("Karten: %1\n").arg(quelle->Name)
+        << QStringLiteral("Suche: %1%2\n").arg(QString::fromUtf8(Suchnamen[suche]),
+                                               abbruch.Json.isEmpty() ? QString() : QStringLiteral(" – abgebrochen (%1)").arg(abbruch.Text));
+    if (seed)
+        aus << QStringLiteral("Seed: %1\n").arg(*seed);
+    aus << QStringLiteral("Jedes Feld: Karte/Drehung, an den Seiten Figur und K (Kopf) oder F (Fuss)\n")
+        << feldText(satz, lagen(feld)) << QStringLiteral("Tabelpoints: %1 (Ziel %2)\n").arg(summe).arg(ziel);
+    if (lauf.Beste >= 0)
+        aus << QStringLiteral("Beste Tabelpoints: %1 (%2)\n").arg(lauf.Beste).arg(loesungText(lauf.BestesFeld));
+    aus << QStringLiteral("Zeit: %1 s\n").arg(Uhr::zeitText(lauf.Millisekunden))
+        << grossAnfang(zaehlweise(suche)) << QStringLiteral(": ") << maschine.Versuche << '\n';
+    if (keineGefunden) {
+        aus << QStringLiteral("Keine Lösung gefunden.\n")
+            << (vollstaendig ? QStringLiteral("Es gibt keine: die Suche hat jede Möglichkeit geprüft.\n")
+                             : QStringLiteral("Das Backtracking übersieht manche Lösungen; ob es keine gibt, zeigen nur "
+                                              "bruteforce und alle.\n"));
+        if (!hinweis.isEmpty())
+            aus << hinweis << '\n';
+    }
+    TEnde ende = abbruch;
+    if (alle) {
+        loesungenZeile();
+        const TSchwierigkeit s = schwierigkeit(satz);
+        aus << QStringLiteral("Schwierigkeit %1 von 10 (Suchbaum %2 Knoten, %3 Beinahe-Lösungen)\n")
+                   .arg(s.Grad)
+                   .arg(zahl(s.Suchbaum), zahl(s.Beinahe));
+        if (auflisten) {
+            ende = allesAuflisten([&](const TLoesung& l) {
+                aus << QStringLiteral("Lösung %1:\n").arg(aufgelistet) << feldText(satz, l);
+            });
+            if (!ende.Json.isEmpty())
+                aus << QStringLiteral("Aufführung abgebrochen (%1) nach %2 Lösungen.\n").arg(ende.Text).arg(aufgelistet);
+        } else {
+            for (std::size_t i = 0; i < loesungen.Liste.size(); ++i)
+                aus << QStringLiteral("Lösung %1:\n").arg(i + 1) << feldText(satz, loesungen.Liste[i]);
+            if (loesungen.Mehr)
+                aus << QStringLiteral("Nur die ersten %1 sind aufgeführt; --alle-auflisten führt alle auf.\n")
+                           .arg(loesungen.Liste.size());
+        }
+    }
+    aus << Qt::flush;
+    return !ende.Json.isEmpty() ? ende.Code : summe >= ziel ? 0 : 1;
+}
+
+int tippen(const TAufruf& aufruf, QTextStream& aus, QTextStream& fehler)
+{
+    const std::optional<TQuelle> quelle = kartenLesen(aufruf, fehler);
+    if (!quelle)
+        return 2;
+    TLoesung feld;
+    for (int32_t p = 0; p < 9; ++p)
+        feld[p] = {p, 0};
+    if (aufruf.Feld)
+        feld = *aufruf.Feld;
+    const TTipp t = tipp(quelle->Satz, feld, aufruf.Fest);
+    const bool gibtEine = t.Ergebnis == TTipp::Setzen || t.Ergebnis == TTipp::Geloest;
+    if (aufruf.Json) {
+        const bool setzen = t.Ergebnis == TTipp::Setzen;
+        const auto wert = [setzen](int32_t w) { return setzen ? QJsonValue(w) : QJsonValue(QJsonValue::Null); };
+        const QJsonObject o{
+            {QStringLiteral("karte"), wert(t.Karte)},
+            {QStringLiteral("platz"), wert(t.Platz)},
+            {QStringLiteral("lage"), wert(t.Drehung)},
+            {QStringLiteral("loesungen"), static_cast<qint64>(alleLoesungen(quelle->Satz, aufruf.Fest).Anzahl)},
+            {QStringLiteral("geloest"), t.Ergebnis == TTipp::Geloest},
+        };
+        aus << QJsonDocument(o).toJson(QJsonDocument::Compact) << '\n';
+    } else {
+        aus << tippZeile(t) << '\n';
+    }
+    aus << Qt::flush;
+    return gibtEine ? 0 : 1;
+}
+
+int raetselErzeugen(const TAufruf& aufruf, QTextStream& aus, QTextStream& fehler)
+{
+    const uint64_t seed = aufruf.Seed ? *aufruf.Seed : uhrSeed();
+    const TErzeugt e = erzeugen(aufruf.Stufe, seed);
+    if (!aufruf.Ausgabe.isEmpty()) {
+        QString meldung;
+        if (!e.Satz.speichern(aufruf.Ausgabe, meldung))
+            return fehlerMelden(fehler, meldung);
+    } else {
+        aus << e.Satz.json() << Qt::flush;
+    }
+    fehler << QStringLiteral("Neues Rätsel erzeugt (%1, Seed %2): Schwierigkeit %3 von 10.")
+                  .arg(stufenname(aufruf.Stufe))
+                  .arg(seed)
+                  .arg(e.Schwierigkeit.Grad)
+           << Qt::endl;
+    return 0;
+}

@@ -1,0 +1,31 @@
+// The runs without a window: a search (--loesen), a hint (--tipp) and a new
+// card set (--erzeugen), each with its result as text or as one JSON object.
+#pragma once
+
+#include "mKommandozeile.h"
+
+#include <QTextStream>
+
+// The field as a 3 x 3 grid of text, each cell with the card's number and
+// orientation in the middle and its four edges around them.
+QString feldText(const TKartensatz& satz, const TLoesung& feld);
+
+// Runs the search of a Loesen call on a field nobody shows and prints the
+// result to aus, faults to fehler; "Starte Algorithmus..." and the progress
+// line (cut to the terminal's width) go to fehler when fortschritt says so.
+// Ctrl+C or SIGTERM (with TSignalwache alive) and the limits stop the search,
+// which then prints the field as it is, marked "abgebrochen". Returns the
+// exit code: 0 the target reached (alle: a solution), 1 not, 2 a faulty card
+// file, 3 a limit reached, 130 after SIGINT, 143 after SIGTERM.
+int loesen(const TAufruf& aufruf, QTextStream& aus, QTextStream& fehler, bool fortschritt);
+
+// A hint towards the nearest solution that keeps the held cards, from the
+// field of --feld. Returns 0 with a hint or on a solved field, 1 when no
+// solution keeps the held cards, 2 on a faulty card file.
+int tippen(const TAufruf& aufruf, QTextStream& aus, QTextStream& fehler);
+
+// A new set of the difficulty asked for, as a card file on aus or written to
+// the file of --ausgabe (whole or not at all); the line that names its seed
+// and difficulty goes to fehler. Returns 0, or 2 when the file cannot be
+// written.
+int raetselErzeugen(const TAufruf& aufruf, QTextStream& aus, QTextStream& fehler);
