@@ -1,9 +1,11 @@
 // Benchmarks of the searches: the figures a user waits for (the whole brute
 // force, steps per second of randomsolve) and the loops inside them, the
 // fast paths beside the plain loops they replace.
+#include "mFeldmodell.h"
 #include "mOplin.h"
 #include "mZufall.h"
 #include "mZufallsschritt.h"
+#include "saetze.h"
 
 #include <QCoreApplication>
 #include <QTimer>
@@ -156,6 +158,56 @@ void BM_randomsolve(benchmark::State& state)
                                                       benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 BENCHMARK(BM_randomsolve)->ArgName("process")->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
+
+// The same randomsolve on a field nobody shows, inside a run (bestes: 1),
+// which keeps the best exact total and its field, and called outside any
+// run (bestes: 0), where nothing is kept: the difference is what the exact
+// best costs a random step.
+void BM_randomsolveBestes(benchmark::State& state)
+{
+    constexpr int32_t Ziel = 24;
+    constexpr uint64_t Saat = 11;
+    TFeldmodell feld;
+    TSuchmaschine m;
+    TZufall zufall;
+    m.Feld = &feld;
+    m.Generator = &zufall;
+    int64_t schritte = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        feld.reset();
+        zufall.setSeed(Saat);
+        state.ResumeTiming();
+        if (state.range(0))
+            m.laufen(3, Ziel);
+        else
+            m.randomsolve(Ziel);
+        schritte = m.Versuche;
+    }
+    state.counters["ns/Schritt"] = benchmark::Counter(static_cast<double>(schritte * state.iterations()),
+                                                      benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+}
+BENCHMARK(BM_randomsolveBestes)->ArgName("bestes")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+// How far beyond a time limit of 10 ms a search on a set without a solution
+// runs on (its own time minus the limit): the fast paths look at the clock
+// only every so many steps. suche: the index of the search.
+void BM_zeitlimitDarueber(benchmark::State& state)
+{
+    TFeldmodell feld;
+    feld.setKartensatz(benchSatz(2));
+    TSuchmaschine m;
+    m.Feld = &feld;
+    TZufall zufall(5);
+    m.Generator = &zufall;
+    m.Grenzen.Mikrosekunden = 10000;
+    for (auto _ : state) {
+        feld.reset();
+        const TSuchmaschine::TLauf lauf = m.laufen(static_cast<int32_t>(state.range(0)), 36);
+        state.SetIterationTime(static_cast<double>(lauf.Mikrosekunden - m.Grenzen.Mikrosekunden) / 1e6);
+    }
+}
+BENCHMARK(BM_zeitlimitDarueber)->ArgName("suche")->Arg(0)->Arg(2)->Arg(3)->UseManualTime()->Iterations(5)->Unit(benchmark::kMicrosecond);
 
 // The random step on the field itself, as the live display runs it.
 void BM_zufallsschrittFeld(benchmark::State& state)

@@ -56,6 +56,8 @@ public:
               "BM_laufStatus/suche:3/status:0/iterations:1");
         zeile("randomsolve-Schritt auf dem Feld / auf der Kopie", "BM_zufallsschrittFeld",
               "BM_randomsolve/process:0 je Schritt");
+        zeile("randomsolve-Schritt mit / ohne genaue beste Summe", "BM_randomsolveBestes/bestes:1 je Schritt",
+              "BM_randomsolveBestes/bestes:0 je Schritt");
     }
 
 private:

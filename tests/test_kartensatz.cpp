@@ -332,9 +332,9 @@ TEST_F(Kartensatz, MenuepunkteUnterOptionen)
 {
     TOplin o;
     const QList<QAction*> punkte = o.miOptionen->actions();
-    ASSERT_GE(punkte.size(), 2);
-    EXPECT_EQ(punkte[punkte.size() - 2], o.miKartenLaden);
-    EXPECT_EQ(punkte.back(), o.miStandardkarten);
+    EXPECT_LT(punkte.indexOf(o.miKartenLaden), punkte.indexOf(o.miZuletzt->menuAction()));
+    EXPECT_LT(punkte.indexOf(o.miZuletzt->menuAction()), punkte.indexOf(o.miStandardkarten));
+    EXPECT_GT(punkte.indexOf(o.miKartenLaden), punkte.indexOf(o.miKartenBearbeiten));
     EXPECT_EQ(o.miKartenLaden->text(), QStringLiteral("Karten laden …"));
     EXPECT_EQ(o.miStandardkarten->text(), QStringLiteral("Standardkarten"));
 }

@@ -5,6 +5,7 @@
 
 OPLIN_PAKETE=(
     cmake g++ make qt6-base-dev libgtest-dev libbenchmark-dev  # qt6-base-dev brings Qt's print support
+    qt6-charts-dev qt6-svg-dev libqt6opengl6-dev  # the comparison's charts (Qt Charts' CMake files need Qt OpenGL's) and their SVG export
     fonts-dejavu-core              # stands in for Verdana
     xvfb xauth                     # a virtual display: the end-to-end test, xvfb-run
     xdotool imagemagick            # mouse and screenshots of the end-to-end test

@@ -77,6 +77,12 @@ public:
             // comes again; everything below 4^(letzte+1) has been checked.
             schrittweise(ErsteDrehung[letzte + 1]);
             ab = 1 << (2 * (letzte + 1));
+            // The best exact total of the states stepped through: those of
+            // positions 0..letzte, the others at 0 (as the last check left them).
+            int32_t kontakte = 0;
+            for (int32_t p = letzte + 1; p < 9; ++p)
+                kontakte += Rechts[p][O[p]][O[p + 1]] + Unten[p][O[p]][O[p + 3]];
+            exaktSuchen(letzte, kontakte);
         }
         verzweige(8, 0, ab, true);
         return Best;
@@ -97,14 +103,17 @@ private:
         return TFeldabbild::passen(kante(p, a, seite), kante(q, b, (seite + 2) & 3));
     }
 
-    // The exact total of the orientations O.
-    void exaktMerken()
+    // The orientations O have this exact total; by default it is counted.
+    void exaktMerken(int32_t exakt = -1)
     {
-        int32_t kontakte = 0;
-        for (int32_t p = 0; p < 9; ++p)
-            kontakte += Rechts[p][O[p]][O[p + 1]] + Unten[p][O[p]][O[p + 3]];
-        if (12 + 2 * kontakte > BestExakt) {
-            BestExakt = 12 + 2 * kontakte;
+        if (exakt < 0) {
+            int32_t kontakte = 0;
+            for (int32_t p = 0; p < 9; ++p)
+                kontakte += Rechts[p][O[p]][O[p + 1]] + Unten[p][O[p]][O[p + 3]];
+            exakt = 12 + 2 * kontakte;
+        }
+        if (exakt > BestExakt) {
+            BestExakt = exakt;
             std::copy_n(O.begin(), 9, OExakt.begin());
         }
     }
@@ -125,7 +134,6 @@ private:
         TFeldabbild f = Feld;
         int32_t i = 0;
         for (int32_t t = 0;; ++t) {
-            exaktMerken();
             const int32_t summe = f.summe();
             if (summe > Best) {
                 Best = summe;
@@ -142,6 +150,23 @@ private:
         }
     }
 
+    // The best exact total of the states of positions 0..k, positions
+    // k+1..8 being fixed with g fitting contacts among them and with those
+    // below; in the odometer's order, so the first of several is kept.
+    void exaktSuchen(int32_t k, int32_t g)
+    {
+        for (int32_t x = 0; x < 4; ++x) {
+            const int32_t gx = g + Rechts[k][x][O[k + 1]] + Unten[k][x][O[k + 3]];
+            if (12 + 2 * (gx + Schranke[k][x][O[k + 1]][O[k + 2]]) <= BestExakt)
+                continue;
+            O[k] = x;
+            if (k == 0)
+                exaktMerken(12 + 2 * gx);
+            else
+                exaktSuchen(k - 1, gx);
+        }
+    }
+
     // Chooses the orientation of position k, positions k+1..8 being fixed
     // with g fitting contacts among them; only states of value ab or more,
     // while eng says that the fixed positions equal ab's digits.
@@ -155,7 +180,7 @@ private:
                 continue;
             O[k] = x;
             if (k == 0) {
-                exaktMerken();
+                exaktMerken(12 + 2 * gx);
                 if (12 + 2 * gx > Best) {
                     Best = 12 + 2 * gx;
                     merke(Best);

@@ -153,6 +153,8 @@ void TSuchmaschine::bestesNotieren(int32_t exakt, const TLoesung& feld)
     Lauf.BestesFeld = feld;
     // 2 x stored - 12 + 2 x hidden > best: the lowest stored total that may beat it.
     Lauf.Schwelle = (exakt + 12) / 2 - Lauf.Verborgen;
+    if (Verbessert)
+        Verbessert(exakt, monoton() - Lauf.Beginn);
 }
 
 bool TSuchmaschine::zeigenUndWarten(uint32_t positionen)

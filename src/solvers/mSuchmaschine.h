@@ -26,6 +26,13 @@ inline constexpr const char* Suchnamen[5] = {"Bruteforce", "rekursives Backtrack
                                              "randomsolve", "alle Lösungen"};
 // Names of the turning strategies of randomswitchsolve, by index.
 inline constexpr const char* Drehstrategien[2] = {"Bruteturn", "Autoturn"};
+// The paces of watching, as the menus offer them, with the steps a second (0: no wait).
+struct TTempo {
+    const char* Name;
+    int32_t Schritte;
+};
+inline constexpr TTempo Tempi[5] = {
+    {"1 Schritt/s", 1}, {"10 Schritte/s", 10}, {"100 Schritte/s", 100}, {"1000 Schritte/s", 1000}, {"unbegrenzt", 0}};
 
 class TSuchmaschine {
 public:
@@ -86,6 +93,11 @@ public:
     int32_t LetzteZeilen = 0;  // rows the last bruteturn recorded itself
     TOptionen Optionen;
     TGrenzen Grenzen;
+    // A stop from another thread (a comparison's cancel button); read where
+    // Ctrl+C is read, so it reaches the fast paths too.
+    const std::atomic<bool>* Abbrechen = nullptr;
+    // The run found a better field: its exact total, microseconds since the start.
+    std::function<void(int32_t beste, int64_t mikrosekunden)> Verbessert;
     // During a run, at most ten times a second, and once at its end.
     std::function<void(const TFortschritt&)> Fortschritt;
     // While watching: show the field; the last step changed the cards at
@@ -148,7 +160,7 @@ public:
     // Ctrl+C, or a limit of the run reached.
     bool endeErzwungen() const
     {
-        return unterbrochen() || Lauf.Zeitum || (Grenzen.Schritte > 0 && Lauf.Suche >= 0 && Versuche >= Grenzen.Schritte);
+        return unterbrochen() || (Abbrechen && Abbrechen->load(std::memory_order_relaxed)) || Lauf.Zeitum || (Grenzen.Schritte > 0 && Lauf.Suche >= 0 && Versuche >= Grenzen.Schritte);
     }
     // The start of a random search's step: pending messages when the option
     // is set, then the stop check. A stop click is used up here.

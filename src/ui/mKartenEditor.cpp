@@ -390,8 +390,8 @@ bool TKartenEditor::speichern(const QString& datei)
 
 void TKartenEditor::merken(const QString& datei)
 {
-    if (LetzteDatei && datei != QLatin1String("-"))
-        *LetzteDatei = QFileInfo(datei).absoluteFilePath();
+    if (datei != QLatin1String("-"))
+        emit dateiBenutzt(QFileInfo(datei).absoluteFilePath());
 }
 
 QString TKartenEditor::letzteDatei() const { return LetzteDatei ? *LetzteDatei : QString(); }

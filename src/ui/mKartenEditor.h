@@ -108,10 +108,10 @@ public:
     // Writes the set as a card file, whole or not at all; a failure keeps
     // the old file and shows a message.
     bool speichern(const QString& datei);
-    // The card set loaded or saved last, shared with the main window: its
+    // The card set loaded or saved last, as the main window keeps it: its
     // folder and name are where the file dialogs open. None: they open in
-    // the working directory.
-    QString* LetzteDatei = nullptr;
+    // the working directory. Opening or saving a file reports it (dateiBenutzt).
+    const QString* LetzteDatei = nullptr;
 
     // "Schwierigkeit g von 10" and on a second line "Suchbaum n Knoten, m Beinahe-Lösungen".
     static QString schwierigkeitText(const TSchwierigkeit& s);
@@ -120,6 +120,10 @@ public:
 
     // Abbrechen, Escape and closing the window: asks first when there are changes.
     void reject() override;
+
+signals:
+    // A card file was opened or saved.
+    void dateiBenutzt(const QString& datei);
 
 private:
     void merken(const QString& datei);

@@ -143,14 +143,14 @@ void TOplin::menueAufbauen()
     miZuschauen = eintrag(miAnsicht, QStringLiteral("Zuschauen"), false);
     miTempo = miAnsicht->addMenu(QStringLiteral("Tempo"));
     agTempo = new QActionGroup(miTempo);
-    for (const auto& [text, tempo] : {std::pair{"1 Schritt/s", 1}, {"10 Schritte/s", 10}, {"100 Schritte/s", 100},
-                                      {"1000 Schritte/s", 1000}, {"unbegrenzt", 0}}) {
-        QAction* a = eintrag(miTempo, QString::fromUtf8(text), tempo == 10);
-        a->setData(tempo);
+    for (const TTempo& tempo : Tempi) {
+        QAction* a = eintrag(miTempo, QString::fromUtf8(tempo.Name), tempo.Schritte == 10);
+        a->setData(tempo.Schritte);
         agTempo->addAction(a);
     }
     miAnsicht->addSeparator();
     miWettlauf = miAnsicht->addAction(QStringLiteral("Wettlauf …"));
+    miVergleichen = miAnsicht->addAction(QStringLiteral("Suchen vergleichen …"));
 
     miOptionen = menuBar()->addMenu(QStringLiteral("Optionen"));
     miDoublebuffered = eintrag(miOptionen, QStringLiteral("Doublebuffered"), false);
@@ -163,7 +163,10 @@ void TOplin::menueAufbauen()
     miKartenBearbeiten = miOptionen->addAction(QStringLiteral("Karten bearbeiten …"));
     miRaetselErzeugen = miOptionen->addAction(QStringLiteral("Neues Rätsel erzeugen …"));
     miKartenLaden = miOptionen->addAction(QStringLiteral("Karten laden …"));
+    miZuletzt = miOptionen->addMenu(QStringLiteral("Zuletzt geöffnet"));
     miStandardkarten = miOptionen->addAction(QStringLiteral("Standardkarten"));
+    miOptionen->addSeparator();
+    miEinstellungenZuruecksetzen = miOptionen->addAction(QStringLiteral("Einstellungen zurücksetzen"));
 
     spielmenueAufbauen();
 
@@ -199,12 +202,9 @@ void TOplin::layoutAufbauen()
     laTablepontstitel = beschriftung(c, QStringLiteral("Tabelpoints"), v8fett, 512, 496, 76, 13);
     laEinheit1 = beschriftung(c, QStringLiteral("s"), v12, 664, 131, 9, 18);
     laEinheit2 = beschriftung(c, QStringLiteral("s"), v12, 624, 262, 9, 18);
-    laMintbp = beschriftung(c, QStringLiteral("Minimale tablepoints: 36"), v8, 512, 172, 139, 13);
+    laMintbp = beschriftung(c, QString(), v8, 512, 172, 139, 13);
     laMintbp->setAutoFillBackground(true);
-    QPalette mintbp = laMintbp->palette();
-    mintbp.setColor(QPalette::Window, bgrFarbe(0x808080));  // clGray
-    mintbp.setColor(QPalette::WindowText, bgrFarbe(0x035CD6));
-    laMintbp->setPalette(mintbp);
+    zielAnzeigeWieBeimStart();
     laMintbp->hide();
     laFortschritt = beschriftung(c, QStringLiteral("Permutationen: "), v12, 512, 160, 133, 18);
     // Wide enough for the highest counter, 9! - 1, in the font at hand.
@@ -281,7 +281,7 @@ void TOplin::FormCreate()
 {
     Spielfeld = new TSpielfeld(Client, laTablepoints, lbLog);
     Spielfeld->rahmenZeichnen();
-    Zufall::Randomize();
+    Startseed = Zufall::Randomize();
     Stopp = false;
 }
 
@@ -304,6 +304,7 @@ void TOplin::verbinden()
     connect(miEntwickler, &QAction::triggered, this, &TOplin::miEntwicklerClick);
     connect(miZuschauen, &QAction::triggered, this, &TOplin::miZuschauenClick);
     connect(miWettlauf, &QAction::triggered, this, &TOplin::miWettlaufClick);
+    connect(miVergleichen, &QAction::triggered, this, &TOplin::miVergleichenClick);
     connect(agTempo, &QActionGroup::triggered, this, &TOplin::miTempoClick);
     connect(miDoublebuffered, &QAction::triggered, this, &TOplin::miDoublebufferedClick);
     connect(miProcess, &QAction::triggered, this, &TOplin::miProcessClick);
@@ -311,6 +312,7 @@ void TOplin::verbinden()
     connect(miRaetselErzeugen, &QAction::triggered, this, &TOplin::miRaetselErzeugenClick);
     connect(miKartenLaden, &QAction::triggered, this, &TOplin::miKartenLadenClick);
     connect(miStandardkarten, &QAction::triggered, this, &TOplin::miStandardkartenClick);
+    connect(miEinstellungenZuruecksetzen, &QAction::triggered, this, &TOplin::miEinstellungenZuruecksetzenClick);
     connect(miDrucken, &QAction::triggered, this, &TOplin::miDruckenClick);
     connect(miPdfSpeichern, &QAction::triggered, this, &TOplin::miPdfSpeichernClick);
     connect(miBildSpeichern, &QAction::triggered, this, &TOplin::miBildSpeichernClick);
@@ -387,6 +389,15 @@ void TOplin::cbAlgorithmusChange()
     laMintbp->setVisible(s.ziel);
     tbGenauigkeit->setVisible(s.ziel);
     rgDrehalgorithmus->setVisible(s.drehalgorithmus);
+}
+
+void TOplin::zielAnzeigeWieBeimStart()
+{
+    laMintbp->setText(QStringLiteral("Minimale tablepoints: 36"));
+    QPalette mintbp = laMintbp->palette();
+    mintbp.setColor(QPalette::Window, bgrFarbe(0x808080));  // clGray
+    mintbp.setColor(QPalette::WindowText, bgrFarbe(0x035CD6));
+    laMintbp->setPalette(mintbp);
 }
 
 void TOplin::tbGenauigkeitChange()
@@ -479,6 +490,7 @@ bool TOplin::event(QEvent* e)
 
 void TOplin::closeEvent(QCloseEvent* e)
 {
+    einstellungenJetztSichern();
     // A search running underneath stops at its next check; the program then ends.
     Beenden = true;
     Maschine.stoppen();

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "mDrucken.h"
+#include "mEinstellungen.h"
 #include "mKartensatz.h"
 #include "mSpielfeld.h"
 #include "mSpielzug.h"
@@ -27,6 +28,7 @@
 
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 class TKartenEditor;
@@ -88,6 +90,7 @@ public:
     QMenu* miTempo = nullptr;
     QActionGroup* agTempo = nullptr;  // its items carry the steps a second as data, 0: unbounded
     QAction* miWettlauf = nullptr;
+    QAction* miVergleichen = nullptr;
     QMenu* miOptionen = nullptr;
     QAction* miDoublebuffered = nullptr;
     QAction* miProcess = nullptr;  // its check mark is the message-processing option
@@ -95,6 +98,8 @@ public:
     QAction* miRaetselErzeugen = nullptr;
     QAction* miKartenLaden = nullptr;
     QAction* miStandardkarten = nullptr;
+    QMenu* miZuletzt = nullptr;  // "Zuletzt geöffnet": the last card files, newest first
+    QAction* miEinstellungenZuruecksetzen = nullptr;
     QAction* miDrucken = nullptr;
     QAction* miPdfSpeichern = nullptr;
     QAction* miBildSpeichern = nullptr;
@@ -123,6 +128,7 @@ public:
     bool& Beenden = Maschine.Beenden;  // the window was closed: searches stop at their next check
     int64_t& Versuche = Maschine.Versuche;  // arrangements, tested orientations or steps of the last search
     bool ProcessGemerkt = false;  // miProcess's check mark before the live display
+    uint64_t Startseed = 0;       // the program-wide generator was seeded with it at start
     bool DoubleBuffered = false;  // what "Doublebuffered"/"application.processmessages" set last
     int32_t Beschaeftigt = 0;     // runs and estimates at work, nested ones included
     // The card set loaded or saved last, where the file dialogs open; empty: none yet.
@@ -130,6 +136,16 @@ public:
     // The card file of the set on the field; empty: the built-in set or the card editor's.
     QString Kartendatei;
     double KartenCm = StandardKartenCm;  // the card size printing used last
+
+    // --- settings that last; none: the window keeps and writes nothing
+    std::unique_ptr<TEinstellungen> Einstellungen;
+    static constexpr int ZuletztHoechstens = 8;
+    QStringList Zuletzt;  // the card files of "Zuletzt geöffnet", newest first
+    // From now on the window keeps its settings there: what it holds is
+    // shown at once, and every change is written.
+    void einstellungenVerwenden(std::unique_ptr<TEinstellungen> einstellungen);
+    // A card file was loaded, opened or saved: the file dialogs and "Zuletzt geöffnet" start from it.
+    void kartendateiBenutzt(const QString& datei);
 
     // --- playing by hand: every hand move, pinning and run a step
     QUndoStack Spielzuege;
@@ -154,12 +170,14 @@ public:
     void miZuschauenClick();
     void miTempoClick(QAction* eintrag);
     void miWettlaufClick();
+    void miVergleichenClick();
     void miDoublebufferedClick();
     void miProcessClick();
     void miKartenBearbeitenClick();
     void miRaetselErzeugenClick();
     void miKartenLadenClick();
     void miStandardkartenClick();
+    void miEinstellungenZuruecksetzenClick();
     void miDruckenClick();
     void miPdfSpeichernClick();
     void miBildSpeichernClick();
@@ -215,6 +233,7 @@ public:
 protected:
     void closeEvent(QCloseEvent* e) override;
     bool event(QEvent* e) override;
+    void moveEvent(QMoveEvent* e) override;
 
 private:
     void layoutAufbauen();
@@ -259,6 +278,17 @@ private:
     void melden(const QString& text);
     // Moves the window left as far as it must to lie whole on its screen's free area.
     void aufDemBildschirmHalten();
+    void einstellungenAnwenden(const TEinstellungswerte& werte);
+    // The slider's label before the slider was first moved.
+    void zielAnzeigeWieBeimStart();
+    // Writes the settings soon: changes close together are written once.
+    void einstellungenSichern();
+    void einstellungenJetztSichern();
+    void zuletztZeigen();
+    // The log folded out, as the client's width says.
+    bool logAusgeklappt() const { return Client->width() > BreiteEingeklappt; }
+    QTimer Sichern;
+    bool Anwenden = false;  // settings are being shown: nothing to write
 
     // A gesture or key on the field under way (HandOffen): the field before it.
     TSpielstand Handanfang;

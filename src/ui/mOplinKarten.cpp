@@ -28,6 +28,7 @@ void TOplin::kartensatzSetzen(const TKartensatz& satz, const QString& logzeile)
     Maschine.Loesungen = {};  // of the old set
     browserZeigen();
     logge(logzeile);
+    einstellungenSichern();
 }
 
 bool TOplin::kartenLaden(const QString& datei)
@@ -44,7 +45,7 @@ bool TOplin::kartenLaden(const QString& datei)
     kartensatzSetzen(*satz, QStringLiteral("Karten geladen aus „%1“.").arg(TKartensatz::anzeigename(datei)));
     Kartendatei = datei;
     if (datei != QLatin1String("-"))
-        LetzteKartendatei = QFileInfo(datei).absoluteFilePath();
+        kartendateiBenutzt(QFileInfo(datei).absoluteFilePath());
     return true;
 }
 
@@ -68,6 +69,7 @@ TKartenEditor* TOplin::kartenEditor()
         },
         this);
     editor->LetzteDatei = &LetzteKartendatei;
+    connect(editor, &TKartenEditor::dateiBenutzt, this, &TOplin::kartendateiBenutzt);
     editor->setAttribute(Qt::WA_DeleteOnClose);
     editor->show();
     return editor;
@@ -87,4 +89,15 @@ void TOplin::miStandardkartenClick()
 {
     if (!kartenGesperrt())
         kartensatzSetzen(TKartensatz::standard(), QStringLiteral("Standardkarten geladen."));
+}
+
+void TOplin::kartendateiBenutzt(const QString& datei)
+{
+    LetzteKartendatei = datei;
+    Zuletzt.removeAll(datei);
+    Zuletzt.prepend(datei);
+    while (Zuletzt.size() > ZuletztHoechstens)
+        Zuletzt.removeLast();
+    zuletztZeigen();
+    einstellungenSichern();
 }

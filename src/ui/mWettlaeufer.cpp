@@ -1,15 +1,15 @@
 // A runner of the race: the search on a field of its own in its thread, watched.
 #include "mWettlaeufer.h"
 
-TWettlaeufer::TWettlaeufer(int32_t suche, int32_t drehstrategie) : Suche(suche)
+TWettlaeufer::TWettlaeufer(const TSuchart& art) : Suche(art.Suche)
 {
     Maschine.Feld = &Feld;
     Maschine.Generator = &Generator;
-    Maschine.Optionen = {false, drehstrategie, true, 10};
+    Maschine.Optionen = {false, art.Drehstrategie, true, 10};
     Maschine.Fortschritt = [this](const TSuchmaschine::TFortschritt& f) { Beste = f.Beste; };
     Maschine.Zeigen = [this](uint32_t geaendert) {
         ++Schritte;
-        ablegen(geaendert, TEnde::Laeuft);
+        ablegen(geaendert, TAusgang::Laeuft);
         // Paused: the step stays on the field until the race goes on or stops.
         while (Pause && !Maschine.stoppAngefordert()) {
             QEventLoop schleife;
@@ -29,18 +29,10 @@ void TWettlaeufer::laufen(const TKartensatz& satz, const TLoesung& start, int32_
     Maschine.Optionen.Tempo = tempo;
     Beste = -1;
     Schritte = 0;
-    ablegen(0, TEnde::Laeuft);
+    ablegen(0, TAusgang::Laeuft);
     const TSuchmaschine::TLauf lauf = Maschine.laufen(Suche, ziel);
     // As the window does after a run: every count exact.
-    const int32_t summe = Feld.exakteSumme();
-    TEnde ende = TEnde::KeineLoesung;
-    if (lauf.Angehalten)
-        ende = TEnde::Gestoppt;
-    else if (Suche == 4 ? Maschine.Loesungen.Anzahl > 0 : summe == 36)
-        ende = TEnde::Geloest;
-    else if (summe >= ziel && (Suche == 2 || Suche == 3))
-        ende = TEnde::ZielErreicht;
-    ablegen(0, ende);
+    ablegen(0, ausgang(Suche, lauf, Feld.exakteSumme(), Maschine.Loesungen.Anzahl, ziel));
 }
 
 void TWettlaeufer::setTempo(int32_t tempo)
@@ -71,7 +63,7 @@ TWettlaeufer::TStand TWettlaeufer::stand() const
     return Letzter;
 }
 
-void TWettlaeufer::ablegen(uint32_t geaendert, TEnde ende)
+void TWettlaeufer::ablegen(uint32_t geaendert, TAusgang ende)
 {
     {
         std::lock_guard sperre(Schutz);

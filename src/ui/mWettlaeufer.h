@@ -6,6 +6,7 @@
 
 #include "mFeldmodell.h"
 #include "mSuchmaschine.h"
+#include "mVergleich.h"
 #include "mZufall.h"
 
 #include <QEventLoop>
@@ -18,18 +19,16 @@
 class TWettlaeufer : public QObject {
     Q_OBJECT
 public:
-    enum class TEnde { Laeuft, Geloest, ZielErreicht, KeineLoesung, Gestoppt };
     // What the runner's field shows after its last step.
     struct TStand {
         TFeldstand Feld{};
         uint32_t Geaendert = 0;  // positions the last step changed, as bits
         int64_t Schritte = 0;    // steps shown so far
         int32_t Beste = -1;      // the best total seen; -1 before the first
-        TEnde Ende = TEnde::Laeuft;
+        TAusgang Ende = TAusgang::Laeuft;
     };
 
-    // The search by its index in the algorithm list; the turning strategy of randomswitchsolve.
-    TWettlaeufer(int32_t suche, int32_t drehstrategie);
+    explicit TWettlaeufer(const TSuchart& art);
 
     // --- in the runner's thread, through queued calls
     // Runs the search from start, its random draws from a generator seeded
@@ -48,7 +47,7 @@ signals:
     void neuerStand();
 
 private:
-    void ablegen(uint32_t geaendert, TEnde ende);
+    void ablegen(uint32_t geaendert, TAusgang ende);
 
     const int32_t Suche;
     TFeldmodell Feld;

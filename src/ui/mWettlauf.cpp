@@ -13,32 +13,6 @@
 
 #include <algorithm>
 
-namespace {
-
-// The searches of the race: the index in the algorithm list and the turning strategy.
-struct TLaufart {
-    const char* name;
-    int32_t suche, drehstrategie;
-};
-constexpr TLaufart Laufarten[TWettlauf::Bahnenzahl] = {
-    {"Bruteforce", 0, 0},  {"rekursives Backtracking", 1, 0}, {"randomswitchsolve mit Bruteturn", 2, 0},
-    {"randomswitchsolve mit Autoturn", 2, 1}, {"randomsolve", 3, 0}, {"alle Lösungen", 4, 0},
-};
-
-QString endtext(TWettlaeufer::TEnde ende)
-{
-    switch (ende) {
-    case TWettlaeufer::TEnde::Geloest: return QStringLiteral("gelöst");
-    case TWettlaeufer::TEnde::ZielErreicht: return QStringLiteral("Ziel erreicht");
-    case TWettlaeufer::TEnde::KeineLoesung: return QStringLiteral("keine Lösung");
-    case TWettlaeufer::TEnde::Gestoppt: return QStringLiteral("gestoppt");
-    case TWettlaeufer::TEnde::Laeuft: break;
-    }
-    return {};
-}
-
-}  // namespace
-
 void TWettlauf::TKleinfeld::paintEvent(QPaintEvent*)
 {
     QPainter p(this);
@@ -58,9 +32,8 @@ TWettlauf::TWettlauf(std::function<TStart()> start, int32_t tempo, QWidget* pare
     btPause->setCheckable(true);
     btStopp = new QPushButton(QStringLiteral("Stopp"), this);
     cbTempo = new QComboBox(this);
-    for (const auto& [text, wert] : {std::pair{"1 Schritt/s", 1}, {"10 Schritte/s", 10}, {"100 Schritte/s", 100},
-                                     {"1000 Schritte/s", 1000}, {"unbegrenzt", 0}})
-        cbTempo->addItem(QString::fromUtf8(text), wert);
+    for (const TTempo& t : Tempi)
+        cbTempo->addItem(QString::fromUtf8(t.Name), t.Schritte);
     cbTempo->setCurrentIndex(std::max(0, cbTempo->findData(tempo)));
     seZiel = new QSpinBox(this);
     seZiel->setRange(14, 36);
@@ -83,9 +56,9 @@ TWettlauf::TWettlauf(std::function<TStart()> start, int32_t tempo, QWidget* pare
     auto* gitter = new QGridLayout;
     for (int i = 0; i < Bahnenzahl; ++i) {
         TBahn& b = Bahnen[i];
-        const TLaufart& art = Laufarten[i];
-        b.Name = art.name;
-        auto* titel = new QLabel(QString::fromUtf8(art.name), this);
+        const TSuchart& art = Sucharten[i];
+        b.Name = art.Name;
+        auto* titel = new QLabel(QString::fromUtf8(art.Name), this);
         titel->setFont(verdana(11, true));
         b.Feld = new TKleinfeld(this);
         b.Feld->setFixedSize(200, 200);
@@ -99,7 +72,7 @@ TWettlauf::TWettlauf(std::function<TStart()> start, int32_t tempo, QWidget* pare
         bahn->addWidget(b.Ende);
         gitter->addLayout(bahn, i / 3, i % 3);
 
-        b.Laeufer = std::make_unique<TWettlaeufer>(art.suche, art.drehstrategie);
+        b.Laeufer = std::make_unique<TWettlaeufer>(art);
         b.Laeufer->moveToThread(&b.Faden);
         connect(b.Laeufer.get(), &TWettlaeufer::neuerStand, this, [this, &b] { zeigen(b); });
         b.Faden.start();
@@ -193,8 +166,8 @@ void TWettlauf::zeigen(TBahn& bahn)
     if (bahn.Stand.Beste >= 0)
         zahlen += QStringLiteral(", beste Tabelpoints %1").arg(bahn.Stand.Beste);
     bahn.Zahlen->setText(zahlen);
-    bahn.Ende->setText(endtext(bahn.Stand.Ende));
-    bahn.Laeuft = bahn.Stand.Ende == TWettlaeufer::TEnde::Laeuft;
+    bahn.Ende->setText(ausgangText(bahn.Stand.Ende));
+    bahn.Laeuft = bahn.Stand.Ende == TAusgang::Laeuft;
     knoepfe();
 }
 

@@ -47,11 +47,11 @@ public:
         QThread Faden;
         TKleinfeld* Feld = nullptr;
         QLabel* Zahlen = nullptr;  // steps and best total
-        QLabel* Ende = nullptr;    // "gelöst", "Ziel erreicht", "keine Lösung", "gestoppt"
+        QLabel* Ende = nullptr;    // how the search ended: "gelöst", "Ziel erreicht", "keine Lösung", "gestoppt"
         TWettlaeufer::TStand Stand;
         bool Laeuft = false;  // started and not yet ended
     };
-    static constexpr int Bahnenzahl = 6;
+    static constexpr int Bahnenzahl = static_cast<int>(Sucharten.size());
 
     TWettlauf(std::function<TStart()> start, int32_t tempo, QWidget* parent);
     ~TWettlauf() override;
