@@ -105,8 +105,8 @@ TEST(Spielen, MenueNachOptionenMitTasten)
 // after the stated controls.
 TEST(Spielen, TastenImFenster)
 {
-    Zufall::setSeed(21);
     TOplin o;
+    Zufall::setSeed(21);  // after the window, which seeds from the clock
     o.imRandomizeClick();
     zeigen(o);
     const TSpielstand start = o.spielstand();
@@ -155,8 +155,8 @@ TEST(Spielen, TippTextUndRahmen)
 {
     for (const uint32_t saat : {1u, 2u, 3u, 4u, 5u}) {
         SCOPED_TRACE(testing::Message() << "seed " << saat);
-        Zufall::setSeed(saat);
         TOplin o;
+        Zufall::setSeed(saat);  // after the window, which seeds from the clock
         o.imRandomizeClick();
         const TSpielstand vorher = o.spielstand();
         const int schritte = o.Spielzuege.count();
@@ -340,8 +340,8 @@ TEST(Spielen, SuchenLassenLosAlleLoesungenBehaeltSie)
     };
     for (const Fall& fall : faelle) {
         SCOPED_TRACE(fall.name);
-        Zufall::setSeed(8);
         TOplin o;
+        Zufall::setSeed(8);  // after the window, which seeds from the clock
         o.laufen(1, 36);
         o.Spielfeld->setAuswahl(2);
         o.Spielfeld->drawfield();
@@ -373,8 +373,8 @@ TEST(Spielen, RueckgaengigUndWiederherstellenZufaelligerZuege)
     for (uint32_t saat = 1; saat <= 24; ++saat) {
         SCOPED_TRACE(testing::Message() << "seed " << saat);
         std::mt19937 zufall(saat);
-        Zufall::setSeed(saat);
         TOplin o;
+        Zufall::setSeed(saat);  // after the window, which seeds from the clock
         o.show();
         const TSpielstand start = o.spielstand();
         const auto wurf = [&zufall](int n) { return static_cast<int>(zufall() % static_cast<uint32_t>(n)); };
@@ -439,8 +439,8 @@ TEST(Spielen, RueckgaengigUndWiederherstellenZufaelligerZuege)
 // cards included, redo the field it left.
 TEST(Spielen, EinLaufIstEinSchritt)
 {
-    Zufall::setSeed(6);
     TOplin o;
+    Zufall::setSeed(6);  // after the window, which seeds from the clock
     o.imRandomizeClick();
     QTest::keyClick(o.Spielfeld, Qt::Key_Space);
     o.festhalten(0);
@@ -467,8 +467,8 @@ TEST(Spielen, EinLaufIstEinSchritt)
 // belongs to the gesture's one step; undo waits for the release.
 TEST(Spielen, WasWaehrendEinerGesteGeschiehtGehoertZuIhr)
 {
-    Zufall::setSeed(9);
     TOplin o;
+    Zufall::setSeed(9);  // after the window, which seeds from the clock
     o.imRandomizeClick();
     const TSpielstand vorher = o.spielstand();
     const int schritte = o.Spielzuege.count();
@@ -488,8 +488,8 @@ TEST(Spielen, WasWaehrendEinerGesteGeschiehtGehoertZuIhr)
 // a redo or a hand move that comes in then changes nothing on the stack.
 TEST(Spielen, RueckgaengigLaesstDieLiveAnzeigeNichtAnDenStapel)
 {
-    Zufall::setSeed(4);
     TOplin o;
+    Zufall::setSeed(4);  // after the window, which seeds from the clock
     o.imRandomizeClick();
     o.imRandomizeClick();
     o.imRandomizeClick();
@@ -512,8 +512,8 @@ TEST(Spielen, RueckgaengigLaesstDieLiveAnzeigeNichtAnDenStapel)
 // refused even when called; afterwards they come back.
 TEST(Spielen, WaehrendEinesLaufsGesperrt)
 {
-    Zufall::setSeed(2);
     TOplin o;
+    Zufall::setSeed(2);  // after the window, which seeds from the clock
     o.imRandomizeClick();
     o.imRandomizeClick();
     o.miRueckgaengig->trigger();  // something to undo and to redo
@@ -564,8 +564,8 @@ TEST(Spielen, GeloestInNZuegen)
 {
     int64_t jetzt = 1000000;  // microseconds
     Uhr::setzeTestuhr([&jetzt] { return jetzt; });
-    Zufall::setSeed(12);
     TOplin o;
+    Zufall::setSeed(12);  // after the window, which seeds from the clock
     o.imRandomizeClick();
     int hinweise = 0;
     while (!geloest(o)) {

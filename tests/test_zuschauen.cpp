@@ -74,8 +74,8 @@ TEST(Zuschauen, BildIstNachJedemSchrittDasFeld)
 {
     for (const Suchart& art : Sucharten) {
         SCOPED_TRACE(art.name);
-        Zufall::setSeed(4);
         TOplin o;
+        Zufall::setSeed(4);  // after the window, which seeds from the clock
         o.rgDrehalgorithmus->setItemIndex(art.drehstrategie);
         o.laufen(1, 36);  // a solved field, drawn
         o.imRandomizeClick();
@@ -199,8 +199,8 @@ TEST(Zuschauen, StoppAusDerEigenenNachrichtenverarbeitungDerSuche)
 {
     for (const Suchart& art : Sucharten) {
         SCOPED_TRACE(art.name);
-        Zufall::setSeed(6);
         TOplin o;
+        Zufall::setSeed(6);  // after the window, which seeds from the clock
         o.miProcess->setChecked(true);
         if (art.suche == 1)
             o.cbAnzeigen->setChecked(true);
@@ -241,8 +241,8 @@ TEST(Zuschauen, AusschaltenWaehrendDesLaufs)
 {
     for (const Suchart& art : Sucharten) {
         SCOPED_TRACE(art.name);
-        Zufall::setSeed(8);
         TOplin o;
+        Zufall::setSeed(8);  // after the window, which seeds from the clock
         o.rgDrehalgorithmus->setItemIndex(art.drehstrategie);
         o.zuschauen(true, 1);  // a second a step: 50 steps would take nearly a minute
         int schritte = 0, nachDemAusschalten = -1;
