@@ -1,0 +1,189 @@
+// The comparison of the searches: its runs, their figures, and running them in worker threads.
+#include "mVergleich.h"
+
+#include "mFeldmodell.h"
+#include "mZufall.h"
+
+#include <QJsonArray>
+#include <QThread>
+
+#include <algorithm>
+
+QString ausgangText(TAusgang ausgang)
+{
+    switch (ausgang) {
+    case TAusgang::Geloest: return QStringLiteral("gelöst");
+    case TAusgang::ZielErreicht: return QStringLiteral("Ziel erreicht");
+    case TAusgang::ZielVerfehlt: return QStringLiteral("Ziel verfehlt");
+    case TAusgang::KeineLoesung: return QStringLiteral("keine Lösung");
+    case TAusgang::Zeitlimit: return QStringLiteral("Zeitlimit");
+    case TAusgang::Gestoppt: return QStringLiteral("gestoppt");
+    case TAusgang::Laeuft: break;
+    }
+    return {};
+}
+
+TAusgang ausgang(int32_t suche, const TSuchmaschine::TLauf& lauf, int32_t exakteSumme, int64_t loesungen, int32_t ziel)
+{
+    if (lauf.Grenze == TSuchmaschine::TGrenze::Zeit)
+        return TAusgang::Zeitlimit;
+    if (lauf.Angehalten)
+        return TAusgang::Gestoppt;
+    if (suche == 4 ? loesungen > 0 : exakteSumme == 36)
+        return TAusgang::Geloest;
+    if (suche != 2 && suche != 3)
+        return TAusgang::KeineLoesung;
+    // The random searches end at their target by the stored total, which
+    // stale counts can put above the exact one: say so when they fall short.
+    return exakteSumme >= ziel ? TAusgang::ZielErreicht : TAusgang::ZielVerfehlt;
+}
+
+std::vector<TVergleichslauf> vergleichslaeufe(const TVergleichsauftrag& auftrag)
+{
+    std::vector<TVergleichslauf> laeufe;
+    for (int32_t art = 0; art < static_cast<int32_t>(Sucharten.size()); ++art) {
+        const int32_t n = Sucharten[art].zufaellig() ? std::max(1, auftrag.Wiederholungen) : 1;
+        for (int32_t i = 1; i <= n; ++i) {
+            TVergleichslauf l;
+            l.Art = art;
+            l.Nummer = i;
+            l.Seed = auftrag.Seed + static_cast<uint64_t>(i - 1);
+            laeufe.push_back(l);
+        }
+    }
+    return laeufe;
+}
+
+void laufen(const TVergleichsauftrag& auftrag, TVergleichslauf& lauf, const std::atomic<bool>* abbrechen)
+{
+    const TSuchart& art = Sucharten[lauf.Art];
+    TFeldmodell feld;
+    feld.setKartensatz(auftrag.Satz);
+    feld.legen(auftrag.Start);
+    TZufall zufall(lauf.Seed);
+    TSuchmaschine m;
+    m.Feld = &feld;
+    m.Generator = &zufall;
+    m.Optionen.Drehstrategie = art.Drehstrategie;
+    m.Grenzen.Mikrosekunden = auftrag.Zeitlimit;
+    m.Abbrechen = abbrechen;
+    m.Verbessert = [&lauf](int32_t beste, int64_t mikrosekunden) { lauf.Bestverlauf.emplace_back(mikrosekunden, beste); };
+    const int32_t ziel = art.zufaellig() ? auftrag.Ziel : 36;
+    const TSuchmaschine::TLauf l = m.laufen(art.Suche, ziel);
+    lauf.Ausgang = ausgang(art.Suche, l, feld.exakteSumme(), m.Loesungen.Anzahl, ziel);
+    lauf.Schritte = m.Versuche;
+    lauf.Mikrosekunden = l.Mikrosekunden;
+    lauf.Beste = l.Beste;
+}
+
+TSpanne spanne(std::vector<double> werte)
+{
+    if (werte.empty())
+        return {};
+    std::sort(werte.begin(), werte.end());
+    const std::size_t n = werte.size();
+    return {n % 2 ? werte[n / 2] : (werte[n / 2 - 1] + werte[n / 2]) / 2, werte.front(), werte.back()};
+}
+
+QString vergleichCsv(const std::vector<TVergleichslauf>& laeufe)
+{
+    QString text = QStringLiteral("suche,lauf,seed,ergebnis,schritte,zeit_s,schritte_je_s,beste_tabelpoints\n");
+    for (const TVergleichslauf& l : laeufe) {
+        const double sekunden = static_cast<double>(l.Mikrosekunden) / 1e6;
+        text += QStringLiteral("%1,%2,%3,%4,%5,%6,%7,%8\n")
+                    .arg(QLatin1String(Sucharten[l.Art].Kurzname))
+                    .arg(l.Nummer)
+                    .arg(l.Seed)
+                    .arg(ausgangText(l.Ausgang))
+                    .arg(l.Schritte)
+                    .arg(sekunden, 0, 'f', 6)
+                    .arg(sekunden > 0 ? static_cast<double>(l.Schritte) / sekunden : 0.0, 0, 'f', 0)
+                    .arg(l.Beste);
+    }
+    return text;
+}
+
+QJsonObject vergleichJson(const TVergleichsauftrag& auftrag, const std::vector<TVergleichslauf>& laeufe)
+{
+    QJsonArray alle;
+    for (const TVergleichslauf& l : laeufe) {
+        QJsonArray verlauf;
+        for (const auto& [mikro, beste] : l.Bestverlauf)
+            verlauf.append(QJsonArray{static_cast<double>(mikro) / 1e6, beste});
+        alle.append(QJsonObject{
+            {QStringLiteral("suche"), QLatin1String(Sucharten[l.Art].Kurzname)},
+            {QStringLiteral("lauf"), l.Nummer},
+            {QStringLiteral("seed"), QString::number(l.Seed)},
+            {QStringLiteral("ergebnis"), ausgangText(l.Ausgang)},
+            {QStringLiteral("schritte"), static_cast<qint64>(l.Schritte)},
+            {QStringLiteral("zeit_s"), static_cast<double>(l.Mikrosekunden) / 1e6},
+            {QStringLiteral("beste_tabelpoints"), l.Beste},
+            {QStringLiteral("bestverlauf"), verlauf},
+        });
+    }
+    QJsonArray zusammen;
+    for (int32_t art = 0; art < static_cast<int32_t>(Sucharten.size()); ++art) {
+        std::vector<double> zeiten, schritte, beste;
+        for (const TVergleichslauf& l : laeufe)
+            if (l.Art == art && l.Ausgang != TAusgang::Laeuft) {
+                zeiten.push_back(static_cast<double>(l.Mikrosekunden) / 1e6);
+                schritte.push_back(static_cast<double>(l.Schritte));
+                beste.push_back(l.Beste);
+            }
+        if (zeiten.empty())
+            continue;
+        const auto json = [](const TSpanne& s) {
+            return QJsonObject{{QStringLiteral("median"), s.Median}, {QStringLiteral("min"), s.Min}, {QStringLiteral("max"), s.Max}};
+        };
+        zusammen.append(QJsonObject{
+            {QStringLiteral("suche"), QLatin1String(Sucharten[art].Kurzname)},
+            {QStringLiteral("laeufe"), static_cast<int>(zeiten.size())},
+            {QStringLiteral("zeit_s"), json(spanne(zeiten))},
+            {QStringLiteral("schritte"), json(spanne(schritte))},
+            {QStringLiteral("beste_tabelpoints"), json(spanne(beste))},
+        });
+    }
+    return {
+        {QStringLiteral("ziel"), auftrag.Ziel},
+        {QStringLiteral("wiederholungen"), auftrag.Wiederholungen},
+        {QStringLiteral("seed"), QString::number(auftrag.Seed)},
+        {QStringLiteral("zeitlimit_s"), static_cast<double>(auftrag.Zeitlimit) / 1e6},
+        {QStringLiteral("laeufe"), alle},
+        {QStringLiteral("zusammenfassung"), zusammen},
+    };
+}
+
+TVergleich::TVergleich(QObject* parent) : QObject(parent)
+{
+    Faeden.setMaxThreadCount(std::max(1, QThread::idealThreadCount()));
+}
+
+TVergleich::~TVergleich()
+{
+    stoppen();
+    Faeden.waitForDone();
+}
+
+void TVergleich::starten(const TVergleichsauftrag& auftrag)
+{
+    if (laeuft())
+        return;
+    Auftrag = auftrag;
+    Laeufe = vergleichslaeufe(auftrag);
+    Abbrechen = false;
+    Offen = static_cast<int>(Laeufe.size());
+    for (int i = 0; i < static_cast<int>(Laeufe.size()); ++i)
+        Faeden.start([this, i, lauf = Laeufe[i]]() mutable {
+            laufen(Auftrag, lauf, &Abbrechen);
+            // Back on the window's thread; dropped if the comparison is gone by then.
+            QMetaObject::invokeMethod(this, [this, i, lauf] {
+                Laeufe[i] = lauf;
+                --Offen;
+                emit laufFertig(i);
+                if (Offen == 0)
+                    emit fertig();
+            }, Qt::QueuedConnection);
+        });
+}
+
+void TVergleich::stoppen() { Abbrechen = true; }

@@ -1,0 +1,113 @@
+// Comparing the searches: every search on the same card set from the same
+// field, unwatched at full speed, the random ones several times with
+// consecutive seeds, each run within a time limit, in worker threads (at
+// most one per core). A race of the searches shows the same kinds of search.
+#pragma once
+
+#include "mKartensatz.h"
+#include "mSuchmaschine.h"
+
+#include <QJsonObject>
+#include <QObject>
+#include <QString>
+#include <QThreadPool>
+
+#include <array>
+#include <atomic>
+#include <cstdint>
+#include <vector>
+
+// The searches set side by side: the index in the algorithm list and the
+// turning strategy of randomswitchsolve.
+struct TSuchart {
+    const char* Name;
+    const char* Kurzname;  // as the command line and the files name it
+    int32_t Suche;
+    int32_t Drehstrategie;
+    // randomswitchsolve and randomsolve draw random numbers: they run several times.
+    bool zufaellig() const { return Suche == 2 || Suche == 3; }
+};
+inline constexpr std::array<TSuchart, 6> Sucharten = {{
+    {"Bruteforce", "bruteforce", 0, 0},
+    {"rekursives Backtracking", "backtracking", 1, 0},
+    {"randomswitchsolve mit Bruteturn", "randomswitchsolve-bruteturn", 2, 0},
+    {"randomswitchsolve mit Autoturn", "randomswitchsolve-autoturn", 2, 1},
+    {"randomsolve", "randomsolve", 3, 0},
+    {"alle Lösungen", "alle", 4, 0},
+}};
+
+// How a run ended.
+// ZielVerfehlt: a random search ended at its target by the stored total, but
+// the exact total of the field it left is lower.
+enum class TAusgang { Laeuft, Geloest, ZielErreicht, ZielVerfehlt, KeineLoesung, Zeitlimit, Gestoppt };
+// "gelöst", "Ziel erreicht", "Ziel verfehlt", "keine Lösung", "Zeitlimit",
+// "gestoppt"; empty while it runs.
+QString ausgangText(TAusgang ausgang);
+// The end of a run of search suche: from how it ended, the exact total of the
+// field it left, the solutions the complete search found, and the target.
+TAusgang ausgang(int32_t suche, const TSuchmaschine::TLauf& lauf, int32_t exakteSumme, int64_t loesungen, int32_t ziel);
+
+struct TVergleichsauftrag {
+    TKartensatz Satz = TKartensatz::standard();
+    TLoesung Start{};               // the field every run starts from
+    int32_t Ziel = 36;              // of the random searches
+    int32_t Wiederholungen = 5;     // runs of each random search
+    uint64_t Seed = 0;              // run i of a random search draws with the seed Seed + i - 1
+    int64_t Zeitlimit = 10000000;   // microseconds a run may take
+};
+
+struct TVergleichslauf {
+    int32_t Art = 0;         // index into Sucharten
+    int32_t Nummer = 1;      // 1..Wiederholungen
+    uint64_t Seed = 0;
+    TAusgang Ausgang = TAusgang::Laeuft;
+    int64_t Schritte = 0;       // the search's own count
+    int64_t Mikrosekunden = 0;  // the search alone
+    int32_t Beste = -1;         // the best exact total seen
+    // The best exact total as it rose: microseconds since the start and the total.
+    std::vector<std::pair<int64_t, int32_t>> Bestverlauf;
+};
+
+// The runs a comparison makes, in the order it lists them: each search once,
+// the random ones Wiederholungen times.
+std::vector<TVergleichslauf> vergleichslaeufe(const TVergleichsauftrag& auftrag);
+// Makes one run, as --loesen makes it with the same seed; abbrechen stops it
+// from another thread.
+void laufen(const TVergleichsauftrag& auftrag, TVergleichslauf& lauf, const std::atomic<bool>* abbrechen = nullptr);
+
+// Median, minimum and maximum.
+struct TSpanne {
+    double Median = 0, Min = 0, Max = 0;
+};
+TSpanne spanne(std::vector<double> werte);
+
+// Every run as one line of comma-separated values with a header line.
+QString vergleichCsv(const std::vector<TVergleichslauf>& laeufe);
+// The runs and, per search, the spans of time, steps and best totals.
+QJsonObject vergleichJson(const TVergleichsauftrag& auftrag, const std::vector<TVergleichslauf>& laeufe);
+
+// Runs a comparison in worker threads and reports each run as it ends.
+class TVergleich : public QObject {
+    Q_OBJECT
+public:
+    explicit TVergleich(QObject* parent = nullptr);
+    ~TVergleich() override;  // stops every run and waits for the threads
+
+    void starten(const TVergleichsauftrag& auftrag);
+    // Every run ends at its next stop check: within milliseconds.
+    void stoppen();
+    bool laeuft() const { return Offen > 0; }
+    const TVergleichsauftrag& auftrag() const { return Auftrag; }
+    const std::vector<TVergleichslauf>& laeufe() const { return Laeufe; }
+
+signals:
+    void laufFertig(int index);
+    void fertig();
+
+private:
+    TVergleichsauftrag Auftrag;
+    std::vector<TVergleichslauf> Laeufe;
+    int Offen = 0;
+    std::atomic<bool> Abbrechen = false;
+    QThreadPool Faeden;  // at most one thread per core
+};

@@ -1,0 +1,159 @@
+// The settings that last: shown at start, written whenever the window
+// changes, and "Einstellungen zurücksetzen", which brings back the start state.
+#include "mOplin.h"
+
+#include "mKartensatz.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QMoveEvent>
+#include <QScreen>
+
+void TOplin::einstellungenVerwenden(std::unique_ptr<TEinstellungen> einstellungen)
+{
+    Einstellungen = std::move(einstellungen);
+    QString fehler;
+    const TEinstellungswerte werte = Einstellungen->lesen(fehler);
+    if (!fehler.isEmpty())
+        logge(fehler);
+    einstellungenAnwenden(werte);
+    Sichern.setSingleShot(true);
+    Sichern.setInterval(200);
+    connect(&Sichern, &QTimer::timeout, this, &TOplin::einstellungenJetztSichern);
+    for (QAction* a : {miNummer, miPasszahl, miSeiten, miDoublebuffered, miProcess})
+        connect(a, &QAction::triggered, this, &TOplin::einstellungenSichern);
+    connect(agTempo, &QActionGroup::triggered, this, &TOplin::einstellungenSichern);
+    connect(cbAlgorithmus, &QComboBox::currentIndexChanged, this, &TOplin::einstellungenSichern);
+    connect(tbGenauigkeit, &QSlider::valueChanged, this, &TOplin::einstellungenSichern);
+    connect(rgDrehalgorithmus, &TRadioGroup::geaendert, this, &TOplin::einstellungenSichern);
+    connect(imPfeil, &TBild::geklickt, this, &TOplin::einstellungenSichern);
+}
+
+void TOplin::einstellungenAnwenden(const TEinstellungswerte& w)
+{
+    Anwenden = true;
+    const auto ansicht = [this](const std::optional<bool>& wert, QAction* eintrag, void (TSpielfeld::*setzen)(bool)) {
+        if (!wert)
+            return;
+        eintrag->setChecked(*wert);
+        (Spielfeld->*setzen)(*wert);
+    };
+    ansicht(w.Nummer, miNummer, &TSpielfeld::setZeigeNummer);
+    ansicht(w.Passzahl, miPasszahl, &TSpielfeld::setZeigePasszahl);
+    ansicht(w.Seiten, miSeiten, &TSpielfeld::setZeigeSeiten);
+    if (w.Tempo && std::any_of(std::begin(Tempi), std::end(Tempi), [&w](const TTempo& t) { return t.Schritte == *w.Tempo; }))
+        zuschauen(false, *w.Tempo);  // watch mode itself always starts off
+    if (w.Doublebuffered)
+        miDoublebuffered->setChecked(*w.Doublebuffered);
+    if (w.Process && miProcess->isEnabled())
+        miProcess->setChecked(*w.Process);
+    DoubleBuffered = w.DoubleBuffered.value_or(DoubleBuffered);
+    if (w.Algorithmus)
+        cbAlgorithmus->setCurrentIndex(*w.Algorithmus);
+    if (w.Genauigkeit)
+        tbGenauigkeit->setValue(*w.Genauigkeit);
+    if (w.Drehalgorithmus)
+        rgDrehalgorithmus->setItemIndex(*w.Drehalgorithmus);
+    Zuletzt = w.Zuletzt.mid(0, ZuletztHoechstens);
+    zuletztZeigen();
+    if (!w.Kartendatei.isEmpty()) {
+        // The last set again, if it still reads without fault; else the built-in one stays.
+        QString fehler;
+        if (const std::optional<TKartensatz> satz = TKartensatz::laden(w.Kartendatei, fehler)) {
+            kartensatzSetzen(*satz, QStringLiteral("Karten geladen aus „%1“.").arg(w.Kartendatei));
+            Kartendatei = w.Kartendatei;
+            LetzteKartendatei = w.Kartendatei;
+        } else {
+            logge(QStringLiteral("Der zuletzt benutzte Kartensatz wird nicht geladen, es gelten die eingebauten Karten. ") + fehler);
+        }
+    }
+    if (w.LogAusgeklappt && *w.LogAusgeklappt != logAusgeklappt())
+        imPfeilClick();
+    // Only where a screen still shows it; else the window stays in the middle.
+    if (w.Fensterlage && QGuiApplication::screenAt(*w.Fensterlage + QPoint(20, 20)))
+        move(*w.Fensterlage);
+    Spielfeld->drawfield();
+    Anwenden = false;
+}
+
+void TOplin::einstellungenSichern()
+{
+    if (Einstellungen && !Anwenden)
+        Sichern.start();
+}
+
+void TOplin::einstellungenJetztSichern()
+{
+    if (!Einstellungen || Anwenden)
+        return;
+    Sichern.stop();
+    TEinstellungswerte w;
+    w.Nummer = miNummer->isChecked();
+    w.Passzahl = miPasszahl->isChecked();
+    w.Seiten = miSeiten->isChecked();
+    w.Tempo = Maschine.Optionen.Tempo;
+    w.Doublebuffered = miDoublebuffered->isChecked();
+    // Under the live display the item is checked for it, not by choice.
+    w.Process = cbAnzeigen->isChecked() ? ProcessGemerkt : miProcess->isChecked();
+    w.DoubleBuffered = DoubleBuffered;
+    w.Algorithmus = cbAlgorithmus->currentIndex();
+    w.Genauigkeit = tbGenauigkeit->value();
+    w.Drehalgorithmus = rgDrehalgorithmus->itemIndex();
+    w.LogAusgeklappt = logAusgeklappt();
+    w.Fensterlage = frameGeometry().topLeft();
+    w.Kartendatei = Kartendatei == QLatin1String("-") ? QString() : Kartendatei;
+    w.Zuletzt = Zuletzt;
+    Einstellungen->schreiben(w);
+}
+
+void TOplin::moveEvent(QMoveEvent* e)
+{
+    QMainWindow::moveEvent(e);
+    einstellungenSichern();
+}
+
+void TOplin::zuletztZeigen()
+{
+    miZuletzt->clear();
+    for (const QString& datei : Zuletzt) {
+        const QFileInfo info(datei);
+        QAction* a = miZuletzt->addAction(QStringLiteral("%1 (%2)").arg(info.fileName(), QDir::toNativeSeparators(info.path())));
+        connect(a, &QAction::triggered, this, [this, datei] { kartenLaden(datei); });
+    }
+    miZuletzt->setEnabled(!Zuletzt.isEmpty());
+}
+
+void TOplin::miEinstellungenZuruecksetzenClick()
+{
+    if (kartenGesperrt())
+        return;
+    // The window as at a first start; the settings file forgets everything.
+    Anwenden = true;
+    cbAnzeigen->setChecked(false);
+    for (auto [eintrag, setzen] : {std::pair{miNummer, &TSpielfeld::setZeigeNummer}, {miPasszahl, &TSpielfeld::setZeigePasszahl},
+                                   {miSeiten, &TSpielfeld::setZeigeSeiten}}) {
+        eintrag->setChecked(true);
+        (Spielfeld->*setzen)(true);
+    }
+    zuschauen(false, 10);
+    miDoublebuffered->setChecked(false);
+    miProcess->setChecked(false);
+    DoubleBuffered = false;
+    cbAlgorithmus->setCurrentIndex(0);
+    tbGenauigkeit->setValue(12);
+    zielAnzeigeWieBeimStart();
+    rgDrehalgorithmus->setItemIndex(0);
+    if (logAusgeklappt())
+        Client->setFixedWidth(BreiteEingeklappt);
+    imPfeil->setBild(TBild::mitVarianten(QStringLiteral(":/bilder/liste.png")));
+    Zuletzt.clear();
+    zuletztZeigen();
+    kartensatzSetzen(TKartensatz::standard(), QStringLiteral("Einstellungen zurückgesetzt."));
+    adjustSize();
+    if (const QScreen* bildschirm = screen())
+        move(bildschirm->availableGeometry().center() - rect().center());
+    Anwenden = false;
+    if (Einstellungen)
+        Einstellungen->loeschen();
+}

@@ -1,0 +1,367 @@
+// The comparison window: settings, table, charts and their export.
+#include "mVergleichsfenster.h"
+
+#include "mSystemfehler.h"
+
+#include <QBarCategoryAxis>
+#include <QBoxPlotSeries>
+#include <QBoxSet>
+#include <QBuffer>
+#include <QChart>
+#include <QCloseEvent>
+#include <QFileDialog>
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLegendMarker>
+#include <QLineSeries>
+#include <QLocale>
+#include <QLogValueAxis>
+#include <QMessageBox>
+#include <QPainter>
+#include <QSaveFile>
+#include <QSvgGenerator>
+#include <QValueAxis>
+#include <QVBoxLayout>
+
+#include <cerrno>
+#include <cmath>
+#include <map>
+
+namespace {
+
+const QLocale Deutsch(QLocale::German, QLocale::Germany);
+
+// A colour per kind of search, in the charts.
+const QColor Farben[Sucharten.size()] = {QColor(0x1f, 0x77, 0xb4), QColor(0xff, 0x7f, 0x0e), QColor(0x2c, 0xa0, 0x2c),
+                                         QColor(0xd6, 0x27, 0x28), QColor(0x94, 0x67, 0xbd), QColor(0x8c, 0x56, 0x4b)};
+
+// Seconds as a person reads them: "850 µs", "12,3 ms", "4,56 s".
+QString zeitText(double sekunden)
+{
+    if (sekunden < 1e-3)
+        return Deutsch.toString(sekunden * 1e6, 'f', 0) + QStringLiteral(" µs");
+    if (sekunden < 1)
+        return Deutsch.toString(sekunden * 1e3, 'g', 3) + QStringLiteral(" ms");
+    return Deutsch.toString(sekunden, 'g', 3) + QStringLiteral(" s");
+}
+
+QString zahlText(double zahl) { return Deutsch.toString(std::llround(zahl)); }
+
+// One value, or for several runs the median and the span: "1,2 s (0,9 s – 2,1 s)".
+QString spannenText(const std::vector<double>& werte, QString (*text)(double))
+{
+    const TSpanne s = spanne(werte);
+    if (werte.size() == 1)
+        return text(s.Median);
+    return QStringLiteral("%1 (%2 – %3)").arg(text(s.Median), text(s.Min), text(s.Max));
+}
+
+// Writes inhalt whole or not at all; the reason in German when it fails.
+QString speichern(const QString& datei, const QByteArray& inhalt)
+{
+    QSaveFile f(datei);
+    errno = 0;
+    if (f.open(QIODevice::WriteOnly) && f.write(inhalt) == inhalt.size() && f.flush() && f.commit())
+        return {};
+    return QStringLiteral("„%1“ kann nicht geschrieben werden (%2).").arg(datei, dateifehlerText(f, errno));
+}
+
+}  // namespace
+
+TVergleichsfenster::TVergleichsfenster(std::function<TVergleichsauftrag()> start, uint64_t seed, QWidget* parent)
+    : QWidget(parent, Qt::Window), Start(std::move(start))
+{
+    setWindowTitle(QStringLiteral("Suchen vergleichen"));
+    auto* spalte = new QVBoxLayout(this);
+
+    auto* einstellungen = new QHBoxLayout;
+    btStart = new QPushButton(QStringLiteral("Start"), this);
+    btStopp = new QPushButton(QStringLiteral("Stopp"), this);
+    seWiederholungen = new QSpinBox(this);
+    seWiederholungen->setRange(1, 100);
+    seWiederholungen->setValue(5);
+    seWiederholungen->setToolTip(QStringLiteral("Läufe jeder Zufallssuche"));
+    seZeitlimit = new QSpinBox(this);
+    seZeitlimit->setRange(1, 3600);
+    seZeitlimit->setValue(10);
+    seZeitlimit->setSuffix(QStringLiteral(" s"));
+    seZeitlimit->setToolTip(QStringLiteral("Höchstens so lange darf ein Lauf dauern"));
+    seZiel = new QSpinBox(this);
+    seZiel->setRange(14, 36);
+    seZiel->setSingleStep(2);
+    edSeed = new QLineEdit(QString::number(seed), this);
+    edSeed->setToolTip(QStringLiteral("Lauf i einer Zufallssuche zieht mit dem Seed S + i − 1"));
+    einstellungen->addWidget(btStart);
+    einstellungen->addWidget(btStopp);
+    einstellungen->addSpacing(12);
+    for (const auto& [text, feld] : {std::pair<const char*, QWidget*>{"Wiederholungen:", seWiederholungen},
+                                     {"Zeitlimit:", seZeitlimit}, {"Ziel:", seZiel}, {"Seed:", edSeed}}) {
+        einstellungen->addWidget(new QLabel(QString::fromUtf8(text), this));
+        einstellungen->addWidget(feld);
+    }
+    einstellungen->addStretch();
+    spalte->addLayout(einstellungen);
+
+    Tabelle = new QTableWidget(static_cast<int>(Sucharten.size()), 6, this);
+    Tabelle->setHorizontalHeaderLabels({QStringLiteral("Suche"), QStringLiteral("Ergebnis"), QStringLiteral("Schritte"),
+                                        QStringLiteral("Zeit"), QStringLiteral("Schritte/s"),
+                                        QStringLiteral("beste Tabelpoints")});
+    Tabelle->verticalHeader()->hide();
+    Tabelle->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    for (int i = 0; i < static_cast<int>(Sucharten.size()); ++i)
+        Tabelle->setItem(i, 0, new QTableWidgetItem(QString::fromUtf8(Sucharten[i].Name)));
+    Tabelle->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    Tabelle->setMinimumHeight(Tabelle->verticalHeader()->length() + Tabelle->horizontalHeader()->height() + 4);
+    spalte->addWidget(Tabelle);
+
+    auto* diagramme = new QHBoxLayout;
+    ZeitDiagramm = new QChartView(this);
+    BestDiagramm = new QChartView(this);
+    for (QChartView* d : {ZeitDiagramm, BestDiagramm}) {
+        d->setRenderHint(QPainter::Antialiasing);
+        d->setMinimumSize(480, 340);
+        diagramme->addWidget(d);
+    }
+    spalte->addLayout(diagramme, 1);
+
+    auto* ausgabe = new QHBoxLayout;
+    btCsv = new QPushButton(QStringLiteral("Tabelle als CSV speichern …"), this);
+    btPng = new QPushButton(QStringLiteral("Diagramme als PNG speichern …"), this);
+    btSvg = new QPushButton(QStringLiteral("Diagramme als SVG speichern …"), this);
+    for (QPushButton* k : {btCsv, btPng, btSvg})
+        ausgabe->addWidget(k);
+    ausgabe->addStretch();
+    spalte->addLayout(ausgabe);
+
+    connect(btStart, &QPushButton::clicked, this, &TVergleichsfenster::starten);
+    connect(btStopp, &QPushButton::clicked, &Vergleich, &TVergleich::stoppen);
+    connect(&Vergleich, &TVergleich::laufFertig, this, &TVergleichsfenster::zeigen);
+    connect(&Vergleich, &TVergleich::fertig, this, &TVergleichsfenster::knoepfe);
+    connect(btCsv, &QPushButton::clicked, this, [this] {
+        exportieren(QStringLiteral("Tabelle speichern"), QStringLiteral("CSV-Dateien (*.csv)"),
+                    [this](const QString& d) { return csvSchreiben(d); });
+    });
+    connect(btPng, &QPushButton::clicked, this, [this] {
+        exportieren(QStringLiteral("Diagramme speichern"), QStringLiteral("PNG-Bilder (*.png)"),
+                    [this](const QString& d) { return bildSchreiben(d); });
+    });
+    connect(btSvg, &QPushButton::clicked, this, [this] {
+        exportieren(QStringLiteral("Diagramme speichern"), QStringLiteral("SVG-Bilder (*.svg)"),
+                    [this](const QString& d) { return bildSchreiben(d); });
+    });
+    seZiel->setValue(Start().Ziel);
+    diagrammeZeigen();
+    knoepfe();
+}
+
+void TVergleichsfenster::closeEvent(QCloseEvent* e)
+{
+    Vergleich.stoppen();
+    QWidget::closeEvent(e);
+}
+
+void TVergleichsfenster::starten()
+{
+    bool zahl = false;
+    const uint64_t seed = edSeed->text().trimmed().toULongLong(&zahl);
+    if (!zahl) {
+        QMessageBox::warning(this, windowTitle(), QStringLiteral("Der Seed muss eine ganze Zahl ab 0 sein."));
+        return;
+    }
+    TVergleichsauftrag a = Start();
+    a.Ziel = seZiel->value();
+    a.Wiederholungen = seWiederholungen->value();
+    a.Seed = seed;
+    a.Zeitlimit = int64_t{seZeitlimit->value()} * 1000000;
+    Vergleich.starten(a);
+    zeigen();
+    knoepfe();
+}
+
+void TVergleichsfenster::zeigen()
+{
+    const std::vector<TVergleichslauf>& laeufe = Vergleich.laeufe();
+    for (int art = 0; art < static_cast<int>(Sucharten.size()); ++art) {
+        std::vector<double> schritte, zeiten, raten, beste;
+        std::map<TAusgang, int> ausgaenge;
+        int offen = 0;
+        for (const TVergleichslauf& l : laeufe) {
+            if (l.Art != art)
+                continue;
+            if (l.Ausgang == TAusgang::Laeuft) {
+                ++offen;
+                continue;
+            }
+            const double sekunden = static_cast<double>(l.Mikrosekunden) / 1e6;
+            ++ausgaenge[l.Ausgang];
+            schritte.push_back(static_cast<double>(l.Schritte));
+            zeiten.push_back(sekunden);
+            raten.push_back(sekunden > 0 ? static_cast<double>(l.Schritte) / sekunden : 0);
+            beste.push_back(l.Beste);
+        }
+        QStringList ergebnis;
+        for (const auto& [a, n] : ausgaenge)
+            ergebnis << (schritte.size() > 1 || offen ? QStringLiteral("%1× %2").arg(n).arg(ausgangText(a)) : ausgangText(a));
+        if (offen)
+            ergebnis << QStringLiteral("%1 laufen").arg(offen);
+        const QStringList zellen = {
+            ergebnis.join(QStringLiteral(", ")),
+            schritte.empty() ? QString() : spannenText(schritte, zahlText),
+            zeiten.empty() ? QString() : spannenText(zeiten, zeitText),
+            raten.empty() ? QString() : spannenText(raten, zahlText),
+            beste.empty() ? QString() : spannenText(beste, zahlText),
+        };
+        for (int spalte = 0; spalte < zellen.size(); ++spalte)
+            Tabelle->setItem(art, spalte + 1, new QTableWidgetItem(zellen[spalte]));
+    }
+    diagrammeZeigen();
+}
+
+void TVergleichsfenster::diagrammeZeigen()
+{
+    const std::vector<TVergleichslauf>& laeufe = Vergleich.laeufe();
+    const double grenze = static_cast<double>(Vergleich.auftrag().Zeitlimit) / 1e6;
+
+    // Time to the end: a box of the runs of each search (one line for a single run).
+    auto* zeit = new QChart;
+    zeit->setTitle(QStringLiteral("Zeit bis zum Ende (logarithmisch)"));
+    auto* kisten = new QBoxPlotSeries;
+    QStringList namen;
+    for (int art = 0; art < static_cast<int>(Sucharten.size()); ++art) {
+        std::vector<double> zeiten;
+        for (const TVergleichslauf& l : laeufe)
+            if (l.Art == art && l.Ausgang != TAusgang::Laeuft)
+                zeiten.push_back(std::max(1e-6, static_cast<double>(l.Mikrosekunden) / 1e6));
+        const QString name = QString::fromUtf8(Sucharten[art].Kurzname);
+        namen << name;
+        std::sort(zeiten.begin(), zeiten.end());
+        auto* kiste = new QBoxSet(name);
+        if (!zeiten.empty()) {
+            const auto quantil = [&zeiten](double q) { return zeiten[static_cast<std::size_t>(q * (zeiten.size() - 1) + 0.5)]; };
+            kiste->setValue(QBoxSet::LowerExtreme, zeiten.front());
+            kiste->setValue(QBoxSet::LowerQuartile, quantil(0.25));
+            kiste->setValue(QBoxSet::Median, spanne(zeiten).Median);
+            kiste->setValue(QBoxSet::UpperQuartile, quantil(0.75));
+            kiste->setValue(QBoxSet::UpperExtreme, zeiten.back());
+        }
+        kiste->setBrush(Farben[art].lighter(150));
+        kisten->append(kiste);
+    }
+    zeit->addSeries(kisten);
+    auto* achse = new QBarCategoryAxis;
+    achse->append(namen);
+    achse->setLabelsAngle(-30);
+    zeit->addAxis(achse, Qt::AlignBottom);
+    kisten->attachAxis(achse);
+    auto* sekunden = new QLogValueAxis;
+    sekunden->setTitleText(QStringLiteral("Sekunden"));
+    sekunden->setLabelFormat(QStringLiteral("%g"));
+    sekunden->setRange(1e-6, std::max(1.0, grenze));
+    zeit->addAxis(sekunden, Qt::AlignLeft);
+    kisten->attachAxis(sekunden);
+    zeit->legend()->hide();
+    QChart* alt = ZeitDiagramm->chart();
+    ZeitDiagramm->setChart(zeit);
+    delete alt;
+
+    // The best total over time: one line per run, the colour of its search.
+    auto* best = new QChart;
+    best->setTitle(QStringLiteral("Beste Tabelpoints über die Zeit"));
+    auto* zeitachse = new QLogValueAxis;
+    zeitachse->setTitleText(QStringLiteral("Sekunden (logarithmisch)"));
+    zeitachse->setLabelFormat(QStringLiteral("%g"));
+    zeitachse->setRange(1e-6, std::max(1.0, grenze));
+    auto* punkte = new QValueAxis;
+    punkte->setTitleText(QStringLiteral("Tabelpoints"));
+    punkte->setRange(12, 36);
+    punkte->setTickCount(7);
+    best->addAxis(zeitachse, Qt::AlignBottom);
+    best->addAxis(punkte, Qt::AlignLeft);
+    std::array<bool, Sucharten.size()> benannt{};
+    for (const TVergleichslauf& l : laeufe) {
+        if (l.Ausgang == TAusgang::Laeuft || l.Bestverlauf.empty())
+            continue;
+        auto* linie = new QLineSeries;
+        linie->setColor(Farben[l.Art]);
+        int32_t vorher = -1;
+        for (const auto& [mikro, wert] : l.Bestverlauf) {
+            const double t = std::max(1e-6, static_cast<double>(mikro) / 1e6);
+            if (vorher >= 0)
+                linie->append(t, vorher);  // a step: the total holds until it rises
+            linie->append(t, wert);
+            vorher = wert;
+        }
+        linie->append(std::max(1e-6, static_cast<double>(l.Mikrosekunden) / 1e6), vorher);
+        best->addSeries(linie);
+        linie->attachAxis(zeitachse);
+        linie->attachAxis(punkte);
+        linie->setName(QString::fromUtf8(Sucharten[l.Art].Kurzname));
+        if (benannt[l.Art])
+            best->legend()->markers(linie).front()->setVisible(false);
+        benannt[l.Art] = true;
+    }
+    best->legend()->setAlignment(Qt::AlignBottom);
+    alt = BestDiagramm->chart();
+    BestDiagramm->setChart(best);
+    delete alt;
+}
+
+void TVergleichsfenster::knoepfe()
+{
+    const bool laeuft = Vergleich.laeuft();
+    btStart->setEnabled(!laeuft);
+    btStopp->setEnabled(laeuft);
+    const bool ergebnisse = !Vergleich.laeufe().empty() && !laeuft;
+    for (QPushButton* k : {btCsv, btPng, btSvg})
+        k->setEnabled(ergebnisse);
+}
+
+QString TVergleichsfenster::csvSchreiben(const QString& datei) const
+{
+    return speichern(datei, vergleichCsv(Vergleich.laeufe()).toUtf8());
+}
+
+QString TVergleichsfenster::bildSchreiben(const QString& datei) const
+{
+    // Both charts side by side, each at the size it has on the screen.
+    const QSize links = ZeitDiagramm->size(), rechts = BestDiagramm->size();
+    const QSize ganz(links.width() + rechts.width(), std::max(links.height(), rechts.height()));
+    const auto malen = [&](QPainter& p) {
+        ZeitDiagramm->render(&p, QRectF(QPointF(0, 0), links));
+        BestDiagramm->render(&p, QRectF(QPointF(links.width(), 0), rechts));
+    };
+    QBuffer puffer;
+    puffer.open(QIODevice::WriteOnly);
+    if (datei.endsWith(QStringLiteral(".svg"), Qt::CaseInsensitive)) {
+        QSvgGenerator svg;
+        svg.setOutputDevice(&puffer);
+        svg.setSize(ganz);
+        svg.setViewBox(QRect(QPoint(0, 0), ganz));
+        svg.setTitle(windowTitle());
+        QPainter p(&svg);
+        malen(p);
+    } else {
+        QImage bild(ganz, QImage::Format_ARGB32);
+        bild.fill(Qt::white);
+        QPainter p(&bild);
+        p.setRenderHint(QPainter::Antialiasing);
+        malen(p);
+        p.end();
+        bild.save(&puffer, "PNG");
+    }
+    return speichern(datei, puffer.data());
+}
+
+void TVergleichsfenster::exportieren(const QString& titel, const QString& filter,
+                                     const std::function<QString(const QString&)>& schreiben)
+{
+    QFileDialog dialog(this, titel, QString(), filter);
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setDefaultSuffix(filter.section(QStringLiteral("*."), 1).section(QLatin1Char(')'), 0, 0));
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return;
+    if (const QString fehler = schreiben(dialog.selectedFiles().front()); !fehler.isEmpty())
+        QMessageBox::critical(this, windowTitle(), fehler);
+}

@@ -1,0 +1,54 @@
+// The window of a comparison of the searches: its settings, a table of the
+// searches' figures (for the random ones median, minimum and maximum of
+// their runs), two charts, and exporting the table as CSV and the charts as
+// PNG and SVG. The runs go on in worker threads; the window stays usable.
+#pragma once
+
+#include "mVergleich.h"
+
+#include <QChartView>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QTableWidget>
+#include <QWidget>
+
+#include <functional>
+
+class TVergleichsfenster : public QWidget {
+    Q_OBJECT
+public:
+    // start gives the card set and field of the main window at each start.
+    TVergleichsfenster(std::function<TVergleichsauftrag()> start, uint64_t seed, QWidget* parent);
+
+    QPushButton* btStart = nullptr;
+    QPushButton* btStopp = nullptr;
+    QSpinBox* seWiederholungen = nullptr;
+    QSpinBox* seZeitlimit = nullptr;  // seconds
+    QSpinBox* seZiel = nullptr;
+    QLineEdit* edSeed = nullptr;
+    QTableWidget* Tabelle = nullptr;
+    QChartView* ZeitDiagramm = nullptr;   // time to the end per search, on a logarithmic axis
+    QChartView* BestDiagramm = nullptr;   // the best total over time, per run
+    QPushButton* btCsv = nullptr;
+    QPushButton* btPng = nullptr;
+    QPushButton* btSvg = nullptr;
+    TVergleich Vergleich;
+
+    void starten();
+    // Writes the table as CSV, the charts as PNG (both side by side) or SVG;
+    // whole or not at all. An empty text or the reason it failed, in German.
+    QString csvSchreiben(const QString& datei) const;
+    QString bildSchreiben(const QString& datei) const;
+
+protected:
+    void closeEvent(QCloseEvent* e) override;
+
+private:
+    void zeigen();
+    void diagrammeZeigen();
+    void knoepfe();
+    void exportieren(const QString& titel, const QString& filter, const std::function<QString(const QString&)>& schreiben);
+
+    std::function<TVergleichsauftrag()> Start;
+};

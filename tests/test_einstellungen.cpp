@@ -1,0 +1,164 @@
+// Tests of the settings that last: a round trip from one window to the next,
+// a damaged file, a last card set that no longer reads, "Zuletzt geöffnet",
+// and "Einstellungen zurücksetzen" back to the start state.
+#include "kartenhilfen.h"
+#include "suchhilfen.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+struct Einstellungen : KartensatzTest {
+    QString Vorher = QDir::currentPath();
+    QString Datei = ordner.filePath(QStringLiteral("oplin.conf"));
+
+    Einstellungen()
+    {
+        // The log pictures in the working directory, so the log folds out without a message.
+        for (const char* name : {"LogIn.bmp", "LogOut.bmp"})
+            QFile::copy(QStringLiteral(OPLIN_ASSETS "/") + QLatin1String(name), ordner.filePath(QLatin1String(name)));
+        QDir::setCurrent(ordner.path());
+    }
+    ~Einstellungen() override { QDir::setCurrent(Vorher); }
+
+    // A window keeping its settings in Datei.
+    std::unique_ptr<TOplin> fenster()
+    {
+        auto o = std::make_unique<TOplin>();
+        o->einstellungenVerwenden(std::make_unique<TEinstellungen>(std::make_unique<QSettings>(Datei, QSettings::IniFormat)));
+        return o;
+    }
+    static QStringList log(const TOplin& o)
+    {
+        QStringList zeilen;
+        for (int i = 0; i < o.lbLog->count(); ++i)
+            zeilen << o.lbLog->item(i)->text();
+        return zeilen;
+    }
+};
+
+// What a window shows of the settings.
+struct TZustand {
+    bool nummer, passzahl, seiten, doublebuffered, process;
+    int32_t tempo, algorithmus, genauigkeit, drehalgorithmus, breite;
+    bool zuschauen;
+    TKartensatz satz;
+    QStringList zuletzt;
+    bool operator==(const TZustand&) const = default;
+};
+TZustand zustand(const TOplin& o)
+{
+    return {o.miNummer->isChecked(), o.miPasszahl->isChecked(), o.miSeiten->isChecked(), o.miDoublebuffered->isChecked(),
+            o.miProcess->isChecked(), o.Maschine.Optionen.Tempo, o.cbAlgorithmus->currentIndex(), o.tbGenauigkeit->value(),
+            o.rgDrehalgorithmus->itemIndex(), o.Client->width(), o.miZuschauen->isChecked(), o.Spielfeld->Kartensatz, o.Zuletzt};
+}
+
+TEST_F(Einstellungen, EinFensterBeginntWieDasLetzteAufhoerte)
+{
+    const TZustand start = zustand(TOplin());
+    TZustand geaendert;
+    QPoint lage;
+    {
+        auto o = fenster();
+        EXPECT_EQ(zustand(*o), start);  // a first start shows the start state
+        o->miNummer->trigger();
+        o->miZuschauen->trigger();
+        for (QAction* a : o->agTempo->actions())
+            if (a->data().toInt() == 100)
+                a->trigger();
+        o->miProcess->trigger();
+        o->cbAlgorithmus->setCurrentIndex(2);
+        o->tbGenauigkeit->setValue(5);
+        o->rgDrehalgorithmus->setItemIndex(1);
+        o->imPfeilClick();
+        ASSERT_TRUE(o->kartenLaden(mitgeliefert("unloesbar.json")));
+        ASSERT_TRUE(o->kartenLaden(mitgeliefert("zweiter.json")));
+        o->move(o->pos() + QPoint(13, 7));
+        lage = o->frameGeometry().topLeft();
+        geaendert = zustand(*o);
+        o->close();
+    }
+    auto o = fenster();
+    TZustand erwartet = geaendert;
+    erwartet.zuschauen = false;  // watch mode always starts off; its pace stays
+    EXPECT_EQ(zustand(*o), erwartet);
+    EXPECT_FALSE(o->Spielfeld->ZeigeNummer);
+    EXPECT_EQ(o->Spielfeld->Kartensatz, satzAus("zweiter.json"));
+    EXPECT_EQ(o->Zuletzt, (QStringList{mitgeliefert("zweiter.json"), mitgeliefert("unloesbar.json")}));
+    EXPECT_EQ(o->miZuletzt->actions().size(), 2);
+    EXPECT_EQ(o->frameGeometry().topLeft(), lage);
+}
+
+TEST_F(Einstellungen, BeschaedigteDateiWirdUebergangen)
+{
+    datei(QStringLiteral("oplin.conf"), "\x01\x02\xff\xfe Unsinn\n[[[\n=\n");
+    auto o = fenster();
+    EXPECT_EQ(zustand(*o), zustand(TOplin()));
+    EXPECT_TRUE(log(*o).join(QLatin1Char('\n')).contains(QStringLiteral("beschädigt"))) << log(*o).join(QLatin1Char('\n')).toStdString();
+    // The next change writes a good file again.
+    o->cbAlgorithmus->setCurrentIndex(3);
+    o->close();
+    EXPECT_EQ(fenster()->cbAlgorithmus->currentIndex(), 3);
+}
+
+TEST_F(Einstellungen, LetzterKartensatzDerNichtMehrLesbarIst)
+{
+    const QString kaputt = datei(QStringLiteral("kaputt.json"), "{\"karten\": [");
+    {
+        auto o = fenster();
+        ASSERT_TRUE(o->kartenLaden(mitgeliefert("zweiter.json")));
+        o->close();
+    }
+    {
+        QSettings s(Datei, QSettings::IniFormat);
+        s.setValue(QStringLiteral("Karten/Datei"), kaputt);
+    }
+    auto o = fenster();
+    EXPECT_EQ(o->Spielfeld->Kartensatz, TKartensatz::standard());
+    const QString zeilen = log(*o).join(QLatin1Char('\n'));
+    EXPECT_TRUE(zeilen.contains(QStringLiteral("eingebauten Karten"))) << zeilen.toStdString();
+    EXPECT_TRUE(zeilen.contains(kaputt)) << zeilen.toStdString();  // the reason names the file
+}
+
+TEST_F(Einstellungen, ZuletztGeoeffnetHaeltDieLetztenAcht)
+{
+    auto o = fenster();
+    QFile zweiter(mitgeliefert("zweiter.json"));
+    ASSERT_TRUE(zweiter.open(QIODevice::ReadOnly));
+    const QByteArray inhalt = zweiter.readAll();
+    QStringList dateien;
+    for (int i = 0; i < 9; ++i) {
+        dateien.prepend(datei(QStringLiteral("satz%1.json").arg(i), inhalt));
+        ASSERT_TRUE(o->kartenLaden(dateien.front()));
+    }
+    EXPECT_EQ(o->Zuletzt, dateien.mid(0, 8));
+    ASSERT_TRUE(o->kartenLaden(dateien[5]));  // again: to the top, not twice
+    EXPECT_EQ(o->Zuletzt.front(), dateien[5]);
+    EXPECT_EQ(o->Zuletzt.count(dateien[5]), 1);
+    // An entry of the menu loads its file.
+    ASSERT_TRUE(o->kartenLaden(mitgeliefert("standard.json")));
+    o->miZuletzt->actions()[1]->trigger();
+    EXPECT_EQ(o->Kartendatei, dateien[5]);
+}
+
+TEST_F(Einstellungen, ZuruecksetzenBringtDenStartzustand)
+{
+    const TZustand start = zustand(TOplin());
+    auto o = fenster();
+    o->miSeiten->trigger();
+    o->cbAlgorithmus->setCurrentIndex(4);
+    o->tbGenauigkeit->setValue(3);
+    o->imPfeilClick();
+    ASSERT_TRUE(o->kartenLaden(mitgeliefert("zweiter.json")));
+    o->miEinstellungenZuruecksetzen->trigger();
+    EXPECT_EQ(zustand(*o), start);
+    EXPECT_EQ(o->laMintbp->text(), QStringLiteral("Minimale tablepoints: 36"));
+    EXPECT_EQ(o->laMintbp->palette().color(QPalette::WindowText), QColor(0xD6, 0x5C, 0x03));
+    EXPECT_TRUE(QSettings(Datei, QSettings::IniFormat).allKeys().isEmpty());
+}
+
+}  // namespace

@@ -1,0 +1,191 @@
+// Tests of the comparison of the searches: its runs equal those of the command
+// line with the same seed, its threads end on a stop, the table and the
+// charts in the window, and CSV, JSON, PNG and SVG read back.
+#include "mKommandozeile.h"
+#include "mOhneFenster.h"
+#include "mOplin.h"
+#include "mVergleichsfenster.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QSignalSpy>
+#include <QSvgRenderer>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+TVergleichsauftrag auftrag(int32_t wiederholungen = 2, uint64_t seed = 17)
+{
+    TVergleichsauftrag a;
+    for (int32_t p = 0; p < 9; ++p)
+        a.Start[p] = {p, 0};  // the field as the command line starts it
+    a.Ziel = 26;
+    a.Wiederholungen = wiederholungen;
+    a.Seed = seed;
+    a.Zeitlimit = 5000000;
+    return a;
+}
+
+// Every run of a comparison has the figures `oplin --loesen` prints for the
+// same search, target and seed: the same steps, the same best total and the
+// same end.
+TEST(Vergleich, LaeufeGleichenDerKommandozeile)
+{
+    const TVergleichsauftrag a = auftrag();
+    std::vector<TVergleichslauf> laeufe = vergleichslaeufe(a);
+    ASSERT_EQ(laeufe.size(), 3u + 3u * 2u);
+    for (TVergleichslauf& l : laeufe) {
+        const TSuchart& art = Sucharten[l.Art];
+        SCOPED_TRACE(testing::Message() << art.Kurzname << " run " << l.Nummer);
+        EXPECT_EQ(l.Seed, a.Seed + static_cast<uint64_t>(l.Nummer - 1));
+        laufen(a, l);
+        QStringList argumente{QStringLiteral("oplin"), QStringLiteral("--loesen"),
+                              QString::fromLatin1(art.Suche == 2   ? "randomswitchsolve"
+                                                  : art.Suche == 0 ? "bruteforce"
+                                                  : art.Suche == 1 ? "backtracking"
+                                                  : art.Suche == 3 ? "randomsolve"
+                                                                   : "alle"),
+                              QStringLiteral("--json"), QStringLiteral("--leise")};
+        if (art.zufaellig())
+            argumente << QStringLiteral("--ziel") << QString::number(a.Ziel) << QStringLiteral("--seed")
+                      << QString::number(l.Seed);
+        if (art.Suche == 2)
+            argumente << QStringLiteral("--drehen") << QString::fromLatin1(art.Drehstrategie ? "autoturn" : "bruteturn");
+        QString aus, fehler;
+        QTextStream ausStrom(&aus), fehlerStrom(&fehler);
+        const int code = loesen(auswerten(argumente), ausStrom, fehlerStrom, false);
+        const QJsonObject o = QJsonDocument::fromJson(aus.toUtf8()).object();
+        EXPECT_EQ(o.value(QStringLiteral("schritte")).toInteger(), l.Schritte);
+        EXPECT_EQ(o.value(QStringLiteral("beste_tabelpoints")).toInt(), l.Beste);
+        EXPECT_EQ(o.value(QStringLiteral("geloest")).toBool(), l.Ausgang == TAusgang::Geloest);
+        const bool erreicht = l.Ausgang == TAusgang::Geloest || l.Ausgang == TAusgang::ZielErreicht;
+        EXPECT_EQ(code, erreicht ? 0 : 1) << fehler.toStdString();
+        if (art.zufaellig())
+            EXPECT_EQ(o.value(QStringLiteral("ziel_erreicht")).toBool(), erreicht);
+        else
+            EXPECT_EQ(l.Ausgang, TAusgang::Geloest);
+        EXPECT_FALSE(l.Bestverlauf.empty());
+        EXPECT_EQ(l.Bestverlauf.back().second, l.Beste);
+    }
+}
+
+// In worker threads the runs end as they end one by one; a stop ends every
+// run that is still at work at its next check.
+TEST(Vergleich, InThreadsWieNacheinanderUndStopp)
+{
+    TVergleich v;
+    QSignalSpy fertig(&v, &TVergleich::fertig);
+    const TVergleichsauftrag a = auftrag(3);
+    v.starten(a);
+    EXPECT_TRUE(v.laeuft());
+    ASSERT_TRUE(fertig.wait(60000));
+    std::vector<TVergleichslauf> nacheinander = vergleichslaeufe(a);
+    for (std::size_t i = 0; i < nacheinander.size(); ++i) {
+        laufen(a, nacheinander[i]);
+        EXPECT_EQ(v.laeufe()[i].Schritte, nacheinander[i].Schritte) << i;
+        EXPECT_EQ(v.laeufe()[i].Beste, nacheinander[i].Beste) << i;
+        EXPECT_EQ(v.laeufe()[i].Ausgang, nacheinander[i].Ausgang) << i;
+    }
+
+    // A set without a solution keeps the brute force busy for seconds: the stop ends it.
+    TVergleichsauftrag lang = a;
+    lang.Ziel = 36;
+    lang.Satz.Karten.fill({{{0, 1}, {1, 1}, {2, 1}, {3, 1}}});  // nothing ever fits: no solution
+    lang.Zeitlimit = 600000000;
+    v.starten(lang);
+    QTest::qWait(200);
+    v.stoppen();
+    ASSERT_TRUE(fertig.wait(10000));
+    EXPECT_EQ(v.laeufe()[0].Ausgang, TAusgang::Gestoppt);
+}
+
+TEST(Vergleich, ZeitlimitBeendetEinenLauf)
+{
+    TVergleichsauftrag a = auftrag(1);
+    a.Satz.Karten.fill({{{0, 1}, {1, 1}, {2, 1}, {3, 1}}});
+    a.Zeitlimit = 50000;
+    TVergleichslauf l;  // the brute force
+    laufen(a, l);
+    EXPECT_EQ(l.Ausgang, TAusgang::Zeitlimit);
+    EXPECT_GE(l.Mikrosekunden, a.Zeitlimit);
+}
+
+// The window: the table after a comparison, and its exports read back.
+TEST(Vergleich, FensterTabelleUndAusgaben)
+{
+    TOplin o;
+    o.miVergleichen->trigger();
+    auto* f = o.findChild<TVergleichsfenster*>();
+    ASSERT_NE(f, nullptr);
+    f->seWiederholungen->setValue(3);
+    f->seZiel->setValue(24);
+    f->edSeed->setText(QStringLiteral("5"));
+    QSignalSpy fertig(&f->Vergleich, &TVergleich::fertig);
+    f->btStart->click();
+    EXPECT_FALSE(f->btStart->isEnabled());
+    ASSERT_TRUE(fertig.wait(60000));
+    EXPECT_TRUE(f->btStart->isEnabled());
+    // randomsolve ran three times: its cells give the median and the span.
+    EXPECT_EQ(f->Tabelle->item(4, 0)->text(), QStringLiteral("randomsolve"));
+    EXPECT_TRUE(f->Tabelle->item(4, 1)->text().contains(QStringLiteral("× "))) << f->Tabelle->item(4, 1)->text().toStdString();
+    EXPECT_TRUE(f->Tabelle->item(4, 2)->text().contains(QStringLiteral(" – "))) << f->Tabelle->item(4, 2)->text().toStdString();
+    EXPECT_EQ(f->Tabelle->item(1, 1)->text(), QStringLiteral("gelöst"));
+
+    QTemporaryDir ordner;
+    const QString csv = ordner.filePath(QStringLiteral("vergleich.csv"));
+    ASSERT_EQ(f->csvSchreiben(csv), QString());
+    QFile datei(csv);
+    ASSERT_TRUE(datei.open(QIODevice::ReadOnly));
+    const QStringList zeilen = QString::fromUtf8(datei.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    ASSERT_EQ(zeilen.size(), 1 + static_cast<int>(f->Vergleich.laeufe().size()));
+    for (int i = 1; i < zeilen.size(); ++i) {
+        const QStringList felder = zeilen[i].split(QLatin1Char(','));
+        ASSERT_EQ(felder.size(), 8) << zeilen[i].toStdString();
+        const TVergleichslauf& l = f->Vergleich.laeufe()[i - 1];
+        EXPECT_EQ(felder[0], QLatin1String(Sucharten[l.Art].Kurzname));
+        EXPECT_EQ(felder[4].toLongLong(), l.Schritte);
+        EXPECT_EQ(felder[7].toInt(), l.Beste);
+    }
+    const QString png = ordner.filePath(QStringLiteral("vergleich.png"));
+    ASSERT_EQ(f->bildSchreiben(png), QString());
+    EXPECT_EQ(QImage(png).width(), f->ZeitDiagramm->width() + f->BestDiagramm->width());
+    const QString svg = ordner.filePath(QStringLiteral("vergleich.svg"));
+    ASSERT_EQ(f->bildSchreiben(svg), QString());
+    QFile svgDatei(svg);
+    ASSERT_TRUE(svgDatei.open(QIODevice::ReadOnly));
+    const QString text = QString::fromUtf8(svgDatei.readAll());
+    EXPECT_TRUE(text.startsWith(QStringLiteral("<?xml"))) << text.left(80).toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("<svg")));
+    const QSvgRenderer gelesen(svg);
+    ASSERT_TRUE(gelesen.isValid());
+    EXPECT_EQ(gelesen.viewBox().size(), QImage(png).size());
+    EXPECT_TRUE(f->bildSchreiben(ordner.filePath(QStringLiteral("fehlt/x.png"))).contains(QStringLiteral("existiert nicht")));
+}
+
+TEST(Vergleich, JsonLiestSichZurueck)
+{
+    TVergleichsauftrag a = auftrag(3);
+    std::vector<TVergleichslauf> laeufe = vergleichslaeufe(a);
+    for (TVergleichslauf& l : laeufe)
+        laufen(a, l);
+    const QJsonObject o = QJsonDocument::fromJson(QJsonDocument(vergleichJson(a, laeufe)).toJson()).object();
+    EXPECT_EQ(o.value(QStringLiteral("wiederholungen")).toInt(), 3);
+    EXPECT_EQ(o.value(QStringLiteral("laeufe")).toArray().size(), static_cast<int>(laeufe.size()));
+    const QJsonArray zusammen = o.value(QStringLiteral("zusammenfassung")).toArray();
+    ASSERT_EQ(zusammen.size(), static_cast<int>(Sucharten.size()));
+    const QJsonObject rs = zusammen[4].toObject();
+    EXPECT_EQ(rs.value(QStringLiteral("suche")).toString(), QStringLiteral("randomsolve"));
+    std::vector<double> schritte;
+    for (const TVergleichslauf& l : laeufe)
+        if (l.Art == 4)
+            schritte.push_back(static_cast<double>(l.Schritte));
+    const TSpanne s = spanne(schritte);
+    EXPECT_EQ(rs.value(QStringLiteral("schritte")).toObject().value(QStringLiteral("median")).toDouble(), s.Median);
+    EXPECT_EQ(rs.value(QStringLiteral("schritte")).toObject().value(QStringLiteral("min")).toDouble(), s.Min);
+    EXPECT_EQ(rs.value(QStringLiteral("schritte")).toObject().value(QStringLiteral("max")).toDouble(), s.Max);
+}
+
+}  // namespace
