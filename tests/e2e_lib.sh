@@ -17,6 +17,8 @@ werkzeuge_pruefen() {
 }
 
 arbeit=$(mktemp -d)
+# Every start a first start: settings of their own, none from the user's.
+export XDG_CONFIG_HOME=$arbeit/einstellungen
 xvfb_pid=
 programm_pid=
 befund=  # the last reading of the screen, for the failure message

@@ -8,15 +8,19 @@
 #include "mKommandozeile.h"
 #include "mOhneFenster.h"
 #include "mTipp.h"
+#include "mVergleich.h"
 #include "referenz.h"
 
 #include <gtest/gtest.h>
 
+#include <QDir>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QTest>
 
 #include <set>
 
@@ -51,6 +55,10 @@ TEST(Kommandozeile, OptionenUndIhreFehler)
         {{"--loesen", "alle", "--fest", "4=1/0", "--nur-zaehlen", "--leise"}, Art::Loesen, ""},
         {{"--tipp", "--feld", "2/3 3/2 4/3 7/3 1/3 0/3 6/3 5/0 8/3", "--fest", "0=2/3", "--karten", zweiter}, Art::Tipp, ""},
         {{"--erzeugen", "--schwierigkeit", "schwer", "--seed", "7", "--ausgabe", "neu.json"}, Art::Erzeugen, ""},
+        {{"--vergleichen", "--karten", "a.json", "--feld", "2/3 3/2 4/3 7/3 1/3 0/3 6/3 5/0 8/3", "--ziel", "30", "--seed", "4",
+          "--zeitlimit", "1", "--wiederholungen", "3", "--csv", "--leise"}, Art::Vergleichen, ""},
+        {{"--pdf", "k.pdf", "--karten", "a.json", "--kartengroesse", "5,5"}, Art::Pdf, ""},
+        {{"--ohne-einstellungen", "--zuschauen", "3"}, Art::Fenster, ""},
         // unknown, malformed, repeated
         {{"--bogus"}, Art::Fehler, "Unbekannte Option „--bogus“."},
         {{"-bogus"}, Art::Fehler, "Unbekannte Option „-bogus“."},
@@ -69,21 +77,21 @@ TEST(Kommandozeile, OptionenUndIhreFehler)
         {{"--loesen", "alle", "--tipp"}, Art::Fehler, "„--loesen“ und „--tipp“ schließen einander aus."},
         {{"--erzeugen", "-v"}, Art::Fehler, "„-v“ und „--erzeugen“ schließen einander aus."},
         // where an option counts
-        {{"--ziel", "30"}, Art::Fehler, "„--ziel“ gilt nur für --loesen randomswitchsolve und --loesen randomsolve, nicht für das Fenster."},
+        {{"--ziel", "30"}, Art::Fehler, "„--ziel“ gilt nur für --loesen randomswitchsolve, --loesen randomsolve und --vergleichen, nicht für das Fenster."},
         {{"--loesen", "bruteforce", "--ziel", "30"}, Art::Fehler,
-         "„--ziel“ gilt nur für --loesen randomswitchsolve und --loesen randomsolve, nicht für --loesen bruteforce."},
+         "„--ziel“ gilt nur für --loesen randomswitchsolve, --loesen randomsolve und --vergleichen, nicht für --loesen bruteforce."},
         {{"--loesen", "alle", "--drehen", "autoturn"}, Art::Fehler, "„--drehen“ gilt nur für --loesen randomswitchsolve, nicht für --loesen alle."},
         {{"--loesen", "backtracking", "--seed", "1"}, Art::Fehler,
-         "„--seed“ gilt nur für --loesen randomswitchsolve, --loesen randomsolve und --erzeugen, nicht für --loesen backtracking."},
+         "„--seed“ gilt nur für --loesen randomswitchsolve, --loesen randomsolve, --erzeugen und --vergleichen, nicht für --loesen backtracking."},
         {{"--loesen", "randomsolve", "--fest", "4=1/0"}, Art::Fehler, "„--fest“ gilt nur für --loesen alle und --tipp, nicht für --loesen randomsolve."},
         {{"--loesen", "bruteforce", "--feld", "0/0"}, Art::Fehler,
-         "„--feld“ gilt nur für --loesen randomswitchsolve, --loesen randomsolve und --tipp, nicht für --loesen bruteforce."},
+         "„--feld“ gilt nur für --loesen randomswitchsolve, --loesen randomsolve, --tipp und --vergleichen, nicht für --loesen bruteforce."},
         {{"--loesen", "backtracking", "--nur-zaehlen"}, Art::Fehler, "„--nur-zaehlen“ gilt nur für --loesen alle, nicht für --loesen backtracking."},
-        {{"--tipp", "--zeitlimit", "1"}, Art::Fehler, "„--zeitlimit“ gilt nur für --loesen, nicht für --tipp."},
-        {{"--erzeugen", "--karten", "a.json"}, Art::Fehler, "„--karten“ gilt nur für das Fenster, --loesen und --tipp, nicht für --erzeugen."},
-        {{"--erzeugen", "--json"}, Art::Fehler, "„--json“ gilt nur für --loesen und --tipp, nicht für --erzeugen."},
-        {{"--seed", "3"}, Art::Fehler, "„--seed“ gilt nur für --loesen randomswitchsolve, --loesen randomsolve und --erzeugen, nicht für das Fenster."},
-        {{"--leise"}, Art::Fehler, "„--leise“ gilt nur für --loesen, nicht für das Fenster."},
+        {{"--tipp", "--zeitlimit", "1"}, Art::Fehler, "„--zeitlimit“ gilt nur für --loesen und --vergleichen, nicht für --tipp."},
+        {{"--erzeugen", "--karten", "a.json"}, Art::Fehler, "„--karten“ gilt nur für das Fenster, --loesen, --tipp, --vergleichen und --pdf, nicht für --erzeugen."},
+        {{"--erzeugen", "--json"}, Art::Fehler, "„--json“ gilt nur für --loesen, --tipp und --vergleichen, nicht für --erzeugen."},
+        {{"--seed", "3"}, Art::Fehler, "„--seed“ gilt nur für --loesen randomswitchsolve, --loesen randomsolve, --erzeugen und --vergleichen, nicht für das Fenster."},
+        {{"--leise"}, Art::Fehler, "„--leise“ gilt nur für --loesen und --vergleichen, nicht für das Fenster."},
         {{"--zuschauen", "5", "--loesen", "alle"}, Art::Fehler, "„--zuschauen“ gilt nur für das Fenster, nicht für --loesen alle."},
         {{"--loesen", "alle", "-platform", "offscreen"}, Art::Fehler, "„-platform“ gilt nur für das Fenster, nicht für --loesen alle."},
         // values
@@ -112,6 +120,24 @@ TEST(Kommandozeile, OptionenUndIhreFehler)
         {{"--erzeugen", "--schwierigkeit", "hart"}, Art::Fehler,
          "Unbekannte Schwierigkeit „hart“ nach „--schwierigkeit“; möglich sind leicht, mittel, schwer und beliebig."},
         {{"--loesen", "alle", "--nur-zaehlen", "--alle-auflisten"}, Art::Fehler, "„--alle-auflisten“ und „--nur-zaehlen“ schließen einander aus."},
+        // comparing, printing, the settings
+        {{"--vergleichen", "--loesen", "alle"}, Art::Fehler, "„--loesen“ und „--vergleichen“ schließen einander aus."},
+        {{"--vergleichen", "--json", "--csv"}, Art::Fehler, "„--json“ und „--csv“ schließen einander aus."},
+        {{"--vergleichen", "--drehen", "autoturn"}, Art::Fehler, "„--drehen“ gilt nur für --loesen randomswitchsolve, nicht für --vergleichen."},
+        {{"--vergleichen", "--schritte", "5"}, Art::Fehler, "„--schritte“ gilt nur für --loesen, nicht für --vergleichen."},
+        {{"--vergleichen", "--wiederholungen", "0"}, Art::Fehler, "„--wiederholungen“ muss eine ganze Zahl von 1 bis 1000 sein, nicht „0“."},
+        {{"--loesen", "randomsolve", "--wiederholungen", "2"}, Art::Fehler,
+         "„--wiederholungen“ gilt nur für --vergleichen, nicht für --loesen randomsolve."},
+        {{"--loesen", "alle", "--csv"}, Art::Fehler, "„--csv“ gilt nur für --vergleichen, nicht für --loesen alle."},
+        {{"--pdf", ""}, Art::Fehler, "Nach „--pdf“ fehlt der Dateiname."},
+        {{"--pdf", "k.pdf", "--kartengroesse", "fünf"}, Art::Fehler, "„--kartengroesse“ muss eine Zahl von Zentimetern sein (z. B. 5,5), nicht „fünf“."},
+        {{"--pdf", "k.pdf", "--kartengroesse", "9"}, Art::Fehler,
+         "„--kartengroesse“: Karten von 9 cm: auf einer Seite A4 sind 2,0 bis 6,0 cm möglich."},
+        {{"--pdf", "k.pdf", "--kartengroesse", "1,5"}, Art::Fehler,
+         "„--kartengroesse“: Karten von 1,5 cm: auf einer Seite A4 sind 2,0 bis 6,0 cm möglich."},
+        {{"--kartengroesse", "5"}, Art::Fehler, "„--kartengroesse“ gilt nur für --pdf, nicht für das Fenster."},
+        {{"--pdf", "k.pdf", "--json"}, Art::Fehler, "„--json“ gilt nur für --loesen, --tipp und --vergleichen, nicht für --pdf."},
+        {{"--loesen", "alle", "--ohne-einstellungen"}, Art::Fehler, "„--ohne-einstellungen“ gilt nur für das Fenster, nicht für --loesen alle."},
     };
     for (const auto& f : faelle) {
         SCOPED_TRACE(f.argumente.join(QLatin1Char(' ')).toStdString());
@@ -152,6 +178,17 @@ TEST(Kommandozeile, WerteDerOptionen)
     EXPECT_EQ(a.Stufe, TStufe::Leicht);
     EXPECT_EQ(a.Ausgabe, QStringLiteral("x.json"));
     EXPECT_EQ(lies({"--erzeugen"}).Stufe, TStufe::Mittel);
+    a = lies({"--vergleichen", "--wiederholungen", "12", "--zeitlimit", "0,5", "--csv"});
+    EXPECT_EQ(a.Wiederholungen, 12);
+    EXPECT_EQ(a.Grenzen.Mikrosekunden, 500000);
+    EXPECT_TRUE(a.Csv);
+    EXPECT_EQ(lies({"--vergleichen"}).Wiederholungen, 5);
+    a = lies({"--pdf", "k.pdf", "--kartengroesse", "4.5"});
+    EXPECT_EQ(a.Pdf, QStringLiteral("k.pdf"));
+    EXPECT_EQ(a.KartenCm, 4.5);
+    EXPECT_EQ(lies({"--pdf", "k.pdf"}).KartenCm, 6.0);
+    EXPECT_TRUE(lies({"--ohne-einstellungen"}).OhneEinstellungen);
+    EXPECT_FALSE(lies({}).OhneEinstellungen);
     a = lies({"-platform", "xcb", "--display", ":3", "--zuschauen", "7"});
     EXPECT_EQ(a.Plattform, QStringLiteral("xcb"));
     EXPECT_EQ(a.Anzeige, QStringLiteral(":3"));
@@ -680,6 +717,59 @@ TEST_F(Loesen, ErzeugenMitSeedUndAusgabe)
     EXPECT_TRUE(fehlt.fehler.endsWith(Hilfezeile + QLatin1Char('\n')));
 }
 
+Lauf vergleiche(QStringList argumente)
+{
+    return fuehreAus([](const TAufruf& a, QTextStream& aus, QTextStream& fehler) { return vergleichen(a, aus, fehler, false); },
+                     std::move(argumente));
+}
+
+// --vergleichen prints the runs the comparison makes: as CSV every run with
+// the figures of that run made alone, as JSON the same with the cards and
+// the field, as text the table.
+TEST_F(Loesen, VergleichenWieEinzelneLaeufe)
+{
+    const QString feld = QStringLiteral("2/3 3/2 4/3 7/3 1/3 0/3 6/3 5/0 8/3");
+    const QStringList argumente{"--vergleichen", "--karten", mitgeliefert("zweiter.json"), "--feld", feld, "--ziel", "26",
+                                "--seed", "3", "--wiederholungen", "2", "--zeitlimit", "20"};
+    const Lauf csv = vergleiche(argumente + QStringList{"--csv"});
+    EXPECT_EQ(csv.code, 0) << csv.fehler.toStdString();
+    TVergleichsauftrag auftrag;
+    QString meldung;
+    auftrag.Satz = *TKartensatz::laden(mitgeliefert("zweiter.json"), meldung);
+    auftrag.Start = *feldAusText(feld, meldung);
+    auftrag.Ziel = 26;
+    auftrag.Seed = 3;
+    auftrag.Wiederholungen = 2;
+    std::vector<TVergleichslauf> einzeln = vergleichslaeufe(auftrag);
+    const QStringList zeilen = csv.aus.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    ASSERT_EQ(zeilen.size(), 1 + static_cast<int>(einzeln.size())) << csv.aus.toStdString();
+    EXPECT_EQ(zeilen[0], QStringLiteral("suche,lauf,seed,ergebnis,schritte,zeit_s,schritte_je_s,beste_tabelpoints"));
+    for (std::size_t i = 0; i < einzeln.size(); ++i) {
+        laufen(auftrag, einzeln[i]);
+        const QStringList f = zeilen[static_cast<int>(i) + 1].split(QLatin1Char(','));
+        SCOPED_TRACE(zeilen[static_cast<int>(i) + 1].toStdString());
+        EXPECT_EQ(f[0], QLatin1String(Sucharten[einzeln[i].Art].Kurzname));
+        EXPECT_EQ(f[2].toULongLong(), einzeln[i].Seed);
+        EXPECT_EQ(f[3], ausgangText(einzeln[i].Ausgang));
+        EXPECT_EQ(f[4].toLongLong(), einzeln[i].Schritte);
+        EXPECT_EQ(f[7].toInt(), einzeln[i].Beste);
+    }
+
+    const QJsonObject o = json(vergleiche(argumente + QStringList{"--json"}));
+    EXPECT_EQ(o.value(QStringLiteral("seed")).toInteger(), 3);
+    EXPECT_EQ(o.value(QStringLiteral("laeufe")).toArray().size(), static_cast<int>(einzeln.size()));
+    EXPECT_EQ(o.value(QStringLiteral("karten")).toObject().value(QStringLiteral("art")).toString(), QStringLiteral("datei"));
+    EXPECT_EQ(feldAus(o.value(QStringLiteral("feld"))), auftrag.Start);
+    EXPECT_FALSE(o.value(QStringLiteral("abgebrochen")).toBool());
+
+    const Lauf text = vergleiche(argumente);
+    EXPECT_TRUE(text.aus.contains(QStringLiteral("Ziel der Zufallssuchen: 26 Tabelpoints, je 2 Läufe mit den Seeds 3 bis 4\n"
+                                                 "Zeitlimit je Lauf: 20 s\n\nSuche ")))
+        << text.aus.toStdString();
+    for (const TSuchart& art : Sucharten)
+        EXPECT_TRUE(text.aus.contains(QLatin1Char('\n') + QString::fromUtf8(art.Name) + QLatin1Char(' '))) << art.Name;
+}
+
 // The program itself, as a script starts it: by default without a display and
 // without a platform chosen.
 Lauf starte(const QStringList& argumente, const QByteArray& eingabe = {}, const QStringList& setzen = {},
@@ -783,6 +873,49 @@ TEST(Programm, VolleAusgabeIstEinFehler)
         EXPECT_EQ(l.code, 2);
         EXPECT_TRUE(l.fehler.contains(QStringLiteral("Die Ausgabe ließ sich nicht schreiben (auf dem Datenträger ist kein Platz mehr).\n")))
             << l.fehler.toStdString();
+    }
+}
+
+// --pdf writes the two pages without a display; a folder that does not
+// exist is an error.
+TEST(Programm, PdfOhneBildschirm)
+{
+    QTemporaryDir ordner;
+    const QString datei = ordner.filePath(QStringLiteral("karten.pdf"));
+    const Lauf l = starte({"--pdf", datei, "--karten", mitgeliefert("zweiter.json"), "--kartengroesse", "5"});
+    EXPECT_EQ(l.code, 0) << l.fehler.toStdString();
+    EXPECT_EQ(l.aus, QStringLiteral("PDF gespeichert in „%1“.\n").arg(datei));
+    EXPECT_TRUE(l.fehler.isEmpty()) << l.fehler.toStdString();
+    QFile f(datei);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QByteArray inhalt = f.readAll();
+    EXPECT_TRUE(inhalt.startsWith("%PDF-"));
+    EXPECT_EQ(inhalt.count("/Type /Page\n") + inhalt.count("/Type /Page\r"), 2) << "two pages";
+    const Lauf fehlt = starte({"--pdf", ordner.filePath(QStringLiteral("fehlt/k.pdf"))});
+    EXPECT_EQ(fehlt.code, 2);
+    EXPECT_TRUE(fehlt.fehler.contains(QStringLiteral("existiert nicht"))) << fehlt.fehler.toStdString();
+}
+
+// The window reads and writes its settings file unless --ohne-einstellungen
+// says otherwise: then the folder of settings stays empty.
+TEST(Programm, OhneEinstellungenSchreibtNichts)
+{
+    for (const bool ohne : {false, true}) {
+        SCOPED_TRACE(ohne);
+        QTemporaryDir einstellungen;
+        QProcess p;
+        QProcessEnvironment umgebung = QProcessEnvironment::systemEnvironment();
+        umgebung.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        umgebung.insert(QStringLiteral("XDG_CONFIG_HOME"), einstellungen.path());
+        p.setProcessEnvironment(umgebung);
+        p.start(QStringLiteral(OPLIN_PROGRAMM), ohne ? QStringList{"--ohne-einstellungen"} : QStringList{});
+        ASSERT_TRUE(p.waitForStarted());
+        // The window keeps its place as soon as it is shown; give it time to.
+        const bool datei = QTest::qWaitFor([&] { return QFileInfo::exists(einstellungen.filePath(QStringLiteral("oplin/oplin.ini"))); }, 3000);
+        p.kill();
+        p.waitForFinished();
+        EXPECT_EQ(datei, !ohne);
+        EXPECT_EQ(QDir(einstellungen.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries).isEmpty(), ohne);
     }
 }
 

@@ -5,9 +5,12 @@
 #include "mZufall.h"
 
 #include <QJsonArray>
+#include <QLocale>
 #include <QThread>
 
 #include <algorithm>
+#include <cmath>
+#include <map>
 
 QString ausgangText(TAusgang ausgang)
 {
@@ -85,6 +88,81 @@ TSpanne spanne(std::vector<double> werte)
     return {n % 2 ? werte[n / 2] : (werte[n / 2 - 1] + werte[n / 2]) / 2, werte.front(), werte.back()};
 }
 
+namespace {
+
+const QLocale Deutsch(QLocale::German, QLocale::Germany);
+
+// Seconds as a person reads them: "850 µs", "12,3 ms", "4,56 s".
+QString zeitText(double sekunden)
+{
+    if (sekunden < 1e-3)
+        return Deutsch.toString(sekunden * 1e6, 'f', 0) + QStringLiteral(" µs");
+    if (sekunden < 1)
+        return Deutsch.toString(sekunden * 1e3, 'g', 3) + QStringLiteral(" ms");
+    return Deutsch.toString(sekunden, 'g', 3) + QStringLiteral(" s");
+}
+
+QString zahlText(double zahl) { return Deutsch.toString(std::llround(zahl)); }
+
+// One value, or for several runs the median and the span.
+QString spannenText(const std::vector<double>& werte, QString (*text)(double))
+{
+    if (werte.empty())
+        return {};
+    const TSpanne s = spanne(werte);
+    if (werte.size() == 1)
+        return text(s.Median);
+    return QStringLiteral("%1 (%2 – %3)").arg(text(s.Median), text(s.Min), text(s.Max));
+}
+
+}  // namespace
+
+QStringList vergleichSpalten()
+{
+    return {QStringLiteral("Suche"), QStringLiteral("Ergebnis"),   QStringLiteral("Schritte"),
+            QStringLiteral("Zeit"),  QStringLiteral("Schritte/s"), QStringLiteral("beste Tabelpoints")};
+}
+
+std::vector<QStringList> vergleichTabelle(const std::vector<TVergleichslauf>& laeufe)
+{
+    std::vector<QStringList> zeilen;
+    for (int32_t art = 0; art < static_cast<int32_t>(Sucharten.size()); ++art) {
+        std::vector<double> schritte, zeiten, raten, beste;
+        std::map<TAusgang, int> ausgaenge;
+        int offen = 0;
+        for (const TVergleichslauf& l : laeufe) {
+            if (l.Art != art)
+                continue;
+            if (l.Ausgang == TAusgang::Laeuft) {
+                ++offen;
+                continue;
+            }
+            const double sekunden = static_cast<double>(l.Mikrosekunden) / 1e6;
+            ++ausgaenge[l.Ausgang];
+            schritte.push_back(static_cast<double>(l.Schritte));
+            zeiten.push_back(sekunden);
+            raten.push_back(sekunden > 0 ? static_cast<double>(l.Schritte) / sekunden : 0);
+            beste.push_back(l.Beste);
+        }
+        QStringList ergebnis;
+        for (const auto& [a, n] : ausgaenge)
+            ergebnis << (schritte.size() > 1 || offen ? QStringLiteral("%1× %2").arg(n).arg(ausgangText(a)) : ausgangText(a));
+        if (offen)
+            ergebnis << (offen == 1 ? QStringLiteral("1 läuft") : QStringLiteral("%1 laufen").arg(offen));
+        zeilen.push_back({QString::fromUtf8(Sucharten[art].Name), ergebnis.join(QStringLiteral(", ")),
+                          spannenText(schritte, zahlText), spannenText(zeiten, zeitText), spannenText(raten, zahlText),
+                          spannenText(beste, zahlText)});
+    }
+    return zeilen;
+}
+
+QJsonValue seedJson(uint64_t seed)
+{
+    if (seed > static_cast<uint64_t>(INT64_MAX))
+        return QString::number(seed);
+    return static_cast<qint64>(seed);
+}
+
 QString vergleichCsv(const std::vector<TVergleichslauf>& laeufe)
 {
     QString text = QStringLiteral("suche,lauf,seed,ergebnis,schritte,zeit_s,schritte_je_s,beste_tabelpoints\n");
@@ -113,7 +191,7 @@ QJsonObject vergleichJson(const TVergleichsauftrag& auftrag, const std::vector<T
         alle.append(QJsonObject{
             {QStringLiteral("suche"), QLatin1String(Sucharten[l.Art].Kurzname)},
             {QStringLiteral("lauf"), l.Nummer},
-            {QStringLiteral("seed"), QString::number(l.Seed)},
+            {QStringLiteral("seed"), seedJson(l.Seed)},
             {QStringLiteral("ergebnis"), ausgangText(l.Ausgang)},
             {QStringLiteral("schritte"), static_cast<qint64>(l.Schritte)},
             {QStringLiteral("zeit_s"), static_cast<double>(l.Mikrosekunden) / 1e6},
@@ -146,7 +224,7 @@ QJsonObject vergleichJson(const TVergleichsauftrag& auftrag, const std::vector<T
     return {
         {QStringLiteral("ziel"), auftrag.Ziel},
         {QStringLiteral("wiederholungen"), auftrag.Wiederholungen},
-        {QStringLiteral("seed"), QString::number(auftrag.Seed)},
+        {QStringLiteral("seed"), seedJson(auftrag.Seed)},
         {QStringLiteral("zeitlimit_s"), static_cast<double>(auftrag.Zeitlimit) / 1e6},
         {QStringLiteral("laeufe"), alle},
         {QStringLiteral("zusammenfassung"), zusammen},

@@ -81,6 +81,16 @@ struct TSpanne {
 };
 TSpanne spanne(std::vector<double> werte);
 
+// The table of a comparison, one row per kind of search: its name, the
+// outcomes ("gelöst", "3× Ziel erreicht, 2× Zeitlimit", "1 laufen"), steps,
+// time, steps a second and best total, each for several runs as median and
+// span ("1,2 s (0,9 s – 2,1 s)"); empty cells before its first run ends.
+QStringList vergleichSpalten();
+std::vector<QStringList> vergleichTabelle(const std::vector<TVergleichslauf>& laeufe);
+
+// A seed as JSON: a number, or above 2^63 - 1 its digits as a string.
+QJsonValue seedJson(uint64_t seed);
+
 // Every run as one line of comma-separated values with a header line.
 QString vergleichCsv(const std::vector<TVergleichslauf>& laeufe);
 // The runs and, per search, the spans of time, steps and best totals.

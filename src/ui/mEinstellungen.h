@@ -1,6 +1,6 @@
 // The settings that last from one start to the next: what the window shows
 // and how it was left, read at start and written whenever it changes. The
-// program's own start keeps them in ~/.config/oplin/oplin.conf (organisation
+// program's own start keeps them in ~/.config/oplin/oplin.ini (organisation
 // and program as the desktop entry's name oplin); a window without a settings
 // file (the tests, --ohne-einstellungen) keeps and writes nothing.
 #pragma once

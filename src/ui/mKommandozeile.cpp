@@ -2,6 +2,7 @@
 // named, and the help text made from the same table.
 #include "mKommandozeile.h"
 
+#include "mDrucken.h"
 #include "mFeldtext.h"
 
 #include <array>
@@ -11,12 +12,14 @@
 namespace {
 
 // Where an option counts, as bits: the window, each search of --loesen,
-// --tipp, --erzeugen.
+// --tipp, --erzeugen, --vergleichen, --pdf.
 enum TBereich : uint32_t {
     Fenster = 1,
     Loesen = 0b11111 << 1,  // bit 1 + index of the search
     Tipp = 1 << 6,
     Erzeugen = 1 << 7,
+    Vergleichen = 1 << 8,
+    Pdf = 1 << 9,
     Zufallssuchen = 0b01100 << 1,
 };
 constexpr uint32_t suche(int32_t index) { return 1u << (1 + index); }
@@ -32,36 +35,42 @@ struct TOption {
 // The options by their index, in the order of the help; an empty name
 // starts the next part of the help, whose heading is its text.
 enum TIndex {
-    HilfeOption, HilfeMitQtOption, VersionOption, KartenOption, Teil1, ZuschauenOption, Teil2, LoesenOption,
-    FeldOption, ZielOption, DrehenOption, SeedOption, ZeitlimitOption, SchritteOption, FestOption,
-    AlleAuflistenOption, NurZaehlenOption, LeiseOption, JsonOption, Teil3, TippOption, Teil4, ErzeugenOption,
-    SchwierigkeitOption, AusgabeOption, AnzahlOptionen
+    HilfeOption, HilfeMitQtOption, VersionOption, KartenOption, Teil1, ZuschauenOption, OhneEinstellungenOption,
+    Teil2, LoesenOption, FeldOption, ZielOption, DrehenOption, SeedOption, ZeitlimitOption, SchritteOption,
+    FestOption, AlleAuflistenOption, NurZaehlenOption, LeiseOption, JsonOption, Teil3, TippOption, Teil4,
+    ErzeugenOption, SchwierigkeitOption, AusgabeOption, Teil5, VergleichenOption, WiederholungenOption, CsvOption,
+    Teil6, PdfOption, KartengroesseOption, AnzahlOptionen
 };
 const TOption Optionen[AnzahlOptionen] = {
     {"help", 'h', nullptr, 0, "Zeigt diese Hilfe."},
     {"help-all", 0, nullptr, 0, "Zeigt diese Hilfe mit den Optionen von Qt für das Fenster."},
     {"version", 'v', nullptr, 0, "Zeigt die Version."},
-    {"karten", 0, "DATEI", Fenster | Loesen | Tipp,
+    {"karten", 0, "DATEI", Fenster | Loesen | Tipp | Vergleichen | Pdf,
      "Kartensatz aus der JSON-Datei DATEI (höchstens 64 KiB) statt der eingebauten Karten; mit „-“ von der "
-     "Standardeingabe. Für das Fenster, --loesen und --tipp."},
+     "Standardeingabe. Für das Fenster, --loesen, --tipp, --vergleichen und --pdf."},
     {"", 0, nullptr, 0, "Fenster"},
     {"zuschauen", 0, "N", Fenster,
      "Öffnet das Fenster im Zuschaumodus: jede Suche zeigt jeden Schritt, N Schritte je Sekunde (1 bis 1000)."},
+    {"ohne-einstellungen", 0, nullptr, Fenster,
+     "Öffnet das Fenster wie beim ersten Start und speichert keine Einstellungen."},
     {"", 0, nullptr, 0, "Suche ohne Fenster"},
     {"loesen", 0, "NAME", Loesen,
      "Führt eine Suche ohne Fenster aus und gibt das Ergebnis aus. NAME: bruteforce, backtracking, "
      "randomswitchsolve, randomsolve oder alle (alle Lösungen: zählt sie und führt die ersten 1000 bis auf "
      "Drehung des ganzen Feldes auf)."},
-    {"feld", 0, "FELD", Zufallssuchen | Tipp,
-     "Startfeld von randomswitchsolve, randomsolve und --tipp: neun Paare Karte/Lage nach Platz 0 bis 8, "
+    {"feld", 0, "FELD", Zufallssuchen | Tipp | Vergleichen,
+     "Startfeld von randomswitchsolve, randomsolve, --tipp und --vergleichen: neun Paare Karte/Lage nach Platz 0 bis 8, "
      "z. B. \"2/3 3/2 4/3 7/3 1/3 0/3 6/3 5/0 8/3\" (Vorgabe: Karte n auf Platz n in Lage 0)."},
-    {"ziel", 0, "N", Zufallssuchen,
+    {"ziel", 0, "N", Zufallssuchen | Vergleichen,
      "Ziel von randomswitchsolve und randomsolve in Tabelpoints, 12 bis 36 (Vorgabe: 36)."},
     {"drehen", 0, "ART", suche(2), "Drehalgorithmus von randomswitchsolve: bruteturn (Vorgabe) oder autoturn."},
-    {"seed", 0, "N", Zufallssuchen | Erzeugen,
-     "Startwert des Zufalls von randomswitchsolve, randomsolve und --erzeugen, 0 bis 18446744073709551615. "
-     "Ohne ihn kommt er aus der Uhr und wird mit ausgegeben, damit sich jeder Lauf wiederholen lässt."},
-    {"zeitlimit", 0, "S", Loesen, "Beendet die Suche nach S Sekunden (z. B. 2,5) wie Strg+C, mit Rückgabewert 3."},
+    {"seed", 0, "N", Zufallssuchen | Erzeugen | Vergleichen,
+     "Startwert des Zufalls von randomswitchsolve, randomsolve, --erzeugen und --vergleichen (dort nimmt Lauf i "
+     "N + i − 1), 0 bis 18446744073709551615. Ohne ihn kommt er aus der Uhr und wird mit ausgegeben, damit sich "
+     "jeder Lauf wiederholen lässt."},
+    {"zeitlimit", 0, "S", Loesen | Vergleichen,
+     "Beendet die Suche nach S Sekunden (z. B. 2,5) wie Strg+C, mit Rückgabewert 3; bei --vergleichen jeden "
+     "Lauf (Vorgabe: 10), mit dem Ergebnis „Zeitlimit“."},
     {"schritte", 0, "N", Loesen,
      "Beendet die Suche, sobald ihre Zählung N erreicht (Aufstellungen, geprüfte Lagen, Schritte oder gelegte "
      "Karten), wie Strg+C, mit Rückgabewert 3."},
@@ -70,8 +79,9 @@ const TOption Optionen[AnzahlOptionen] = {
      "z. B. \"4=1/0,0=2/3\"."},
     {"alle-auflisten", 0, nullptr, suche(4), "--loesen alle führt jede Lösung auf, nicht nur die ersten 1000."},
     {"nur-zaehlen", 0, nullptr, suche(4), "--loesen alle gibt nur die Zahl der Lösungen aus."},
-    {"leise", 0, nullptr, Loesen, "Keine Fortschrittszeile auf der Standardfehlerausgabe."},
-    {"json", 0, nullptr, Loesen | Tipp, "Gibt das Ergebnis von --loesen oder --tipp als ein JSON-Objekt aus."},
+    {"leise", 0, nullptr, Loesen | Vergleichen, "Keine Fortschrittszeile auf der Standardfehlerausgabe."},
+    {"json", 0, nullptr, Loesen | Tipp | Vergleichen,
+     "Gibt das Ergebnis von --loesen, --tipp oder --vergleichen als ein JSON-Objekt aus."},
     {"", 0, nullptr, 0, "Tipp ohne Fenster"},
     {"tipp", 0, nullptr, Tipp,
      "Nennt einen Zug zur nächsten Lösung, z. B. „Karte 5 auf Platz 2, Lage 1“ (mit --karten, --feld, --fest "
@@ -82,6 +92,18 @@ const TOption Optionen[AnzahlOptionen] = {
      "Kartendatei aus (mit --seed)."},
     {"schwierigkeit", 0, "STUFE", Erzeugen, "Schwierigkeit von --erzeugen: leicht, mittel (Vorgabe), schwer oder beliebig."},
     {"ausgabe", 0, "DATEI", Erzeugen, "--erzeugen schreibt den Satz in DATEI statt auf die Standardausgabe."},
+    {"", 0, nullptr, 0, "Die Suchen vergleichen"},
+    {"vergleichen", 0, nullptr, Vergleichen,
+     "Lässt jede Suche vom selben Feld aus laufen, ungesehen und in mehreren Threads, die Zufallssuchen mehrmals, "
+     "und gibt eine Tabelle mit Median und Spanne aus (mit --karten, --feld, --ziel, --seed, --zeitlimit, "
+     "--wiederholungen, --json oder --csv)."},
+    {"wiederholungen", 0, "N", Vergleichen, "Läufe jeder Zufallssuche von --vergleichen, 1 bis 1000 (Vorgabe: 5)."},
+    {"csv", 0, nullptr, Vergleichen, "Gibt jeden Lauf von --vergleichen als eine Zeile mit Kommas aus."},
+    {"", 0, nullptr, 0, "Drucken"},
+    {"pdf", 0, "DATEI", Pdf,
+     "Schreibt die Karten zum Ausschneiden mit Schnittmarken und ihre Lösung als PDF in DATEI (mit --karten und "
+     "--kartengroesse)."},
+    {"kartengroesse", 0, "CM", Pdf, "Kantenlänge der Karten im PDF in Zentimetern, z. B. 5,5 (Vorgabe: 6)."},
 };
 
 // Qt's own options of the window: the application object takes them from
@@ -135,6 +157,10 @@ QString bereichText(uint32_t bereich)
         teile << QStringLiteral("--tipp");
     if (bereich & Erzeugen)
         teile << QStringLiteral("--erzeugen");
+    if (bereich & Vergleichen)
+        teile << QStringLiteral("--vergleichen");
+    if (bereich & Pdf)
+        teile << QStringLiteral("--pdf");
     return aufzaehlung(teile);
 }
 
@@ -226,7 +252,8 @@ TAufruf auswerten(const QStringList& argumente)
     }
 
     // What the call does: one of these, or the window.
-    constexpr TIndex Arten[] = {HilfeOption, HilfeMitQtOption, VersionOption, LoesenOption, TippOption, ErzeugenOption};
+    constexpr TIndex Arten[] = {HilfeOption, HilfeMitQtOption, VersionOption,     LoesenOption,
+                                TippOption,  ErzeugenOption,   VergleichenOption, PdfOption};
     const TOption* art = nullptr;
     for (const TIndex k : Arten)
         if (angaben[k]) {
@@ -269,6 +296,14 @@ TAufruf auswerten(const QStringList& argumente)
         a.Art = TAufruf::TArt::Erzeugen;
         bereich = Erzeugen;
         bereichName = QStringLiteral("--erzeugen");
+    } else if (artIndex == VergleichenOption) {
+        a.Art = TAufruf::TArt::Vergleichen;
+        bereich = Vergleichen;
+        bereichName = QStringLiteral("--vergleichen");
+    } else if (artIndex == PdfOption) {
+        a.Art = TAufruf::TArt::Pdf;
+        bereich = Pdf;
+        bereichName = QStringLiteral("--pdf");
     }
     if (bereich != Fenster && !qtOption.isEmpty())
         return fehler(QStringLiteral("„%1“ gilt nur für das Fenster, nicht für %2.").arg(qtOption, bereichName));
@@ -303,6 +338,12 @@ TAufruf auswerten(const QStringList& argumente)
     if (angaben[AusgabeOption])
         if (auto f = datei(AusgabeOption, a.Ausgabe))
             return *f;
+    if (angaben[PdfOption])
+        if (auto f = datei(PdfOption, a.Pdf))
+            return *f;
+    if (angaben[WiederholungenOption])
+        if (auto f = ganzeZahl(WiederholungenOption, 1, 1000, a.Wiederholungen))
+            return *f;
     if (angaben[ZuschauenOption])
         if (auto f = ganzeZahl(ZuschauenOption, 1, 1000, a.Zuschauen))
             return *f;
@@ -326,16 +367,29 @@ TAufruf auswerten(const QStringList& argumente)
             return fehler(QStringLiteral("„%1“ muss eine ganze Zahl von 0 bis 18446744073709551615 sein, nicht „%2“.")
                               .arg(angabe(SeedOption).Schreibung, wert));
     }
-    if (angaben[ZeitlimitOption]) {
-        // Seconds with a decimal point or comma, down to the microsecond.
-        QString wert = angabe(ZeitlimitOption).Wert;
+    // A number with a decimal point or comma; NaN when it is none.
+    const auto kommazahl = [&](TIndex k) {
+        QString wert = angabe(k).Wert;
         bool zahl = false;
-        const double sekunden = wert.replace(QLatin1Char(','), QLatin1Char('.')).toDouble(&zahl);
-        if (!zahl || !std::isfinite(sekunden) || sekunden < 1e-6 || sekunden > 1e9)
+        const double gelesen = wert.replace(QLatin1Char(','), QLatin1Char('.')).toDouble(&zahl);
+        return zahl && std::isfinite(gelesen) ? gelesen : std::nan("");
+    };
+    if (angaben[ZeitlimitOption]) {
+        // Seconds, down to the microsecond.
+        const double sekunden = kommazahl(ZeitlimitOption);
+        if (!(sekunden >= 1e-6 && sekunden <= 1e9))
             return fehler(QStringLiteral("„%1“ muss eine Zahl von Sekunden von 0,000001 bis 1000000000 sein "
                                          "(z. B. 2,5), nicht „%2“.")
                               .arg(angabe(ZeitlimitOption).Schreibung, angabe(ZeitlimitOption).Wert));
         a.Grenzen.Mikrosekunden = std::llround(sekunden * 1e6);
+    }
+    if (angaben[KartengroesseOption]) {
+        a.KartenCm = kommazahl(KartengroesseOption);
+        if (std::isnan(a.KartenCm))
+            return fehler(QStringLiteral("„%1“ muss eine Zahl von Zentimetern sein (z. B. 5,5), nicht „%2“.")
+                              .arg(angabe(KartengroesseOption).Schreibung, angabe(KartengroesseOption).Wert));
+        if (const QString passt = kartengroesseFehler(a.KartenCm, druckseite()); !passt.isEmpty())
+            return fehler(QStringLiteral("„%1“: %2").arg(angabe(KartengroesseOption).Schreibung, passt));
     }
     if (angaben[FeldOption]) {
         QString meldung;
@@ -357,6 +411,9 @@ TAufruf auswerten(const QStringList& argumente)
                               .arg(angabe(SchwierigkeitOption).Wert, angabe(SchwierigkeitOption).Schreibung));
         a.Stufe = *stufe;
     }
+    if (angaben[JsonOption] && angaben[CsvOption])
+        return fehler(QStringLiteral("„%1“ und „%2“ schließen einander aus.")
+                          .arg(angabe(JsonOption).Schreibung, angabe(CsvOption).Schreibung));
     if (angaben[AlleAuflistenOption] && angaben[NurZaehlenOption])
         return fehler(QStringLiteral("„%1“ und „%2“ schließen einander aus.")
                           .arg(angabe(AlleAuflistenOption).Schreibung, angabe(NurZaehlenOption).Schreibung));
@@ -364,6 +421,8 @@ TAufruf auswerten(const QStringList& argumente)
     a.NurZaehlen = angaben[NurZaehlenOption].has_value();
     a.Leise = angaben[LeiseOption].has_value();
     a.Json = angaben[JsonOption].has_value();
+    a.Csv = angaben[CsvOption].has_value();
+    a.OhneEinstellungen = angaben[OhneEinstellungenOption].has_value();
     return a;
 }
 
@@ -423,8 +482,9 @@ QString hilfeText(bool mitQt)
 
     QString text = QStringLiteral("Aufruf: oplin [Optionen]\n");
     text += umbrechen(QStringLiteral("Oplin Puzzle löst ein Legespiel aus neun Karten, deren Seiten Kopf oder Fuß einer von "
-                                     "vier Figuren zeigen, im Fenster oder ohne. Ohne --loesen, --tipp und --erzeugen "
-                                     "öffnet sich das Fenster; dafür braucht es eine grafische Sitzung."),
+                                     "vier Figuren zeigen, im Fenster oder ohne. Ohne --loesen, --tipp, --erzeugen, "
+                                     "--vergleichen und --pdf öffnet sich das Fenster; dafür braucht es eine grafische "
+                                     "Sitzung."),
                       0, 0);
     text += QStringLiteral("\nOptionen:\n");
     for (qsizetype i = 0; i < zeilen.size(); ++i) {
@@ -441,9 +501,12 @@ QString hilfeText(bool mitQt)
                            "  oplin --loesen randomswitchsolve --drehen autoturn --ziel 30 --seed 7 --json\n"
                            "  oplin --loesen alle --nur-zaehlen --karten - < meine-karten.json\n"
                            "  oplin --tipp --feld \"2/3 3/2 4/3 7/3 1/3 0/3 6/3 5/0 8/3\"\n"
-                           "  oplin --erzeugen --schwierigkeit schwer --ausgabe neu.json\n\nRückgabewert:\n");
+                           "  oplin --erzeugen --schwierigkeit schwer --ausgabe neu.json\n"
+                           "  oplin --vergleichen --wiederholungen 10 --zeitlimit 2 --csv > vergleich.csv\n"
+                           "  oplin --pdf karten.pdf --karten neu.json --kartengroesse 5\n\nRückgabewert:\n");
     const char* const Rueckgaben[][2] = {
-        {"0", "Ziel erreicht (bei alle: mindestens eine Lösung), Tipp gegeben oder Rätsel gelöst, Satz erzeugt."},
+        {"0", "Ziel erreicht (bei alle: mindestens eine Lösung), Tipp gegeben oder Rätsel gelöst, Satz erzeugt, "
+              "Vergleich beendet, PDF geschrieben."},
         {"1", "Ziel nicht erreicht, keine Lösung; ob es keine gibt, zeigen nur bruteforce und alle."},
         {"2", "Falscher Aufruf, fehlerhafte Kartendatei, Ausgabe nicht geschrieben oder keine grafische Sitzung für "
               "das Fenster; die Meldung steht auf der Standardfehlerausgabe."},

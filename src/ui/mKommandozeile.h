@@ -20,7 +20,7 @@ inline constexpr const char* Programmversion = "0.1.0.1";
 inline constexpr const char* Kurznamen[5] = {"bruteforce", "backtracking", "randomswitchsolve", "randomsolve", "alle"};
 
 struct TAufruf {
-    enum class TArt { Fenster, Hilfe, HilfeMitQt, Version, Loesen, Tipp, Erzeugen, Fehler };
+    enum class TArt { Fenster, Hilfe, HilfeMitQt, Version, Loesen, Tipp, Erzeugen, Vergleichen, Pdf, Fehler };
     TArt Art = TArt::Fenster;
     QString Text;    // the fault, for Fehler
     QString Karten;  // a card file, "-" for standard input; empty: the built-in cards
@@ -35,9 +35,14 @@ struct TAufruf {
     bool NurZaehlen = false;       // --loesen alle prints only the counts
     TStufe Stufe = TStufe::Mittel; // of --erzeugen
     QString Ausgabe;               // --erzeugen writes the set there; empty: to standard output
+    int32_t Wiederholungen = 5;    // --vergleichen: runs of each random search
+    bool Csv = false;              // --vergleichen: one line of comma-separated values a run
+    QString Pdf;                   // --pdf: the file written
+    double KartenCm = 6.0;         // --pdf: the edge of a card
     bool Leise = false;   // no progress line on standard error
     bool Json = false;    // the result as one JSON object
     int32_t Zuschauen = 0;  // the window opens watching at so many steps a second; 0: not watching
+    bool OhneEinstellungen = false;  // the window reads and writes no settings
     QString Plattform;  // Qt's options -platform and -display, for the window
     QString Anzeige;
 };

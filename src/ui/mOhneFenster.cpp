@@ -1,14 +1,17 @@
 // The runs without a window and their results as text and JSON.
 #include "mOhneFenster.h"
 
+#include "mDrucken.h"
 #include "mFeldmodell.h"
 #include "mFormat.h"
 #include "mKopfUndFuss.h"
 #include "mSchwierigkeit.h"
 #include "mSignale.h"
 #include "mTipptexte.h"
+#include "mVergleich.h"
 #include "mZufall.h"
 
+#include <QEventLoop>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -23,15 +26,8 @@ namespace {
 // A seed from the clock, below 2^53 so that every JSON reader takes it exactly.
 uint64_t uhrSeed() { return TZufall().randomize() & ((uint64_t{1} << 53) - 1); }
 
-// A seed as JSON: a number, or above 2^63 - 1 its digits as a string.
-QJsonValue seedJson(const std::optional<uint64_t>& seed)
-{
-    if (!seed)
-        return QJsonValue::Null;
-    if (*seed > static_cast<uint64_t>(INT64_MAX))
-        return QString::number(*seed);
-    return static_cast<qint64>(*seed);
-}
+// A seed as JSON, null for none.
+QJsonValue seedJson(const std::optional<uint64_t>& seed) { return seed ? ::seedJson(*seed) : QJsonValue(QJsonValue::Null); }
 
 QString kante(const TKartensatz& satz, const TLage& lage, int32_t seite)
 {
@@ -373,5 +369,92 @@ int raetselErzeugen(const TAufruf& aufruf, QTextStream& aus, QTextStream& fehler
                   .arg(seed)
                   .arg(e.Schwierigkeit.Grad)
            << Qt::endl;
+    return 0;
+}
+
+int vergleichen(const TAufruf& aufruf, QTextStream& aus, QTextStream& fehler, bool fortschritt)
+{
+    const std::optional<TQuelle> quelle = kartenLesen(aufruf, fehler);
+    if (!quelle)
+        return 2;
+    TVergleichsauftrag auftrag;
+    auftrag.Satz = quelle->Satz;
+    for (int32_t p = 0; p < 9; ++p)
+        auftrag.Start[p] = {p, 0};
+    if (aufruf.Feld)
+        auftrag.Start = *aufruf.Feld;
+    auftrag.Ziel = aufruf.Ziel;
+    auftrag.Wiederholungen = aufruf.Wiederholungen;
+    auftrag.Seed = aufruf.Seed ? *aufruf.Seed : uhrSeed();
+    if (aufruf.Grenzen.Mikrosekunden > 0)
+        auftrag.Zeitlimit = aufruf.Grenzen.Mikrosekunden;
+
+    // Ctrl+C and SIGTERM reach every run through the engine's own check.
+    TVergleich vergleich;
+    QEventLoop schleife;
+    QObject::connect(&vergleich, &TVergleich::fertig, &schleife, &QEventLoop::quit);
+    int fertig = 0;
+    if (fortschritt)
+        QObject::connect(&vergleich, &TVergleich::laufFertig, [&] {
+            fehler << QStringLiteral("\r%1 von %2 Läufen beendet").arg(++fertig).arg(vergleich.laeufe().size()) << "\x1b[K"
+                   << Qt::flush;
+        });
+    vergleich.starten(auftrag);
+    schleife.exec();
+    if (fortschritt)
+        fehler << "\r\x1b[K" << Qt::flush;
+
+    const int signal = TSignalwache::empfangen();
+    const QString abbruch = signal == SIGTERM ? QStringLiteral("SIGTERM") : signal ? QStringLiteral("SIGINT") : QString();
+    const std::vector<TVergleichslauf>& laeufe = vergleich.laeufe();
+    if (aufruf.Csv) {
+        aus << vergleichCsv(laeufe);
+    } else if (aufruf.Json) {
+        QJsonObject o = vergleichJson(auftrag, laeufe);
+        o.insert(QStringLiteral("karten"), quelle->Json);
+        o.insert(QStringLiteral("feld"), feldJson(auftrag.Start));
+        o.insert(QStringLiteral("abgebrochen"), !abbruch.isEmpty());
+        o.insert(QStringLiteral("abbruch"), abbruch.isEmpty() ? QJsonValue(QJsonValue::Null) : QJsonValue(abbruch));
+        aus << QJsonDocument(o).toJson(QJsonDocument::Compact) << '\n';
+    } else {
+        const QLocale deutsch(QLocale::German);
+        aus << QStringLiteral("Karten: %1\n").arg(quelle->Name)
+            << QStringLiteral("Vergleich der Suchen%1\n")
+                   .arg(abbruch.isEmpty() ? QString()
+                                          : QStringLiteral(" – abgebrochen (%1)").arg(signal == SIGTERM ? abbruch : QStringLiteral("Strg+C")))
+            << QStringLiteral("Ziel der Zufallssuchen: %1 Tabelpoints, je %2 Läufe mit den Seeds %3 bis %4\n")
+                   .arg(auftrag.Ziel)
+                   .arg(auftrag.Wiederholungen)
+                   .arg(auftrag.Seed)
+                   .arg(auftrag.Seed + static_cast<uint64_t>(auftrag.Wiederholungen - 1))
+            << QStringLiteral("Zeitlimit je Lauf: %1 s\n\n")
+                   .arg(deutsch.toString(static_cast<double>(auftrag.Zeitlimit) / 1e6, 'g', 15));
+        // Columns as wide as their widest cell.
+        std::vector<QStringList> zeilen = vergleichTabelle(laeufe);
+        zeilen.insert(zeilen.begin(), vergleichSpalten());
+        std::vector<qsizetype> breiten(zeilen.front().size(), 0);
+        for (const QStringList& z : zeilen)
+            for (qsizetype i = 0; i < z.size(); ++i)
+                breiten[i] = std::max(breiten[i], z[i].size());
+        for (const QStringList& z : zeilen) {
+            QString zeile;
+            for (qsizetype i = 0; i < z.size(); ++i)
+                zeile += z[i].leftJustified(breiten[i]) + QStringLiteral("  ");
+            aus << zeile.trimmed() << '\n';
+        }
+    }
+    aus << Qt::flush;
+    return signal ? 128 + signal : 0;
+}
+
+int pdfErstellen(const TAufruf& aufruf, QTextStream& aus, QTextStream& fehler)
+{
+    const std::optional<TQuelle> quelle = kartenLesen(aufruf, fehler);
+    if (!quelle)
+        return 2;
+    QString meldung;
+    if (!pdfSchreiben(aufruf.Pdf, quelle->Satz, satzname(aufruf.Karten), aufruf.KartenCm, meldung))
+        return fehlerMelden(fehler, meldung);
+    aus << QStringLiteral("PDF gespeichert in „%1“.\n").arg(aufruf.Pdf) << Qt::flush;
     return 0;
 }

@@ -24,6 +24,20 @@ int loesen(const TAufruf& aufruf, QTextStream& aus, QTextStream& fehler, bool fo
 // solution keeps the held cards, 2 on a faulty card file.
 int tippen(const TAufruf& aufruf, QTextStream& aus, QTextStream& fehler);
 
+// Compares the searches (--vergleichen) from the field of --feld: every
+// search once, the random ones Wiederholungen times with the seeds S, S + 1
+// ..., each run within the time limit (10 s unless --zeitlimit), in worker
+// threads; prints the table, or every run as CSV, or JSON. A line on fehler
+// counts the runs ended when fortschritt says so. Ctrl+C or SIGTERM stop
+// every run; the runs are printed as they ended, marked "abgebrochen".
+// Returns 0, 2 on a faulty card file, 130 or 143 after a signal.
+int vergleichen(const TAufruf& aufruf, QTextStream& aus, QTextStream& fehler, bool fortschritt);
+
+// Writes the cards and their solution as a PDF (--pdf), whole or not at
+// all; needs a GUI application (fonts) but no display. Returns 0, or 2 on a
+// faulty card file or a file that cannot be written.
+int pdfErstellen(const TAufruf& aufruf, QTextStream& aus, QTextStream& fehler);
+
 // A new set of the difficulty asked for, as a card file on aus or written to
 // the file of --ausgabe (whole or not at all); the line that names its seed
 // and difficulty goes to fehler. Returns 0, or 2 when the file cannot be

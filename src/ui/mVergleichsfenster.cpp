@@ -27,36 +27,12 @@
 
 #include <cerrno>
 #include <cmath>
-#include <map>
 
 namespace {
-
-const QLocale Deutsch(QLocale::German, QLocale::Germany);
 
 // A colour per kind of search, in the charts.
 const QColor Farben[Sucharten.size()] = {QColor(0x1f, 0x77, 0xb4), QColor(0xff, 0x7f, 0x0e), QColor(0x2c, 0xa0, 0x2c),
                                          QColor(0xd6, 0x27, 0x28), QColor(0x94, 0x67, 0xbd), QColor(0x8c, 0x56, 0x4b)};
-
-// Seconds as a person reads them: "850 µs", "12,3 ms", "4,56 s".
-QString zeitText(double sekunden)
-{
-    if (sekunden < 1e-3)
-        return Deutsch.toString(sekunden * 1e6, 'f', 0) + QStringLiteral(" µs");
-    if (sekunden < 1)
-        return Deutsch.toString(sekunden * 1e3, 'g', 3) + QStringLiteral(" ms");
-    return Deutsch.toString(sekunden, 'g', 3) + QStringLiteral(" s");
-}
-
-QString zahlText(double zahl) { return Deutsch.toString(std::llround(zahl)); }
-
-// One value, or for several runs the median and the span: "1,2 s (0,9 s – 2,1 s)".
-QString spannenText(const std::vector<double>& werte, QString (*text)(double))
-{
-    const TSpanne s = spanne(werte);
-    if (werte.size() == 1)
-        return text(s.Median);
-    return QStringLiteral("%1 (%2 – %3)").arg(text(s.Median), text(s.Min), text(s.Max));
-}
 
 // Writes inhalt whole or not at all; the reason in German when it fails.
 QString speichern(const QString& datei, const QByteArray& inhalt)
@@ -105,9 +81,7 @@ TVergleichsfenster::TVergleichsfenster(std::function<TVergleichsauftrag()> start
     spalte->addLayout(einstellungen);
 
     Tabelle = new QTableWidget(static_cast<int>(Sucharten.size()), 6, this);
-    Tabelle->setHorizontalHeaderLabels({QStringLiteral("Suche"), QStringLiteral("Ergebnis"), QStringLiteral("Schritte"),
-                                        QStringLiteral("Zeit"), QStringLiteral("Schritte/s"),
-                                        QStringLiteral("beste Tabelpoints")});
+    Tabelle->setHorizontalHeaderLabels(vergleichSpalten());
     Tabelle->verticalHeader()->hide();
     Tabelle->setEditTriggers(QAbstractItemView::NoEditTriggers);
     for (int i = 0; i < static_cast<int>(Sucharten.size()); ++i)
@@ -182,39 +156,11 @@ void TVergleichsfenster::starten()
 
 void TVergleichsfenster::zeigen()
 {
-    const std::vector<TVergleichslauf>& laeufe = Vergleich.laeufe();
-    for (int art = 0; art < static_cast<int>(Sucharten.size()); ++art) {
-        std::vector<double> schritte, zeiten, raten, beste;
-        std::map<TAusgang, int> ausgaenge;
-        int offen = 0;
-        for (const TVergleichslauf& l : laeufe) {
-            if (l.Art != art)
-                continue;
-            if (l.Ausgang == TAusgang::Laeuft) {
-                ++offen;
-                continue;
-            }
-            const double sekunden = static_cast<double>(l.Mikrosekunden) / 1e6;
-            ++ausgaenge[l.Ausgang];
-            schritte.push_back(static_cast<double>(l.Schritte));
-            zeiten.push_back(sekunden);
-            raten.push_back(sekunden > 0 ? static_cast<double>(l.Schritte) / sekunden : 0);
-            beste.push_back(l.Beste);
-        }
-        QStringList ergebnis;
-        for (const auto& [a, n] : ausgaenge)
-            ergebnis << (schritte.size() > 1 || offen ? QStringLiteral("%1× %2").arg(n).arg(ausgangText(a)) : ausgangText(a));
-        if (offen)
-            ergebnis << QStringLiteral("%1 laufen").arg(offen);
-        const QStringList zellen = {
-            ergebnis.join(QStringLiteral(", ")),
-            schritte.empty() ? QString() : spannenText(schritte, zahlText),
-            zeiten.empty() ? QString() : spannenText(zeiten, zeitText),
-            raten.empty() ? QString() : spannenText(raten, zahlText),
-            beste.empty() ? QString() : spannenText(beste, zahlText),
-        };
-        for (int spalte = 0; spalte < zellen.size(); ++spalte)
-            Tabelle->setItem(art, spalte + 1, new QTableWidgetItem(zellen[spalte]));
+    const std::vector<QStringList> zeilen = vergleichTabelle(Vergleich.laeufe());
+    for (int art = 0; art < static_cast<int>(zeilen.size()); ++art) {
+        const QStringList& zellen = zeilen[art];
+        for (int spalte = 1; spalte < zellen.size(); ++spalte)
+            Tabelle->setItem(art, spalte, new QTableWidgetItem(zellen[spalte]));
     }
     diagrammeZeigen();
 }

@@ -23,6 +23,7 @@ int fenster(int argc, char** argv, const TAufruf& aufruf, QTextStream& fehler)
             fehler << meldung << '\n';
         return fehlerMelden(fehler, OhneAnzeige);
     }
+    laufzeitordnerAnlegen();  // else Qt warns on standard error outside a desktop session
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Oplin Puzzle"));
     QApplication::setApplicationDisplayName(QStringLiteral("Oplin Puzzle"));
@@ -31,6 +32,8 @@ int fenster(int argc, char** argv, const TAufruf& aufruf, QTextStream& fehler)
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/bilder/icon.png")));
     qtAufDeutsch();  // Qt's dialogs
     TOplin oplin;
+    if (!aufruf.OhneEinstellungen)
+        oplin.einstellungenVerwenden(TEinstellungen::programm());
     if (aufruf.Zuschauen > 0)
         oplin.zuschauen(true, aufruf.Zuschauen);
     oplin.show();
@@ -63,8 +66,17 @@ int main(int argc, char** argv)
     case TAufruf::TArt::Version:
         aus << "Oplin Puzzle " << Programmversion << '\n';
         break;
+    case TAufruf::TArt::Pdf: {
+        // Text needs fonts, and fonts a GUI application: one that shows nothing needs no display.
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+        laufzeitordnerAnlegen();
+        QGuiApplication app(argc, argv);
+        code = pdfErstellen(aufruf, aus, fehler);
+        break;
+    }
     case TAufruf::TArt::Loesen:
     case TAufruf::TArt::Tipp:
+    case TAufruf::TArt::Vergleichen:
     case TAufruf::TArt::Erzeugen: {
         QCoreApplication app(argc, argv);
         laufzeitordnerAnlegen();  // else Qt may warn on standard error without a desktop session
@@ -74,6 +86,8 @@ int main(int argc, char** argv)
             code = loesen(aufruf, aus, fehler, isatty(STDERR_FILENO) && !aufruf.Leise);  // progress only for a person watching
         else if (aufruf.Art == TAufruf::TArt::Tipp)
             code = tippen(aufruf, aus, fehler);
+        else if (aufruf.Art == TAufruf::TArt::Vergleichen)
+            code = vergleichen(aufruf, aus, fehler, isatty(STDERR_FILENO) && !aufruf.Leise);
         else
             code = raetselErzeugen(aufruf, aus, fehler);
         aus.flush();
