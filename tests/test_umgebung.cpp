@@ -3,6 +3,7 @@
 // quiet standard error without a desktop session.
 #include "mLogbild.h"
 #include "mOplin.h"
+#include "mSprache.h"
 #include "mStart.h"
 
 #include <QApplication>
@@ -117,7 +118,7 @@ QStringList knopftexte(const QDialogButtonBox* kasten)
 // program; the command line's texts stay those of the program.
 TEST(Deutsch, DateidialogUndMeldungsfenster)
 {
-    ASSERT_TRUE(qtAufDeutsch()) << "qtbase_de missing in " << QLibraryInfo::path(QLibraryInfo::TranslationsPath).toStdString();
+    ASSERT_TRUE(spracheSetzen(TSprache::Deutsch)) << "qtbase_de missing in " << QLibraryInfo::path(QLibraryInfo::TranslationsPath).toStdString();
 
     QFileDialog dialog(nullptr, QStringLiteral("Karten laden"));
     dialog.setOption(QFileDialog::DontUseNativeDialog);

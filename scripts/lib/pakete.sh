@@ -10,7 +10,8 @@ OPLIN_PAKETE=(
     xvfb xauth                     # a virtual display: the end-to-end test, xvfb-run
     xdotool imagemagick            # mouse and screenshots of the end-to-end test
     desktop-file-utils             # desktop-file-validate: the installed desktop entry
-    qt6-translations-l10n          # Qt's own dialogs in German
+    qt6-translations-l10n          # Qt's own dialogs in German and English
+    qt6-l10n-tools qt6-tools-dev   # lupdate, lrelease and their CMake functions: the program's translations
     dpkg-dev                       # dpkg-shlibdeps: the Debian package's dependencies
     lintian appstream groff-base   # checks of the package, its metadata and its manual page
     poppler-utils                  # pdftoppm, pdftotext: the printing tests read the PDF back

@@ -1,12 +1,10 @@
-// Program start: Qt's German translations, whether a display is there, and
-// the runtime folder of runs without a window.
+// Program start: whether a display is there, and the runtime folder of runs
+// without a window.
 #include "mStart.h"
 
 #include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
-#include <QLibraryInfo>
-#include <QTranslator>
 
 #ifdef Q_OS_UNIX
 #include <sys/socket.h>
@@ -67,16 +65,6 @@ bool xServerDa(const QString& anzeige)
 }
 
 }  // namespace
-
-bool qtAufDeutsch()
-{
-    auto* qt = new QTranslator(QCoreApplication::instance());
-    if (!qt->load(QStringLiteral("qtbase_de"), QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
-        delete qt;
-        return false;
-    }
-    return QCoreApplication::installTranslator(qt);
-}
 
 QString laufzeitordnerAnlegen(const QString& basis)
 {

@@ -5,6 +5,7 @@
 #include "mOhneFenster.h"
 #include "mOplin.h"
 #include "mSignale.h"
+#include "mSprache.h"
 #include "mStart.h"
 #include "mSystemfehler.h"
 
@@ -30,7 +31,7 @@ int fenster(int argc, char** argv, const TAufruf& aufruf, QTextStream& fehler)
     QApplication::setApplicationVersion(QLatin1String(Programmversion));
     QApplication::setDesktopFileName(QStringLiteral("oplin"));
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/bilder/icon.png")));
-    qtAufDeutsch();  // Qt's dialogs
+    spracheSetzen(TSprache::Deutsch);  // Qt's dialogs too, whatever the system's language
     TOplin oplin;
     if (!aufruf.OhneEinstellungen)
         oplin.einstellungenVerwenden(TEinstellungen::programm());
