@@ -22,7 +22,8 @@ public:
     {
         for (const Run& r : runs)
             if (r.run_type == Run::RT_Iteration && r.iterations > 0)
-                Sekunden[r.benchmark_name()] = r.cpu_accumulated_time / static_cast<double>(r.iterations);
+                Sekunden[r.benchmark_name()] = (wandzeit(r) ? r.real_accumulated_time : r.cpu_accumulated_time)
+                                               / static_cast<double>(r.iterations);
         for (const Run& r : runs)
             if (auto z = r.counters.find("ns/Schritt"); z != r.counters.end())
                 Sekunden[r.benchmark_name() + " je Schritt"] = z->second.value;
@@ -38,7 +39,7 @@ public:
             if (a == Sekunden.end() || b == Sekunden.end() || b->second <= 0)
                 return;
             if (!ueberschrift)
-                std::printf("\nVerhältnisse in diesem Lauf (CPU-Zeit):\n");
+                std::printf("\nVerhältnisse in diesem Lauf (CPU-Zeit; Wandzeit, wo die Zeile so heißt):\n");
             ueberschrift = true;
             std::printf("  %-62s %10.2f\n", text.c_str(), a->second / b->second);
         };
@@ -56,11 +57,20 @@ public:
               "BM_laufStatus/suche:3/status:0/iterations:1");
         zeile("randomsolve-Schritt auf dem Feld / auf der Kopie", "BM_zufallsschrittFeld",
               "BM_randomsolve/process:0 je Schritt");
+        zeile("Vergleich in Threads / nacheinander (Wandzeit)", "BM_vergleichInThreads/real_time",
+              "BM_vergleichNacheinander/real_time");
         zeile("randomsolve-Schritt mit / ohne genaue beste Summe", "BM_randomsolveBestes/bestes:1 je Schritt",
               "BM_randomsolveBestes/bestes:0 je Schritt");
     }
 
 private:
+    // Rows of work in other threads count by the wall clock, the others by CPU time.
+    static bool wandzeit(const Run& r)
+    {
+        const std::string name = r.benchmark_name();
+        return name.find("/real_time") != std::string::npos || name.find("/manual_time") != std::string::npos;
+    }
+
     std::map<std::string, double> Sekunden;  // per iteration, or per step where a row counts steps
 };
 

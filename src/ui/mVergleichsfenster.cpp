@@ -21,7 +21,10 @@
 #include <QMessageBox>
 #include <QPainter>
 #include <QSaveFile>
+#include <QScrollBar>
+#include <QScreen>
 #include <QSvgGenerator>
+#include <QTabWidget>
 #include <QValueAxis>
 #include <QVBoxLayout>
 
@@ -87,18 +90,25 @@ TVergleichsfenster::TVergleichsfenster(std::function<TVergleichsauftrag()> start
     for (int i = 0; i < static_cast<int>(Sucharten.size()); ++i)
         Tabelle->setItem(i, 0, new QTableWidgetItem(QString::fromUtf8(Sucharten[i].Name)));
     Tabelle->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
-    Tabelle->setMinimumHeight(Tabelle->verticalHeader()->length() + Tabelle->horizontalHeader()->height() + 4);
+    Tabelle->setSizeAdjustPolicy(QAbstractScrollArea::AdjustToContents);
+    Tabelle->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    // Every row shows, with room for a horizontal scroll bar on a narrow screen.
+    Tabelle->setMinimumHeight(Tabelle->verticalHeader()->length() + Tabelle->horizontalHeader()->sizeHint().height()
+                              + Tabelle->horizontalScrollBar()->sizeHint().height() + 2 * Tabelle->frameWidth());
     spalte->addWidget(Tabelle);
 
-    auto* diagramme = new QHBoxLayout;
-    ZeitDiagramm = new QChartView(this);
-    BestDiagramm = new QChartView(this);
+    // One chart at a time, each the window's width: the names of all six
+    // searches fit below the boxes and in the legend.
+    Diagramme = new QTabWidget(this);
+    ZeitDiagramm = new QChartView(Diagramme);
+    BestDiagramm = new QChartView(Diagramme);
+    Diagramme->addTab(ZeitDiagramm, QStringLiteral("Zeit bis zum Ende"));
+    Diagramme->addTab(BestDiagramm, QStringLiteral("Beste Tabelpoints über die Zeit"));
     for (QChartView* d : {ZeitDiagramm, BestDiagramm}) {
         d->setRenderHint(QPainter::Antialiasing);
-        d->setMinimumSize(480, 340);
-        diagramme->addWidget(d);
+        d->setMinimumSize(900, 340);
     }
-    spalte->addLayout(diagramme, 1);
+    spalte->addWidget(Diagramme, 1);
 
     auto* ausgabe = new QHBoxLayout;
     btCsv = new QPushButton(QStringLiteral("Tabelle als CSV speichern …"), this);
@@ -162,6 +172,10 @@ void TVergleichsfenster::zeigen()
         for (int spalte = 1; spalte < zellen.size(); ++spalte)
             Tabelle->setItem(art, spalte, new QTableWidgetItem(zellen[spalte]));
     }
+    // Wider as the cells grow, so that every column shows, as far as the screen allows.
+    const int breite = std::min(sizeHint().width(), screen()->availableGeometry().width());
+    if (width() < breite)
+        resize(breite, height());
     diagrammeZeigen();
 }
 
@@ -180,25 +194,35 @@ void TVergleichsfenster::diagrammeZeigen()
         for (const TVergleichslauf& l : laeufe)
             if (l.Art == art && l.Ausgang != TAusgang::Laeuft)
                 zeiten.push_back(std::max(1e-6, static_cast<double>(l.Mikrosekunden) / 1e6));
-        const QString name = QString::fromUtf8(Sucharten[art].Kurzname);
-        namen << name;
+        const QString name = QString::fromUtf8(Sucharten[art].Name);
+        // Word by word on lines of their own, the longest word split: the full
+        // names fit below their boxes.
+        namen << QString(name)
+                     .replace(QLatin1Char(' '), QStringLiteral("<br>"))
+                     .replace(QStringLiteral("randomswitchsolve"), QStringLiteral("random-<br>switchsolve"));
         std::sort(zeiten.begin(), zeiten.end());
         auto* kiste = new QBoxSet(name);
-        if (!zeiten.empty()) {
+        if (zeiten.empty()) {
+            // No run ended yet: an invisible box at the axis' foot (a log axis has no place for zeros).
+            for (const int wert : {QBoxSet::LowerExtreme, QBoxSet::LowerQuartile, QBoxSet::Median, QBoxSet::UpperQuartile,
+                                   QBoxSet::UpperExtreme})
+                kiste->setValue(wert, 1e-6);
+            kiste->setPen(Qt::NoPen);
+            kiste->setBrush(Qt::NoBrush);
+        } else {
             const auto quantil = [&zeiten](double q) { return zeiten[static_cast<std::size_t>(q * (zeiten.size() - 1) + 0.5)]; };
             kiste->setValue(QBoxSet::LowerExtreme, zeiten.front());
             kiste->setValue(QBoxSet::LowerQuartile, quantil(0.25));
             kiste->setValue(QBoxSet::Median, spanne(zeiten).Median);
             kiste->setValue(QBoxSet::UpperQuartile, quantil(0.75));
             kiste->setValue(QBoxSet::UpperExtreme, zeiten.back());
+            kiste->setBrush(Farben[art].lighter(150));
         }
-        kiste->setBrush(Farben[art].lighter(150));
         kisten->append(kiste);
     }
     zeit->addSeries(kisten);
     auto* achse = new QBarCategoryAxis;
     achse->append(namen);
-    achse->setLabelsAngle(-30);
     zeit->addAxis(achse, Qt::AlignBottom);
     kisten->attachAxis(achse);
     auto* sekunden = new QLogValueAxis;
@@ -243,12 +267,12 @@ void TVergleichsfenster::diagrammeZeigen()
         best->addSeries(linie);
         linie->attachAxis(zeitachse);
         linie->attachAxis(punkte);
-        linie->setName(QString::fromUtf8(Sucharten[l.Art].Kurzname));
+        linie->setName(QString::fromUtf8(Sucharten[l.Art].Name));
         if (benannt[l.Art])
             best->legend()->markers(linie).front()->setVisible(false);
         benannt[l.Art] = true;
     }
-    best->legend()->setAlignment(Qt::AlignBottom);
+    best->legend()->setAlignment(Qt::AlignRight);
     alt = BestDiagramm->chart();
     BestDiagramm->setChart(best);
     delete alt;

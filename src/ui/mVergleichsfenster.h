@@ -10,6 +10,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSpinBox>
+#include <QTabWidget>
 #include <QTableWidget>
 #include <QWidget>
 
@@ -28,6 +29,7 @@ public:
     QSpinBox* seZiel = nullptr;
     QLineEdit* edSeed = nullptr;
     QTableWidget* Tabelle = nullptr;
+    QTabWidget* Diagramme = nullptr;      // the two charts, one tab each
     QChartView* ZeitDiagramm = nullptr;   // time to the end per search, on a logarithmic axis
     QChartView* BestDiagramm = nullptr;   // the best total over time, per run
     QPushButton* btCsv = nullptr;

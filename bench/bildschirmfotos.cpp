@@ -1,0 +1,70 @@
+// Not a benchmark: makes the README's pictures of the race and of the
+// comparison (docs/wettlauf.png, docs/vergleich.png with its second chart in
+// docs/vergleich-bestverlauf.png) on Qt's offscreen platform, from the main
+// window's starting field and fixed seeds. The README's pictures were made
+// on a screen of 1600 x 1000 (QT_QPA_PLATFORM=offscreen:configfile=… with
+// such a screen).
+// Usage: bildschirmfotos ORDNER
+#include "mOplin.h"
+#include "mVergleichsfenster.h"
+#include "mWettlauf.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QSignalSpy>
+
+#include <cstdio>
+
+namespace {
+
+void warten(int ms)
+{
+    QElapsedTimer uhr;
+    uhr.start();
+    while (uhr.elapsed() < ms)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    if (argc != 2) {
+        std::fprintf(stderr, "Aufruf: bildschirmfotos ORDNER\n");
+        return 2;
+    }
+    const QString ordner = QString::fromLocal8Bit(argv[1]);
+    TOplin o;
+    o.show();
+
+    // The race at 100 steps a second, two seconds in.
+    o.miWettlauf->trigger();
+    auto* wettlauf = o.findChild<TWettlauf*>();
+    wettlauf->edSeed->setText(QStringLiteral("7"));
+    wettlauf->cbTempo->setCurrentIndex(wettlauf->cbTempo->findData(100));
+    wettlauf->btStart->click();
+    warten(2000);
+    wettlauf->btPause->click();
+    warten(100);
+    bool gut = wettlauf->grab().save(ordner + QStringLiteral("/wettlauf.png"));
+    wettlauf->close();
+
+    // The comparison: five runs of each random search, a second at most each.
+    o.miVergleichen->trigger();
+    auto* vergleich = o.findChild<TVergleichsfenster*>();
+    vergleich->edSeed->setText(QStringLiteral("7"));
+    vergleich->seZeitlimit->setValue(1);
+    vergleich->seZiel->setValue(30);
+    QSignalSpy fertig(&vergleich->Vergleich, &TVergleich::fertig);
+    vergleich->btStart->click();
+    fertig.wait(120000);
+    warten(200);
+    gut = vergleich->grab().save(ordner + QStringLiteral("/vergleich.png")) && gut;
+    vergleich->Diagramme->setCurrentIndex(1);
+    warten(100);
+    gut = vergleich->grab().save(ordner + QStringLiteral("/vergleich-bestverlauf.png")) && gut;
+    return gut ? 0 : 1;
+}
