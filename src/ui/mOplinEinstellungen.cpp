@@ -33,15 +33,15 @@ void TOplin::einstellungenVerwenden(std::unique_ptr<TEinstellungen> einstellunge
 void TOplin::einstellungenAnwenden(const TEinstellungswerte& w)
 {
     Anwenden = true;
-    const auto ansicht = [this](const std::optional<bool>& wert, QAction* eintrag, void (TSpielfeld::*setzen)(bool)) {
+    const auto ansicht = [](const std::optional<bool>& wert, QAction* eintrag, const auto& setzen) {
         if (!wert)
             return;
         eintrag->setChecked(*wert);
-        (Spielfeld->*setzen)(*wert);
+        setzen(*wert);
     };
-    ansicht(w.Nummer, miNummer, &TSpielfeld::setZeigeNummer);
-    ansicht(w.Passzahl, miPasszahl, &TSpielfeld::setZeigePasszahl);
-    ansicht(w.Seiten, miSeiten, &TSpielfeld::setZeigeSeiten);
+    ansicht(w.Nummer, miNummer, [this](bool an) { Spielfeld->setZeigeNummer(an); });
+    ansicht(w.Passzahl, miPasszahl, [this](bool an) { Spielfeld->setZeigePasszahl(an); });
+    ansicht(w.Seiten, miSeiten, [this](bool an) { Spielfeld->setZeigeSeiten(an); });
     if (w.Tempo && std::any_of(std::begin(Tempi), std::end(Tempi), [&w](const TTempo& t) { return t.Schritte == *w.Tempo; }))
         zuschauen(false, *w.Tempo);  // watch mode itself always starts off
     if (w.Doublebuffered)
