@@ -18,8 +18,8 @@
 namespace {
 
 // The language of --sprache, with the application object alive: the
-// translator needs one. A fault found before it is known is read once more,
-// so that its message comes in the language chosen before it.
+// translator needs one. The call was read before; a fault is read once more,
+// so that its message comes in the language chosen before the fault.
 void spracheAnwenden(TAufruf& aufruf, const QStringList& argumente)
 {
     if (!aufruf.Sprache)
