@@ -300,7 +300,7 @@
     </message>
     <message>
         <source>Kartensatz aus der JSON-Datei DATEI (höchstens 64&#xa0;KiB) statt der eingebauten Karten; mit „-“ von der Standardeingabe. Für das Fenster, --loesen, --tipp, --vergleichen und --pdf.</source>
-        <translation>Card set from the JSON file FILE (at most 64 KiB) instead of the built-in cards; with &quot;-&quot; from standard input. For the window, --loesen, --tipp, --vergleichen and --pdf.</translation>
+        <translation>Card set from the JSON file FILE (at most 64&#xa0;KiB) instead of the built-in cards; with &quot;-&quot; from standard input. For the window, --loesen, --tipp, --vergleichen and --pdf.</translation>
     </message>
     <message>
         <source>Fenster</source>
