@@ -34,5 +34,6 @@ string(CONCAT CPACK_DEBIAN_PACKAGE_DESCRIPTION
   "and turned with the mouse, or one of four searches looks for a solution: a\n"
   "brute force over every arrangement, a recursive backtracking and two random\n"
   "searches. Other card sets are loaded from JSON files, and a search runs\n"
-  "without a window from the command line. The program's texts are German.")
+  "without a window from the command line. The program speaks German or\n"
+  "English.")
 include(CPack)

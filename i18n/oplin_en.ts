@@ -1,4 +1,1096 @@
 <?xml version="1.0" encoding="utf-8"?>
 <!DOCTYPE TS>
 <TS version="2.1" language="en">
+<context>
+    <name>Erzeugen</name>
+    <message>
+        <source>leicht</source>
+        <translation>easy</translation>
+    </message>
+    <message>
+        <source>mittel</source>
+        <translation>medium</translation>
+    </message>
+    <message>
+        <source>schwer</source>
+        <translation>hard</translation>
+    </message>
+    <message>
+        <source>beliebig</source>
+        <translation>any</translation>
+    </message>
+</context>
+<context>
+    <name>Feldmodell</name>
+    <message>
+        <source>Illegaler Aufruf der tauschen-Funktion. karte1: %1 karte2: %2</source>
+        <translation>Illegal call of the swap function. card1: %1 card2: %2</translation>
+    </message>
+    <message>
+        <source>Das Tauschen mit sich selber ist nicht nötig.</source>
+        <translation>Swapping a card with itself is not needed.</translation>
+    </message>
+</context>
+<context>
+    <name>Feldtext</name>
+    <message>
+        <source>--%1: Karte %2 an Platz %3 gibt es nicht, die Karten sind 0 bis 8.</source>
+        <translation>--%1: there is no card %2 at position %3; the cards are 0 to 8.</translation>
+    </message>
+    <message>
+        <source>--%1: Lage %2 an Platz %3 gibt es nicht, die Lagen sind 0 bis 3.</source>
+        <translation>--%1: there is no orientation %2 at position %3; the orientations are 0 to 3.</translation>
+    </message>
+    <message>
+        <source>--feld braucht neun Paare Karte/Lage, eines je Platz, nicht %1.</source>
+        <translation>--feld needs nine card/orientation pairs, one per position, not %1.</translation>
+    </message>
+    <message>
+        <source>--feld: Karte %1 liegt doppelt, an Platz %2 und an Platz %3.</source>
+        <translation>--feld: card %1 is given twice, at position %2 and at position %3.</translation>
+    </message>
+    <message>
+        <source>--feld: „%1“ an Platz %2 ist kein Paar Karte/Lage wie 2/3.</source>
+        <translation>--feld: &quot;%1&quot; at position %2 is not a card/orientation pair like 2/3.</translation>
+    </message>
+    <message>
+        <source>--fest: Karte %1 ist zweimal festgehalten, an Platz %2 und an Platz %3.</source>
+        <translation>--fest: card %1 is pinned twice, at position %2 and at position %3.</translation>
+    </message>
+    <message>
+        <source>--fest: „%1“ ist keine Angabe Platz=Karte/Lage wie 4=2/3.</source>
+        <translation>--fest: &quot;%1&quot; is not an item position=card/orientation like 4=2/3.</translation>
+    </message>
+    <message>
+        <source>--fest: Platz %1 gibt es nicht, die Plätze sind 0 bis 8.</source>
+        <translation>--fest: there is no position %1; the positions are 0 to 8.</translation>
+    </message>
+    <message>
+        <source>--fest: Platz %1 ist zweimal angegeben.</source>
+        <translation>--fest: position %1 is given twice.</translation>
+    </message>
+</context>
+<context>
+    <name>Format</name>
+    <message>
+        <source>Aufstellungen</source>
+        <translation>arrangements</translation>
+    </message>
+    <message>
+        <source>Aufstellung</source>
+        <translation>arrangement</translation>
+    </message>
+    <message>
+        <source>geprüfte Lagen</source>
+        <translation>orientations tried</translation>
+    </message>
+    <message>
+        <source>geprüfte Lage</source>
+        <translation>orientation tried</translation>
+    </message>
+    <message>
+        <source>Schritte</source>
+        <translation>steps</translation>
+    </message>
+    <message>
+        <source>Schritt</source>
+        <translation>step</translation>
+    </message>
+    <message>
+        <source>gelegte Karten</source>
+        <translation>cards placed</translation>
+    </message>
+    <message>
+        <source>gelegte Karte</source>
+        <translation>card placed</translation>
+    </message>
+    <message>
+        <source>%1: Aufstellung %2 von %3</source>
+        <translation>%1: arrangement %2 of %3</translation>
+    </message>
+    <message>
+        <source>, Drehung %1 von %2</source>
+        <translation>, turn %1 of %2</translation>
+    </message>
+    <message>
+        <source>, beste Tabelpoints %1</source>
+        <translation>, best Tabelpoints %1</translation>
+    </message>
+</context>
+<context>
+    <name>Kartensatz</name>
+    <message>
+        <source>erwartet wird [Figur, &quot;Kopf&quot; oder &quot;Fuss&quot;]</source>
+        <translation>expected [figure, &quot;Kopf&quot; or &quot;Fuss&quot;]</translation>
+    </message>
+    <message>
+        <source>die Figur muss eine ganze Zahl von 0 bis 3 sein</source>
+        <translation>the figure must be a whole number from 0 to 3</translation>
+    </message>
+    <message>
+        <source>die Figur %1 liegt nicht zwischen 0 und 3</source>
+        <translation>the figure %1 is not between 0 and 3</translation>
+    </message>
+    <message>
+        <source>die Hälfte muss &quot;Kopf&quot; oder &quot;Fuss&quot; sein, nicht %1</source>
+        <translation>the half must be &quot;Kopf&quot; or &quot;Fuss&quot;, not %1</translation>
+    </message>
+    <message>
+        <source>ein Objekt ist nicht mit „}“ geschlossen, oder ein Komma fehlt</source>
+        <translation>an object is not closed with &quot;}&quot;, or a comma is missing</translation>
+    </message>
+    <message>
+        <source>Doppelpunkt fehlt</source>
+        <translation>colon missing</translation>
+    </message>
+    <message>
+        <source>eine Liste ist nicht mit „]“ geschlossen, oder ein Komma fehlt</source>
+        <translation>a list is not closed with &quot;]&quot;, or a comma is missing</translation>
+    </message>
+    <message>
+        <source>Komma fehlt</source>
+        <translation>comma missing</translation>
+    </message>
+    <message>
+        <source>ungültiger Wert</source>
+        <translation>invalid value</translation>
+    </message>
+    <message>
+        <source>der Text endet mitten in einer Zahl</source>
+        <translation>the text ends in the middle of a number</translation>
+    </message>
+    <message>
+        <source>ungültige Zahl</source>
+        <translation>invalid number</translation>
+    </message>
+    <message>
+        <source>ungültige Folge nach „\“</source>
+        <translation>invalid sequence after &quot;\&quot;</translation>
+    </message>
+    <message>
+        <source>kein gültiges UTF-8</source>
+        <translation>not valid UTF-8</translation>
+    </message>
+    <message>
+        <source>eine Zeichenkette ist nicht mit „&quot;“ geschlossen</source>
+        <translation>a string is not closed with &apos;&quot;&apos;</translation>
+    </message>
+    <message>
+        <source>nach einem Komma fehlt ein Wert</source>
+        <translation>a value is missing after a comma</translation>
+    </message>
+    <message>
+        <source>zu tief verschachtelt</source>
+        <translation>nested too deeply</translation>
+    </message>
+    <message>
+        <source>zu groß</source>
+        <translation>too large</translation>
+    </message>
+    <message>
+        <source>nach dem Ende folgt noch etwas</source>
+        <translation>something follows after the end</translation>
+    </message>
+    <message>
+        <source>Fehler %1</source>
+        <translation>error %1</translation>
+    </message>
+    <message>
+        <source>Zeile %1, Spalte %2</source>
+        <translation>line %1, column %2</translation>
+    </message>
+    <message>
+        <source>Standardeingabe</source>
+        <translation>standard input</translation>
+    </message>
+    <message>
+        <source>Kartendatei „%1“: </source>
+        <translation>Card file &quot;%1&quot;: </translation>
+    </message>
+    <message>
+        <source>kann nicht gelesen werden (%1).</source>
+        <translation>cannot be read (%1).</translation>
+    </message>
+    <message>
+        <source>größer als 64 KiB; ein Kartensatz braucht weniger als 1 KiB. Ist es die richtige Datei?</source>
+        <translation>larger than 64 KiB; a card set needs less than 1 KiB. Is it the right file?</translation>
+    </message>
+    <message>
+        <source>die Datei ist leer.</source>
+        <translation>the file is empty.</translation>
+    </message>
+    <message>
+        <source>kein gültiges JSON: %1, %2.</source>
+        <translation>not valid JSON: %1, %2.</translation>
+    </message>
+    <message>
+        <source>erwartet wird ein Objekt {&quot;karten&quot;: [ … ]} mit einer Liste von Karten.</source>
+        <translation>expected an object {&quot;karten&quot;: [ … ]} with a list of cards.</translation>
+    </message>
+    <message>
+        <source>%1 Karten statt 9.</source>
+        <translation>%1 cards instead of 9.</translation>
+    </message>
+    <message>
+        <source>Karte %1: erwartet wird eine Liste von 4 Seiten, gefunden %2.</source>
+        <translation>card %1: expected a list of 4 sides, found %2.</translation>
+    </message>
+    <message>
+        <source>%1 Seiten</source>
+        <translation>%1 sides</translation>
+    </message>
+    <message>
+        <source>keine Liste</source>
+        <translation>no list</translation>
+    </message>
+    <message>
+        <source>Karte %1, Seite %2 (%3): %4.</source>
+        <translation>card %1, side %2 (%3): %4.</translation>
+    </message>
+    <message>
+        <source>Kartendatei „%1“ kann nicht geschrieben werden (%2). Eine vorhandene Datei bleibt, wie sie war.</source>
+        <translation>Card file &quot;%1&quot; cannot be written (%2). An existing file stays as it was.</translation>
+    </message>
+    <message>
+        <source>links</source>
+        <translation>left</translation>
+    </message>
+    <message>
+        <source>oben</source>
+        <translation>top</translation>
+    </message>
+    <message>
+        <source>rechts</source>
+        <translation>right</translation>
+    </message>
+    <message>
+        <source>unten</source>
+        <translation>bottom</translation>
+    </message>
+    <message>
+        <source>Kartensätze (*.json);;Alle Dateien (*)</source>
+        <translation>Card sets (*.json);;All files (*)</translation>
+    </message>
+</context>
+<context>
+    <name>Kommandozeile</name>
+    <message>
+        <source>Zeigt diese Hilfe.</source>
+        <translation>Shows this help.</translation>
+    </message>
+    <message>
+        <source>Zeigt diese Hilfe mit den Optionen von Qt für das Fenster.</source>
+        <translation>Shows this help with Qt&apos;s options for the window.</translation>
+    </message>
+    <message>
+        <source>Zeigt die Version.</source>
+        <translation>Shows the version.</translation>
+    </message>
+    <message>
+        <source>SPRACHE</source>
+        <translation>LANG</translation>
+    </message>
+    <message>
+        <source>Sprache der Texte: de (Deutsch, Vorgabe) oder en (Englisch); für jeden Aufruf, auch mit --help und --version. Im Fenster gilt sie statt der gemerkten Wahl.</source>
+        <translation>Language of the texts: de (German, default) or en (English); for every call, --help and --version too. In the window it wins over the remembered choice.</translation>
+    </message>
+    <message>
+        <source>DATEI</source>
+        <translation>FILE</translation>
+    </message>
+    <message>
+        <source>Kartensatz aus der JSON-Datei DATEI (höchstens 64&#xa0;KiB) statt der eingebauten Karten; mit „-“ von der Standardeingabe. Für das Fenster, --loesen, --tipp, --vergleichen und --pdf.</source>
+        <translation>Card set from the JSON file FILE (at most 64&#xa0;KiB) instead of the built-in cards; with &quot;-&quot; from standard input. For the window, --loesen, --tipp, --vergleichen and --pdf.</translation>
+    </message>
+    <message>
+        <source>Fenster</source>
+        <translation>Window</translation>
+    </message>
+    <message>
+        <source>Öffnet das Fenster im Zuschaumodus: jede Suche zeigt jeden Schritt, N Schritte je Sekunde (1 bis 1000).</source>
+        <translation>Opens the window in watch mode: every search shows every step, N steps a second (1 to 1000).</translation>
+    </message>
+    <message>
+        <source>Öffnet das Fenster wie beim ersten Start und speichert keine Einstellungen.</source>
+        <translation>Opens the window as at the first start and saves no settings.</translation>
+    </message>
+    <message>
+        <source>Suche ohne Fenster</source>
+        <translation>Search without a window</translation>
+    </message>
+    <message>
+        <source>Führt eine Suche ohne Fenster aus und gibt das Ergebnis aus. NAME: bruteforce, backtracking, randomswitchsolve, randomsolve oder alle (alle Lösungen: zählt sie und führt die ersten 1000 bis auf Drehung des ganzen Feldes auf).</source>
+        <translation>Runs a search without a window and prints the result. NAME: bruteforce, backtracking, randomswitchsolve, randomsolve or alle (all solutions: counts them and lists the first 1000 up to turning the whole field).</translation>
+    </message>
+    <message>
+        <source>FELD</source>
+        <translation>FIELD</translation>
+    </message>
+    <message>
+        <source>Startfeld von randomswitchsolve, randomsolve, --tipp und --vergleichen: neun Paare Karte/Lage nach Platz 0 bis 8, z.&#xa0;B. &quot;2/3 3/2 4/3 7/3 1/3 0/3 6/3 5/0 8/3&quot; (Vorgabe: Karte n auf Platz n in Lage 0).</source>
+        <translation>Starting field of randomswitchsolve, randomsolve, --tipp and --vergleichen: nine card/orientation pairs by position 0 to 8, e.g. &quot;2/3 3/2 4/3 7/3 1/3 0/3 6/3 5/0 8/3&quot; (default: card n at position n in orientation 0).</translation>
+    </message>
+    <message>
+        <source>Ziel von randomswitchsolve und randomsolve in Tabelpoints, 12 bis 36 (Vorgabe: 36).</source>
+        <translation>Target of randomswitchsolve and randomsolve in Tabelpoints, 12 to 36 (default: 36).</translation>
+    </message>
+    <message>
+        <source>ART</source>
+        <translation>MODE</translation>
+    </message>
+    <message>
+        <source>Drehalgorithmus von randomswitchsolve: bruteturn (Vorgabe) oder autoturn.</source>
+        <translation>Turning strategy of randomswitchsolve: bruteturn (default) or autoturn.</translation>
+    </message>
+    <message>
+        <source>Startwert des Zufalls von randomswitchsolve, randomsolve, --erzeugen und --vergleichen (dort nimmt Lauf i N + i − 1), 0 bis 18446744073709551615. Ohne ihn kommt er aus der Uhr und wird mit ausgegeben, damit sich jeder Lauf wiederholen lässt.</source>
+        <translation>Random seed of randomswitchsolve, randomsolve, --erzeugen and --vergleichen (where run i takes N + i − 1), 0 to 18446744073709551615. Without it the seed comes from the clock and is printed, so that every run can be repeated.</translation>
+    </message>
+    <message>
+        <source>Beendet die Suche nach S Sekunden (z.&#xa0;B. 2,5) wie Strg+C, mit Rückgabewert 3; bei --vergleichen jeden Lauf (Vorgabe: 10), mit dem Ergebnis „Zeitlimit“.</source>
+        <translation>Ends the search after S seconds (e.g. 2.5) like Ctrl+C, with exit code 3; with --vergleichen each run (default: 10), with the outcome &quot;time limit&quot;.</translation>
+    </message>
+    <message>
+        <source>Beendet die Suche, sobald ihre Zählung N erreicht (Aufstellungen, geprüfte Lagen, Schritte oder gelegte Karten), wie Strg+C, mit Rückgabewert 3.</source>
+        <translation>Ends the search as soon as its count reaches N (arrangements, orientations tried, steps or cards placed), like Ctrl+C, with exit code 3.</translation>
+    </message>
+    <message>
+        <source>FEST</source>
+        <translation>PINS</translation>
+    </message>
+    <message>
+        <source>Hält Karten fest, für --loesen alle und --tipp: Platz=Karte/Lage, durch Kommas getrennt, z.&#xa0;B. &quot;4=1/0,0=2/3&quot;.</source>
+        <translation>Pins cards, for --loesen alle and --tipp: position=card/orientation, separated by commas, e.g. &quot;4=1/0,0=2/3&quot;.</translation>
+    </message>
+    <message>
+        <source>--loesen alle führt jede Lösung auf, nicht nur die ersten 1000.</source>
+        <translation>--loesen alle lists every solution, not only the first 1000.</translation>
+    </message>
+    <message>
+        <source>--loesen alle gibt nur die Zahl der Lösungen aus.</source>
+        <translation>--loesen alle prints only the number of solutions.</translation>
+    </message>
+    <message>
+        <source>Keine Fortschrittszeile auf der Standardfehlerausgabe.</source>
+        <translation>No progress line on standard error.</translation>
+    </message>
+    <message>
+        <source>Gibt das Ergebnis von --loesen, --tipp oder --vergleichen als ein JSON-Objekt aus.</source>
+        <translation>Prints the result of --loesen, --tipp or --vergleichen as one JSON object.</translation>
+    </message>
+    <message>
+        <source>Tipp ohne Fenster</source>
+        <translation>Hint without a window</translation>
+    </message>
+    <message>
+        <source>Nennt einen Zug zur nächsten Lösung, z.&#xa0;B. „Karte 5 auf Platz 2, Lage 1“ (mit --karten, --feld, --fest und --json).</source>
+        <translation>Names a move towards the nearest solution, e.g. &quot;card 5 to position 2, orientation 1&quot; (with --karten, --feld, --fest and --json).</translation>
+    </message>
+    <message>
+        <source>Ein Rätsel erzeugen</source>
+        <translation>Making a puzzle</translation>
+    </message>
+    <message>
+        <source>Erzeugt einen Kartensatz mit genau einer Lösung bis auf Drehung des ganzen Feldes und gibt ihn als Kartendatei aus (mit --seed).</source>
+        <translation>Makes a card set with exactly one solution up to turning the whole field and prints it as a card file (with --seed).</translation>
+    </message>
+    <message>
+        <source>STUFE</source>
+        <translation>LEVEL</translation>
+    </message>
+    <message>
+        <source>Schwierigkeit von --erzeugen: leicht, mittel (Vorgabe), schwer oder beliebig.</source>
+        <translation>Difficulty of --erzeugen: easy, medium (default), hard or any (or leicht, mittel, schwer, beliebig).</translation>
+    </message>
+    <message>
+        <source>--erzeugen schreibt den Satz in DATEI statt auf die Standardausgabe.</source>
+        <translation>--erzeugen writes the set to FILE instead of standard output.</translation>
+    </message>
+    <message>
+        <source>Die Suchen vergleichen</source>
+        <translation>Comparing the searches</translation>
+    </message>
+    <message>
+        <source>Lässt jede Suche vom selben Feld aus laufen, ungesehen und in mehreren Threads, die Zufallssuchen mehrmals, und gibt eine Tabelle mit Median und Spanne aus (mit --karten, --feld, --ziel, --seed, --zeitlimit, --wiederholungen, --json oder --csv).</source>
+        <translation>Runs every search from the same field, unseen and in several threads, the random searches several times, and prints a table with median and range (with --karten, --feld, --ziel, --seed, --zeitlimit, --wiederholungen, --json or --csv).</translation>
+    </message>
+    <message>
+        <source>Läufe jeder Zufallssuche von --vergleichen, 1 bis 1000 (Vorgabe: 5).</source>
+        <translation>Runs of each random search of --vergleichen, 1 to 1000 (default: 5).</translation>
+    </message>
+    <message>
+        <source>Gibt jeden Lauf von --vergleichen als eine Zeile mit Kommas aus.</source>
+        <translation>Prints each run of --vergleichen as one line with commas.</translation>
+    </message>
+    <message>
+        <source>Drucken</source>
+        <translation>Printing</translation>
+    </message>
+    <message>
+        <source>Schreibt die Karten zum Ausschneiden mit Schnittmarken und ihre Lösung als PDF in DATEI (mit --karten und --kartengroesse).</source>
+        <translation>Writes the cards to cut out, with crop marks, and their solution as a PDF to FILE (with --karten and --kartengroesse).</translation>
+    </message>
+    <message>
+        <source>Kantenlänge der Karten im PDF in Zentimetern, z.&#xa0;B. 5,5 (Vorgabe: 6).</source>
+        <translation>Edge of the cards in the PDF in centimetres, e.g. 5.5 (default: 6).</translation>
+    </message>
+    <message>
+        <source>Plattform von Qt, z.&#xa0;B. xcb, wayland oder offscreen (wie QT_QPA_PLATFORM).</source>
+        <translation>Qt&apos;s platform, e.g. xcb, wayland or offscreen (like QT_QPA_PLATFORM).</translation>
+    </message>
+    <message>
+        <source>ORDNER</source>
+        <translation>DIR</translation>
+    </message>
+    <message>
+        <source>Ordner der Plattform-Plugins.</source>
+        <translation>Folder of the platform plugins.</translation>
+    </message>
+    <message>
+        <source>Thema der Plattform.</source>
+        <translation>Theme of the platform.</translation>
+    </message>
+    <message>
+        <source>Lädt ein weiteres Plugin.</source>
+        <translation>Loads another plugin.</translation>
+    </message>
+    <message>
+        <source>GEOMETRIE</source>
+        <translation>GEOMETRY</translation>
+    </message>
+    <message>
+        <source>Größe und Lage des Fensters, z.&#xa0;B. 900x600+0+0.</source>
+        <translation>Size and place of the window, e.g. 900x600+0+0.</translation>
+    </message>
+    <message>
+        <source>Symbol des Fensters.</source>
+        <translation>Icon of the window.</translation>
+    </message>
+    <message>
+        <source>TITEL</source>
+        <translation>TITLE</translation>
+    </message>
+    <message>
+        <source>Titel des Fensters.</source>
+        <translation>Title of the window.</translation>
+    </message>
+    <message>
+        <source>Ordnet das Fenster von rechts nach links an.</source>
+        <translation>Lays the window out from right to left.</translation>
+    </message>
+    <message>
+        <source>Stellt eine Sitzung der Sitzungsverwaltung wieder her.</source>
+        <translation>Restores a session of the session manager.</translation>
+    </message>
+    <message>
+        <source>ANZEIGE</source>
+        <translation>DISPLAY</translation>
+    </message>
+    <message>
+        <source>X11: der Bildschirm (wie DISPLAY).</source>
+        <translation>X11: the display (like DISPLAY).</translation>
+    </message>
+    <message>
+        <source>X11: Größe und Lage des Fensters.</source>
+        <translation>X11: size and place of the window.</translation>
+    </message>
+    <message>
+        <source>Stil der Bedienelemente, z.&#xa0;B. Fusion.</source>
+        <translation>Style of the controls, e.g. Fusion.</translation>
+    </message>
+    <message>
+        <source>Stylesheet der Bedienelemente.</source>
+        <translation>Style sheet of the controls.</translation>
+    </message>
+    <message>
+        <source>Nennt am Ende die Zahl der Bedienelemente.</source>
+        <translation>Names the number of controls at the end.</translation>
+    </message>
+    <message>
+        <source>%1 und %2</source>
+        <translation>%1 and %2</translation>
+    </message>
+    <message>
+        <source>das Fenster</source>
+        <translation>the window</translation>
+    </message>
+    <message>
+        <source>„oplin --help“ zeigt alle Optionen.</source>
+        <translation>&quot;oplin --help&quot; shows every option.</translation>
+    </message>
+    <message>
+        <source>Unerwartetes Argument „%1“.</source>
+        <translation>Unexpected argument &quot;%1&quot;.</translation>
+    </message>
+    <message>
+        <source>Nach „%1“ fehlt ein Wert.</source>
+        <translation>A value is missing after &quot;%1&quot;.</translation>
+    </message>
+    <message>
+        <source>Unbekannte Option „%1“.</source>
+        <translation>Unknown option &quot;%1&quot;.</translation>
+    </message>
+    <message>
+        <source>„%1“ ist mehrfach angegeben; jede Option gilt nur einmal.</source>
+        <translation>&quot;%1&quot; is given more than once; each option counts only once.</translation>
+    </message>
+    <message>
+        <source>Unerwarteter Wert nach „%1“: „%2“ nimmt keinen Wert.</source>
+        <translation>Unexpected value after &quot;%1&quot;: &quot;%2&quot; takes no value.</translation>
+    </message>
+    <message>
+        <source>Unbekannte Sprache „%1“ nach „%2“; möglich sind de und en.</source>
+        <translation>Unknown language &quot;%1&quot; after &quot;%2&quot;; possible are de and en.</translation>
+    </message>
+    <message>
+        <source>„%1“ und „%2“ schließen einander aus.</source>
+        <translation>&quot;%1&quot; and &quot;%2&quot; exclude each other.</translation>
+    </message>
+    <message>
+        <source>„%1“ steht allein, ohne „%2“.</source>
+        <translation>&quot;%1&quot; stands alone, without &quot;%2&quot;.</translation>
+    </message>
+    <message>
+        <source>Unbekannte Suche „%1“ nach „%2“; möglich sind %3.</source>
+        <translation>Unknown search &quot;%1&quot; after &quot;%2&quot;; possible are %3.</translation>
+    </message>
+    <message>
+        <source>„%1“ gilt nur für das Fenster, nicht für %2.</source>
+        <translation>&quot;%1&quot; counts only for the window, not for %2.</translation>
+    </message>
+    <message>
+        <source>„%1“ gilt nur für %2, nicht für %3.</source>
+        <translation>&quot;%1&quot; counts only for %2, not for %3.</translation>
+    </message>
+    <message>
+        <source>„%1“ muss eine ganze Zahl von %2 bis %3 sein, nicht „%4“.</source>
+        <translation>&quot;%1&quot; must be a whole number from %2 to %3, not &quot;%4&quot;.</translation>
+    </message>
+    <message>
+        <source>Nach „%1“ fehlt der Dateiname.</source>
+        <translation>The file name is missing after &quot;%1&quot;.</translation>
+    </message>
+    <message>
+        <source>Unbekannter Drehalgorithmus „%1“ nach „%2“; möglich sind bruteturn und autoturn.</source>
+        <translation>Unknown turning strategy &quot;%1&quot; after &quot;%2&quot;; possible are bruteturn and autoturn.</translation>
+    </message>
+    <message>
+        <source>„%1“ muss eine ganze Zahl von 0 bis 18446744073709551615 sein, nicht „%2“.</source>
+        <translation>&quot;%1&quot; must be a whole number from 0 to 18446744073709551615, not &quot;%2&quot;.</translation>
+    </message>
+    <message>
+        <source>„%1“ muss eine Zahl von Sekunden von 0,000001 bis 1000000000 sein (z. B. 2,5), nicht „%2“.</source>
+        <translation>&quot;%1&quot; must be a number of seconds from 0.000001 to 1000000000 (e.g. 2.5), not &quot;%2&quot;.</translation>
+    </message>
+    <message>
+        <source>„%1“ muss eine Zahl von Zentimetern sein (z.&#xa0;B. 5,5), nicht „%2“.</source>
+        <translation>&quot;%1&quot; must be a number of centimetres (e.g. 5.5), not &quot;%2&quot;.</translation>
+    </message>
+    <message>
+        <source>Unbekannte Schwierigkeit „%1“ nach „%2“; möglich sind leicht, mittel, schwer und beliebig.</source>
+        <translation>Unknown difficulty &quot;%1&quot; after &quot;%2&quot;; possible are easy, medium, hard and any.</translation>
+    </message>
+    <message>
+        <source>Optionen von Qt für das Fenster:</source>
+        <translation>Qt&apos;s options for the window:</translation>
+    </message>
+    <message>
+        <source>Aufruf: oplin [Optionen]</source>
+        <translation>Usage: oplin [options]</translation>
+    </message>
+    <message>
+        <source>Oplin Puzzle löst ein Legespiel aus neun Karten, deren Seiten Kopf oder Fuß einer von vier Figuren zeigen, im Fenster oder ohne. Ohne --loesen, --tipp, --erzeugen, --vergleichen und --pdf öffnet sich das Fenster; dafür braucht es eine grafische Sitzung.</source>
+        <translation>Oplin Puzzle solves a puzzle of nine cards whose sides show the head or the foot of one of four figures, in a window or without one. Without --loesen, --tipp, --erzeugen, --vergleichen and --pdf the window opens; it needs a graphical session.</translation>
+    </message>
+    <message>
+        <source>Optionen:</source>
+        <translation>Options:</translation>
+    </message>
+    <message>
+        <source>Beispiele:
+  oplin --karten meine-karten.json
+  oplin --loesen bruteforce --karten meine-karten.json
+  oplin --loesen randomswitchsolve --drehen autoturn --ziel 30 --seed 7 --json
+  oplin --loesen alle --nur-zaehlen --karten - &lt; meine-karten.json
+  oplin --tipp --feld &quot;2/3 3/2 4/3 7/3 1/3 0/3 6/3 5/0 8/3&quot;
+  oplin --erzeugen --schwierigkeit schwer --ausgabe neu.json
+  oplin --vergleichen --wiederholungen 10 --zeitlimit 2 --csv &gt; vergleich.csv
+  oplin --pdf karten.pdf --karten neu.json --kartengroesse 5
+</source>
+        <translation>Examples:
+  oplin --karten my-cards.json
+  oplin --loesen bruteforce --karten my-cards.json
+  oplin --loesen randomswitchsolve --drehen autoturn --ziel 30 --seed 7 --json
+  oplin --loesen alle --nur-zaehlen --karten - &lt; my-cards.json
+  oplin --tipp --feld &quot;2/3 3/2 4/3 7/3 1/3 0/3 6/3 5/0 8/3&quot;
+  oplin --erzeugen --schwierigkeit hard --ausgabe new.json
+  oplin --vergleichen --wiederholungen 10 --zeitlimit 2 --csv &gt; comparison.csv
+  oplin --pdf cards.pdf --karten new.json --kartengroesse 5
+</translation>
+    </message>
+    <message>
+        <source>Rückgabewert:</source>
+        <translation>Exit status:</translation>
+    </message>
+    <message>
+        <source>Ziel erreicht (bei alle: mindestens eine Lösung), Tipp gegeben oder Rätsel gelöst, Satz erzeugt, Vergleich beendet, PDF geschrieben.</source>
+        <translation>Target reached (with alle: at least one solution), hint given or puzzle solved, set made, comparison finished, PDF written.</translation>
+    </message>
+    <message>
+        <source>Ziel nicht erreicht, keine Lösung; ob es keine gibt, zeigen nur bruteforce und alle.</source>
+        <translation>Target not reached, no solution; only bruteforce and alle show that there is none.</translation>
+    </message>
+    <message>
+        <source>Falscher Aufruf, fehlerhafte Kartendatei, Ausgabe nicht geschrieben oder keine grafische Sitzung für das Fenster; die Meldung steht auf der Standardfehlerausgabe.</source>
+        <translation>Wrong call, faulty card file, output not written or no graphical session for the window; the message is on standard error.</translation>
+    </message>
+    <message>
+        <source>Die Suche wurde mit --zeitlimit oder --schritte beendet.</source>
+        <translation>The search was ended by --zeitlimit or --schritte.</translation>
+    </message>
+    <message>
+        <source>Mit Strg+C (SIGINT) abgebrochen, 143 mit SIGTERM; das Feld wird wie es ist ausgegeben.</source>
+        <translation>Stopped with Ctrl+C (SIGINT), 143 with SIGTERM; the field is printed as it is.</translation>
+    </message>
+    <message>
+        <source>Die Ausgabe ließ sich nicht schreiben (%1).</source>
+        <translation>The output could not be written (%1).</translation>
+    </message>
+</context>
+<context>
+    <name>KopfUndFuss</name>
+    <message>
+        <source>gelb</source>
+        <translation>yellow</translation>
+    </message>
+    <message>
+        <source>rot</source>
+        <translation>red</translation>
+    </message>
+    <message>
+        <source>blau</source>
+        <translation>blue</translation>
+    </message>
+    <message>
+        <source>grün</source>
+        <translation>green</translation>
+    </message>
+    <message>
+        <source>Figur %1 (%2)</source>
+        <translation>Figure %1 (%2)</translation>
+    </message>
+    <message>
+        <source>Kopf</source>
+        <translation>head</translation>
+    </message>
+    <message>
+        <source>Köpfe</source>
+        <translation>heads</translation>
+    </message>
+    <message>
+        <source>Fuß</source>
+        <translation>foot</translation>
+    </message>
+    <message>
+        <source>Füße</source>
+        <translation>feet</translation>
+    </message>
+    <message>
+        <source>%1, aber nur %2</source>
+        <translation>%1 but only %2</translation>
+    </message>
+    <message>
+        <source>Köpfe und Füße passen nicht zusammen: %1 hat %2. Die 12 Berührungen im Feld brauchen 12 Paare aus Kopf und Fuß derselben Figur, diese Karten haben nur %3; so gibt es keine Lösung.</source>
+        <translation>Heads and feet do not pair up: %1 has %2. The 12 contacts in the field need 12 pairs of a head and a foot of the same figure, these cards have only %3; so there is no solution.</translation>
+    </message>
+</context>
+<context>
+    <name>OhneFenster</name>
+    <message>
+        <source>Standardkarten</source>
+        <translation>built-in cards</translation>
+    </message>
+    <message>
+        <source> – abgebrochen (%1)</source>
+        <translation> – stopped (%1)</translation>
+    </message>
+    <message>
+        <source>Zeitlimit %1</source>
+        <translation>time limit %1</translation>
+    </message>
+    <message>
+        <source>Strg+C</source>
+        <translation>Ctrl+C</translation>
+    </message>
+    <message>
+        <source>Starte Algorithmus...</source>
+        <translation>Starting algorithm...</translation>
+    </message>
+    <message>
+        <source>Lösungen: %1 (%2 bis auf Drehung des ganzen Feldes)%3</source>
+        <translation>Solutions: %1 (%2 up to turning the whole field)%3</translation>
+    </message>
+    <message>
+        <source>, bis zum Abbruch</source>
+        <translation>, until stopped</translation>
+    </message>
+    <message>
+        <source>Karten: %1</source>
+        <translation>Cards: %1</translation>
+    </message>
+    <message>
+        <source>Suche: %1%2</source>
+        <translation>Search: %1%2</translation>
+    </message>
+    <message>
+        <source>Seed: %1</source>
+        <translation>Seed: %1</translation>
+    </message>
+    <message>
+        <source>Jedes Feld: Karte/Drehung, an den Seiten Figur und K (Kopf) oder F (Fuss)</source>
+        <translation>Each cell: card/orientation, at the sides figure and K (head) or F (foot)</translation>
+    </message>
+    <message>
+        <source>Tabelpoints: %1 (Ziel %2)</source>
+        <translation>Tabelpoints: %1 (target %2)</translation>
+    </message>
+    <message>
+        <source>Beste Tabelpoints: %1 (%2)</source>
+        <translation>Best Tabelpoints: %1 (%2)</translation>
+    </message>
+    <message>
+        <source>Zeit: %1 s</source>
+        <translation>Time: %1 s</translation>
+    </message>
+    <message>
+        <source>Keine Lösung gefunden.</source>
+        <translation>No solution found.</translation>
+    </message>
+    <message>
+        <source>Es gibt keine: die Suche hat jede Möglichkeit geprüft.</source>
+        <translation>There is none: the search tried every possibility.</translation>
+    </message>
+    <message>
+        <source>Das Backtracking übersieht manche Lösungen; ob es keine gibt, zeigen nur bruteforce und alle.</source>
+        <translation>The backtracking misses some solutions; only bruteforce and alle show that there is none.</translation>
+    </message>
+    <message>
+        <source>Schwierigkeit %1 von 10 (Suchbaum %2 Knoten, %3 Beinahe-Lösungen)</source>
+        <translation>Difficulty %1 of 10 (search tree %2 nodes, %3 near solutions)</translation>
+    </message>
+    <message>
+        <source>Lösung %1:</source>
+        <translation>Solution %1:</translation>
+    </message>
+    <message>
+        <source>Aufführung abgebrochen (%1) nach %2 Lösungen.</source>
+        <translation>Listing stopped (%1) after %2 solutions.</translation>
+    </message>
+    <message>
+        <source>Nur die ersten %1 sind aufgeführt; --alle-auflisten führt alle auf.</source>
+        <translation>Only the first %1 are listed; --alle-auflisten lists them all.</translation>
+    </message>
+    <message>
+        <source>Neues Rätsel erzeugt (%1, Seed %2): Schwierigkeit %3 von 10.</source>
+        <translation>New puzzle made (%1, seed %2): difficulty %3 of 10.</translation>
+    </message>
+    <message>
+        <source>%1 von %2 Läufen beendet</source>
+        <translation>%1 of %2 runs finished</translation>
+    </message>
+    <message>
+        <source>Vergleich der Suchen%1</source>
+        <translation>Comparison of the searches%1</translation>
+    </message>
+    <message>
+        <source>Ziel der Zufallssuchen: %1 Tabelpoints, je %2 Läufe mit den Seeds %3 bis %4</source>
+        <translation>Target of the random searches: %1 Tabelpoints, %2 runs each with the seeds %3 to %4</translation>
+    </message>
+    <message>
+        <source>Zeitlimit je Lauf: %1</source>
+        <translation>Time limit per run: %1</translation>
+    </message>
+    <message>
+        <source>PDF gespeichert in „%1“.</source>
+        <translation>PDF saved to &quot;%1&quot;.</translation>
+    </message>
+</context>
+<context>
+    <name>Start</name>
+    <message>
+        <source>Das Fenster braucht eine grafische Sitzung (X11 oder Wayland), und es ist keine erreichbar. Ohne Fenster sucht „oplin --loesen NAME“ eine Lösung, z. B. „oplin --loesen alle“; „oplin --tipp“ nennt einen Zug.</source>
+        <translation>The window needs a graphical session (X11 or Wayland), and none can be reached. Without a window &quot;oplin --loesen NAME&quot; looks for a solution, e.g. &quot;oplin --loesen alle&quot;; &quot;oplin --tipp&quot; names a move.</translation>
+    </message>
+</context>
+<context>
+    <name>Suchen</name>
+    <message>
+        <source>Bruteforce</source>
+        <translation>Bruteforce</translation>
+    </message>
+    <message>
+        <source>rekursives Backtracking</source>
+        <translation>recursive backtracking</translation>
+    </message>
+    <message>
+        <source>randomswitchsolve</source>
+        <translation>randomswitchsolve</translation>
+    </message>
+    <message>
+        <source>randomsolve</source>
+        <translation>randomsolve</translation>
+    </message>
+    <message>
+        <source>alle Lösungen</source>
+        <translation>all solutions</translation>
+    </message>
+    <message>
+        <source>Bruteturn</source>
+        <translation>Bruteturn</translation>
+    </message>
+    <message>
+        <source>Autoturn</source>
+        <translation>Autoturn</translation>
+    </message>
+    <message>
+        <source>randomswitchsolve mit Bruteturn</source>
+        <translation>randomswitchsolve with Bruteturn</translation>
+    </message>
+    <message>
+        <source>randomswitchsolve mit Autoturn</source>
+        <translation>randomswitchsolve with Autoturn</translation>
+    </message>
+</context>
+<context>
+    <name>Systemfehler</name>
+    <message>
+        <source>die Datei oder der Ordner existiert nicht</source>
+        <translation>the file or folder does not exist</translation>
+    </message>
+    <message>
+        <source>keine Berechtigung</source>
+        <translation>permission denied</translation>
+    </message>
+    <message>
+        <source>das Dateisystem ist nur lesbar</source>
+        <translation>the file system is read-only</translation>
+    </message>
+    <message>
+        <source>auf dem Datenträger ist kein Platz mehr</source>
+        <translation>no space left on the disk</translation>
+    </message>
+    <message>
+        <source>das Speicherkontingent ist erschöpft</source>
+        <translation>the disk quota is used up</translation>
+    </message>
+    <message>
+        <source>die Datei würde zu groß</source>
+        <translation>the file would be too large</translation>
+    </message>
+    <message>
+        <source>das ist ein Ordner</source>
+        <translation>that is a folder</translation>
+    </message>
+    <message>
+        <source>ein Teil des Pfades ist kein Ordner</source>
+        <translation>a part of the path is not a folder</translation>
+    </message>
+    <message>
+        <source>der Name ist zu lang</source>
+        <translation>the name is too long</translation>
+    </message>
+    <message>
+        <source>zu viele symbolische Verknüpfungen</source>
+        <translation>too many symbolic links</translation>
+    </message>
+    <message>
+        <source>die Datei existiert schon</source>
+        <translation>the file exists already</translation>
+    </message>
+    <message>
+        <source>die Datei ist belegt</source>
+        <translation>the file is busy</translation>
+    </message>
+    <message>
+        <source>zu viele offene Dateien</source>
+        <translation>too many open files</translation>
+    </message>
+    <message>
+        <source>nicht genug Speicher</source>
+        <translation>not enough memory</translation>
+    </message>
+    <message>
+        <source>Ein- oder Ausgabefehler des Datenträgers</source>
+        <translation>input or output error of the disk</translation>
+    </message>
+    <message>
+        <source>das Gerät ist nicht erreichbar</source>
+        <translation>the device cannot be reached</translation>
+    </message>
+    <message>
+        <source>der Ordner liegt auf einem anderen Dateisystem</source>
+        <translation>the folder is on another file system</translation>
+    </message>
+    <message>
+        <source>ungültiger Aufruf</source>
+        <translation>invalid call</translation>
+    </message>
+    <message>
+        <source>vorübergehend nicht verfügbar</source>
+        <translation>temporarily unavailable</translation>
+    </message>
+    <message>
+        <source>die Gegenseite hat die Verbindung geschlossen</source>
+        <translation>the other side closed the connection</translation>
+    </message>
+    <message>
+        <source>die Datei auf dem Netzlaufwerk ist nicht mehr gültig</source>
+        <translation>the file on the network drive is no longer valid</translation>
+    </message>
+    <message>
+        <source>Systemfehler %1</source>
+        <translation>system error %1</translation>
+    </message>
+    <message>
+        <source>Lesen fehlgeschlagen</source>
+        <translation>reading failed</translation>
+    </message>
+    <message>
+        <source>Schreiben fehlgeschlagen</source>
+        <translation>writing failed</translation>
+    </message>
+    <message>
+        <source>zu wenig Speicher oder Platz</source>
+        <translation>too little memory or space</translation>
+    </message>
+    <message>
+        <source>die fertige Datei ließ sich nicht an ihren Platz bringen</source>
+        <translation>the finished file could not be moved into place</translation>
+    </message>
+    <message>
+        <source>die Datei ließ sich nicht öffnen</source>
+        <translation>the file could not be opened</translation>
+    </message>
+</context>
+<context>
+    <name>Tempo</name>
+    <message>
+        <source>1 Schritt/s</source>
+        <translation>1 step/s</translation>
+    </message>
+    <message>
+        <source>10 Schritte/s</source>
+        <translation>10 steps/s</translation>
+    </message>
+    <message>
+        <source>100 Schritte/s</source>
+        <translation>100 steps/s</translation>
+    </message>
+    <message>
+        <source>1000 Schritte/s</source>
+        <translation>1000 steps/s</translation>
+    </message>
+    <message>
+        <source>unbegrenzt</source>
+        <translation>unlimited</translation>
+    </message>
+</context>
+<context>
+    <name>Tipp</name>
+    <message>
+        <source>Mit den festgehaltenen Karten gibt es keine Lösung.</source>
+        <translation>There is no solution with the pinned cards.</translation>
+    </message>
+    <message>
+        <source>Tipp: Karte %1 gehört auf Platz %2, %3.</source>
+        <translation>Hint: card %1 belongs at position %2, %3.</translation>
+    </message>
+    <message>
+        <source>ungedreht</source>
+        <translation>unturned</translation>
+    </message>
+    <message>
+        <source>um %1° gedreht</source>
+        <translation>turned by %1°</translation>
+    </message>
+    <message>
+        <source>Das Rätsel ist gelöst.</source>
+        <translation>The puzzle is solved.</translation>
+    </message>
+    <message>
+        <source>Dieses Rätsel hat keine Lösung.</source>
+        <translation>This puzzle has no solution.</translation>
+    </message>
+    <message>
+        <source>Karte %1 auf Platz %2, Lage %3</source>
+        <translation>Card %1 to position %2, orientation %3</translation>
+    </message>
+    <message>
+        <source>1 Lösung passt zu den festgehaltenen Karten.</source>
+        <translation>1 solution fits the pinned cards.</translation>
+    </message>
+    <message>
+        <source>%1 Lösungen passen zu den festgehaltenen Karten.</source>
+        <translation>%1 solutions fit the pinned cards.</translation>
+    </message>
+</context>
+<context>
+    <name>Vergleich</name>
+    <message>
+        <source>gelöst</source>
+        <translation>solved</translation>
+    </message>
+    <message>
+        <source>Ziel erreicht</source>
+        <translation>target reached</translation>
+    </message>
+    <message>
+        <source>Ziel verfehlt</source>
+        <translation>target missed</translation>
+    </message>
+    <message>
+        <source>keine Lösung</source>
+        <translation>no solution</translation>
+    </message>
+    <message>
+        <source>Zeitlimit</source>
+        <translation>time limit</translation>
+    </message>
+    <message>
+        <source>gestoppt</source>
+        <translation>stopped</translation>
+    </message>
+    <message>
+        <source>Suche</source>
+        <translation>Search</translation>
+    </message>
+    <message>
+        <source>Ergebnis</source>
+        <translation>Outcome</translation>
+    </message>
+    <message>
+        <source>Schritte</source>
+        <translation>Steps</translation>
+    </message>
+    <message>
+        <source>Zeit</source>
+        <translation>Time</translation>
+    </message>
+    <message>
+        <source>Schritte/s</source>
+        <translation>Steps/s</translation>
+    </message>
+    <message>
+        <source>beste Tabelpoints</source>
+        <translation>best Tabelpoints</translation>
+    </message>
+    <message>
+        <source>1 läuft</source>
+        <translation>1 running</translation>
+    </message>
+    <message>
+        <source>%1 laufen</source>
+        <translation>%1 running</translation>
+    </message>
+</context>
 </TS>

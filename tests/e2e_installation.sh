@@ -19,7 +19,8 @@ werkzeuge_pruefen desktop-file-validate Xvfb xdotool import convert compare
 prefix=$arbeit/prefix
 "$cmake" --install "$build" --prefix "$prefix" >"$arbeit/install.log" || fehler "cmake --install failed: $(cat "$arbeit/install.log")"
 for datei in bin/oplin share/applications/oplin.desktop share/icons/hicolor/32x32/apps/oplin.png \
-    share/icons/hicolor/256x256/apps/oplin.png share/man/man1/oplin.1.gz share/metainfo/oplin.metainfo.xml \
+    share/icons/hicolor/256x256/apps/oplin.png share/man/man1/oplin.1.gz share/man/de/man1/oplin.1.gz \
+    share/metainfo/oplin.metainfo.xml \
     share/oplin/LogIn.bmp share/oplin/LogOut.bmp share/oplin/LogIn@2x.bmp share/oplin/LogOut@3x.bmp \
     share/oplin/karten/standard.json share/oplin/karten/zweiter.json share/oplin/karten/unloesbar.json; do
     [[ -f $prefix/$datei ]] || fehler "not installed: $datei"

@@ -1,11 +1,11 @@
 #!/usr/bin/env bash
 # End-to-end test of the Debian package: CPack makes it from the release
 # build, it holds every file with the right version and dependencies, lintian
-# finds neither error nor warning, the AppStream metadata, the manual page and
-# the desktop entry are valid, and the program unpacked into a temporary root
-# and started from an unrelated folder on its own virtual X server finds its
-# pictures; without a display it solves the puzzle with nothing on standard
-# error.
+# finds neither error nor warning, the AppStream metadata, the manual pages
+# (English and German) and the desktop entry are valid, and the program
+# unpacked into a temporary root and started from an unrelated folder on its
+# own virtual X server finds its pictures; without a display it solves the
+# puzzle with nothing on standard error.
 # Usage: e2e_paket.sh <cpack> <build directory>
 set -euo pipefail
 
@@ -31,7 +31,7 @@ for datei in usr/bin/oplin usr/share/applications/oplin.desktop \
     usr/share/icons/hicolor/{32x32,64x64,128x128,256x256}/apps/oplin.png \
     usr/share/oplin/LogIn.bmp usr/share/oplin/LogOut.bmp usr/share/oplin/LogIn@2x.bmp usr/share/oplin/LogOut@3x.bmp \
     usr/share/oplin/karten/standard.json usr/share/oplin/karten/zweiter.json usr/share/oplin/karten/unloesbar.json \
-    usr/share/man/man1/oplin.1.gz usr/share/metainfo/oplin.metainfo.xml \
+    usr/share/man/man1/oplin.1.gz usr/share/man/de/man1/oplin.1.gz usr/share/metainfo/oplin.metainfo.xml \
     usr/share/doc/oplin/README.md usr/share/doc/oplin/copyright usr/share/doc/oplin/changelog.gz; do
     grep -qx "\./$datei" "$arbeit/inhalt" || fehler "not in the package: $datei"
 done
@@ -52,11 +52,15 @@ dpkg -x "$paket" "$wurzel"
 appstreamcli validate --no-net "$wurzel/usr/share/metainfo/oplin.metainfo.xml" >"$arbeit/appstream.log" 2>&1 || true
 befunde=$(grep -E '^[EWI]: ' "$arbeit/appstream.log" | cut -d' ' -f3 | sort -u | tr '\n' ' ')
 [[ $befunde == "cid-desktopapp-is-not-rdns " ]] || fehler "appstreamcli validate: $(cat "$arbeit/appstream.log")"
-zcat "$wurzel/usr/share/man/man1/oplin.1.gz" >"$arbeit/oplin.1"
-warnungen=$(groff -ww -man -Tutf8 -z "$arbeit/oplin.1" 2>&1)
-[[ -z $warnungen ]] || fehler "groff warns about the manual page: $warnungen"
-for option in $("$build/oplin" --help | grep -oE '^  (-[a-z], )?--[a-z-]+' | grep -oE -- '--[a-z-]+'); do
-    grep -qF -- "${option//-/\\-}" "$arbeit/oplin.1" || fehler "the manual page lacks $option"
+# Each manual page is clean and names every option of the help in its language.
+for paar in en:usr/share/man/man1/oplin.1.gz de:usr/share/man/de/man1/oplin.1.gz; do
+    sprache=${paar%%:*} seite=${paar#*:}
+    zcat "$wurzel/$seite" >"$arbeit/oplin.$sprache.1"
+    warnungen=$(groff -ww -man -Tutf8 -z "$arbeit/oplin.$sprache.1" 2>&1)
+    [[ -z $warnungen ]] || fehler "groff warns about the manual page $seite: $warnungen"
+    for option in $("$build/oplin" --help --sprache "$sprache" | grep -oE '^  (-[a-z], )?--[a-z-]+' | grep -oE -- '--[a-z-]+'); do
+        grep -qF -- "${option//-/\\-}" "$arbeit/oplin.$sprache.1" || fehler "the manual page $seite lacks $option"
+    done
 done
 desktop-file-validate "$wurzel/usr/share/applications/oplin.desktop" || fehler "desktop-file-validate rejects the entry"
 

@@ -80,11 +80,13 @@ TEST(Erzeugen, ZufallDesProgrammsBleibt)
 TEST(Erzeugen, StufenUndIhreNamen)
 {
     const char* namen[] = {"leicht", "mittel", "schwer", "beliebig"};
+    const char* englisch[] = {"easy", "medium", "hard", "any"};  // what a script may type as well
     for (int i = 0; i < 4; ++i) {
         EXPECT_EQ(stufenname(Stufen[i]), QLatin1String(namen[i]));
         EXPECT_EQ(stufeAusName(QLatin1String(namen[i])), Stufen[i]);
+        EXPECT_EQ(stufeAusName(QLatin1String(englisch[i])), Stufen[i]);
     }
-    for (const char* falsch : {"", "Leicht", "sehr schwer", "1", "mittel "})
+    for (const char* falsch : {"", "Leicht", "sehr schwer", "1", "mittel ", "Hard", "leicht,easy"})
         EXPECT_FALSE(stufeAusName(QLatin1String(falsch))) << falsch;
     // leicht, mittel and schwer share out the grades 1 to 10 without gap or overlap
     for (int32_t grad = 1; grad <= 10; ++grad) {

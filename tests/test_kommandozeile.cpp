@@ -341,7 +341,7 @@ TEST_F(Loesen, FehlerhafteKartendateien)
         const Lauf l = loese({"--loesen", "alle", "--karten", datei(QLatin1String(f.name), f.inhalt)});
         EXPECT_EQ(l.code, 2);
         EXPECT_EQ(l.fehler, QStringLiteral("Kartendatei „%1“: %2\n%3\n")
-                                .arg(ordner.filePath(QLatin1String(f.name)), QString::fromUtf8(f.fehler), Hilfezeile));
+                                .arg(ordner.filePath(QLatin1String(f.name)), QString::fromUtf8(f.fehler), hilfezeile()));
     }
     // "Fuß" is "Fuss", as the manual page spells it.
     const Lauf fuss = loese({"--loesen", "alle", "--nur-zaehlen", "--karten", datei("fuss.json", QByteArray(gut).replace("Fuss", "Fuß"))});
@@ -714,7 +714,7 @@ TEST_F(Loesen, ErzeugenMitSeedUndAusgabe)
     const Lauf fehlt = erzeuge({"--erzeugen", "--seed", "1", "--ausgabe", ordner.filePath(QStringLiteral("fehlt/neu.json"))});
     EXPECT_EQ(fehlt.code, 2);
     EXPECT_TRUE(fehlt.fehler.contains(QStringLiteral("(die Datei oder der Ordner existiert nicht)"))) << fehlt.fehler.toStdString();
-    EXPECT_TRUE(fehlt.fehler.endsWith(Hilfezeile + QLatin1Char('\n')));
+    EXPECT_TRUE(fehlt.fehler.endsWith(hilfezeile() + QLatin1Char('\n')));
 }
 
 Lauf vergleiche(QStringList argumente)
@@ -855,7 +855,7 @@ TEST(Programm, OhneBildschirm)
         EXPECT_FALSE(l.fehler.contains(QStringLiteral("qt.qpa"))) << l.fehler.toStdString();
         if (f.code == 2) {
             EXPECT_TRUE(l.fehler.contains(QStringLiteral("„oplin --loesen NAME“")));
-            EXPECT_TRUE(l.fehler.endsWith(Hilfezeile + QLatin1Char('\n')));
+            EXPECT_TRUE(l.fehler.endsWith(hilfezeile() + QLatin1Char('\n')));
         }
     }
 }
@@ -939,3 +939,143 @@ TEST(Programm, KartenAusDerStandardeingabe)
 }
 
 }  // namespace
+
+// English for the time of a test; German again after it, as the program starts.
+struct Englisch {
+    Englisch() { spracheSetzen(TSprache::Englisch); }
+    ~Englisch() { spracheSetzen(TSprache::Deutsch); }
+    Englisch(const Englisch&) = delete;
+    Englisch& operator=(const Englisch&) = delete;
+};
+
+// What German text leaves behind: its letters and words that English never
+// writes. Option names and the searches' script names ("--ziel", "alle") are
+// lower case and so not among them; "Tabelpoints" and "Bruteforce" are the
+// same in both languages.
+QString deutschesWort(const QString& text)
+{
+    static const QRegularExpression deutsch(QStringLiteral(
+        "[äöüÄÖÜß„“]|\\b(Lösung|Karte|Karten|nicht|Ziel|Suche|Zeit|Fenster|Platz|Lage|Schritte|Tipp|und|oder|der|die|das|ist)\\b"));
+    const QRegularExpressionMatch m = deutsch.match(text);
+    return m.hasMatch() ? m.captured() : QString();
+}
+
+// Every output of the command line in English: the help, faults, results,
+// the generator's message and the comparison's table, with German in none.
+TEST(Sprache, KommandozeileAufEnglisch)
+{
+    const QString zweiter = mitgeliefert("zweiter.json"), unloesbar = mitgeliefert("unloesbar.json");
+    const struct {
+        QStringList argumente;
+        int code;
+        const char* teil;  // a part of standard output or standard error
+    } faelle[] = {
+        {{"--help"}, 0, "Usage: oplin [options]\n"},
+        {{"--help-all"}, 0, "\nQt's options for the window:\n"},
+        {{"--version"}, 0, "Oplin Puzzle 0.1.0.1\n"},
+        {{"--ziel", "99", "--loesen", "randomsolve"}, 2, "\"--ziel\" must be a whole number from 12 to 36, not \"99\".\n"},
+        {{"--ziel", "30"}, 2, "counts only for --loesen randomswitchsolve, --loesen randomsolve and --vergleichen, not for the window"},
+        {{"--loesen", "randomsolve", "--feld", "1/1"}, 2, "--feld needs nine card/orientation pairs"},
+        {{"--loesen", "bruteforce", "--karten", "/nonexistent"}, 2, "(the file or folder does not exist)"},
+        {{}, 2, "The window needs a graphical session"},
+        {{"--loesen", "bruteforce", "--karten", zweiter}, 0, "\nTabelpoints: 36 (target 36)\n"},
+        {{"--loesen", "backtracking", "--karten", unloesbar}, 1, "\nNo solution found.\n"},
+        {{"--loesen", "bruteforce", "--karten", unloesbar, "--schritte", "5"}, 3, "Search: Bruteforce – stopped (5 arrangements)\n"},
+        {{"--loesen", "alle", "--fest", "4=1/0"}, 0, "fit the pinned cards.\n"},
+        {{"--tipp"}, 0, "Card 3 to position 0, orientation 3\n"},
+        {{"--erzeugen", "--schwierigkeit", "schwer", "--seed", "1"}, 0, "New puzzle made (hard, seed 1): difficulty "},
+        {{"--vergleichen", "--wiederholungen", "1", "--zeitlimit", "0,25", "--seed", "3"}, 0, "\nTime limit per run: 0.25 s\n"},
+    };
+    for (const auto& f : faelle) {
+        const QStringList argumente = f.argumente + QStringList{"--sprache", "en"};
+        SCOPED_TRACE(argumente.join(QLatin1Char(' ')).toStdString());
+        const Lauf l = starte(argumente);
+        EXPECT_EQ(l.code, f.code) << l.fehler.toStdString();
+        EXPECT_TRUE((l.aus + l.fehler).contains(QString::fromUtf8(f.teil))) << (l.aus + l.fehler).toStdString();
+        // The card files' own words ("Kopf", "Fuss") are not the program's texts.
+        EXPECT_EQ(deutschesWort(l.aus), QString()) << l.aus.toStdString();
+        EXPECT_EQ(deutschesWort(l.fehler), QString()) << l.fehler.toStdString();
+    }
+}
+
+// --sprache: any call takes it, the help and the version too; a wrong value
+// is refused in German, and a fault after it comes in its language.
+TEST(Sprache, WahlUndAblehnungen)
+{
+    EXPECT_EQ(lies({"--help", "--sprache", "en"}).Art, Art::Hilfe);
+    EXPECT_EQ(lies({"-sprache=de", "--version"}).Art, Art::Version);
+    EXPECT_EQ(lies({"--loesen", "alle", "--sprache", "en"}).Sprache, TSprache::Englisch);
+    EXPECT_EQ(lies({"--pdf", "k.pdf", "--sprache", "de"}).Sprache, TSprache::Deutsch);
+    EXPECT_FALSE(lies({"--tipp"}).Sprache);
+    EXPECT_EQ(lies({"--erzeugen", "--schwierigkeit", "hard"}).Stufe, TStufe::Schwer);
+    EXPECT_EQ(lies({"--erzeugen", "--schwierigkeit", "any"}).Stufe, TStufe::Beliebig);
+
+    const struct {
+        QStringList argumente;
+        const char* fehler;  // the whole message
+    } faelle[] = {
+        {{"--sprache", "fr"}, "Unbekannte Sprache „fr“ nach „--sprache“; möglich sind de und en.\n„oplin --help“ zeigt alle Optionen.\n"},
+        {{"--sprache", "EN"}, "Unbekannte Sprache „EN“ nach „--sprache“; möglich sind de und en.\n„oplin --help“ zeigt alle Optionen.\n"},
+        {{"--sprache"}, "Nach „--sprache“ fehlt ein Wert.\n„oplin --help“ zeigt alle Optionen.\n"},
+        {{"--bogus", "--sprache", "en"}, "Unbekannte Option „--bogus“.\n„oplin --help“ zeigt alle Optionen.\n"},
+        {{"--sprache", "en", "--bogus"}, "Unknown option \"--bogus\".\n\"oplin --help\" shows every option.\n"},
+        {{"--sprache", "en", "--sprache", "de"}, "\"--sprache\" is given more than once; each option counts only once.\n"
+                                                 "\"oplin --help\" shows every option.\n"},
+        {{"--sprache", "en", "--help", "--json"}, "\"--help\" stands alone, without \"--json\".\n\"oplin --help\" shows every option.\n"},
+        {{"--help", "--sprache", "de", "--karten", "a.json"}, "„--help“ steht allein, ohne „--karten“.\n„oplin --help“ zeigt alle Optionen.\n"},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.argumente.join(QLatin1Char(' ')).toStdString());
+        const Lauf l = starte(f.argumente);
+        EXPECT_EQ(l.code, 2);
+        EXPECT_TRUE(l.aus.isEmpty());
+        EXPECT_EQ(l.fehler, QString::fromUtf8(f.fehler));
+    }
+
+    // German on request is German as without the option.
+    EXPECT_EQ(starte({"--help", "--sprache", "de"}).aus, hilfeText(false));
+    EXPECT_EQ(starte({"--tipp", "--sprache", "de"}).aus, starte({"--tipp"}).aus);
+}
+
+// The English help has every option, fits 79 columns, and its numbers and
+// those of the progress line and the comparison's table have a decimal point.
+TEST(Sprache, EnglischeHilfeUndZahlen)
+{
+    const QString deutsch = hilfeText(true);
+    const Englisch englisch;
+    const QString hilfe = hilfeText(true);
+    EXPECT_TRUE(hilfe.startsWith(QStringLiteral("Usage: oplin [options]\n")));
+    const QRegularExpression option(QStringLiteral("^  (-[a-z], )?(--?[a-z-]+)"), QRegularExpression::MultilineOption);
+    QStringList deutscheOptionen, englischeOptionen;
+    for (auto it = option.globalMatch(deutsch); it.hasNext();)
+        deutscheOptionen << it.next().captured(2);
+    for (auto it = option.globalMatch(hilfe); it.hasNext();)
+        englischeOptionen << it.next().captured(2);
+    EXPECT_EQ(englischeOptionen, deutscheOptionen);
+    EXPECT_TRUE(deutscheOptionen.contains(QStringLiteral("--sprache")));
+    EXPECT_TRUE(hilfe.contains(QStringLiteral("--sprache <LANG>")));
+    for (const QString& zeile : hilfe.split(QLatin1Char('\n')))
+        EXPECT_LE(zeile.size(), 79) << zeile.toStdString();
+    EXPECT_EQ(deutschesWort(hilfe), QString());
+
+    TSuchmaschine::TFortschritt f{};
+    f.Suche = 3;
+    f.Schritte = 12345678;
+    f.ProSekunde = 24690000;
+    f.Beste = 30;
+    f.Mikrosekunden = 1500000;
+    EXPECT_EQ(fortschrittText(f), QStringLiteral("randomsolve: 12,345,678 steps, 24,690,000/s, best Tabelpoints 30, 1.5 s"));
+
+    TVergleichslauf lauf;
+    lauf.Art = 0;
+    lauf.Nummer = 1;
+    lauf.Ausgang = TAusgang::Geloest;
+    lauf.Schritte = 1234567;
+    lauf.Mikrosekunden = 12300;
+    lauf.Beste = 36;
+    const std::vector<QStringList> tabelle = vergleichTabelle({lauf});
+    EXPECT_EQ(vergleichSpalten(), (QStringList{"Search", "Outcome", "Steps", "Time", "Steps/s", "best Tabelpoints"}));
+    EXPECT_EQ(tabelle.front(), (QStringList{"Bruteforce", "solved", "1,234,567", "12.3 ms", "100,371,301", "36"}));
+    // The files keep their German words whatever the language.
+    EXPECT_TRUE(vergleichCsv({lauf}).contains(QStringLiteral(",gelöst,")));
+}

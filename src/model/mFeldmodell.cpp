@@ -5,6 +5,17 @@
 #include "mNachrichten.h"
 #include "mZufallsschritt.h"
 
+#include <QCoreApplication>
+
+namespace {
+
+// The texts of this file, in the context Feldmodell of the translations.
+struct TText {
+    Q_DECLARE_TR_FUNCTIONS(Feldmodell)
+};
+
+}  // namespace
+
 TFeldmodell::TFeldmodell()
 {
     // Placeholder: not computed yet.
@@ -168,12 +179,12 @@ void TFeldmodell::tauschen(int32_t a, int32_t b)
 {
     if (a < 0 || a > 8 || b < 0 || b > 8) {
         if (Anzeige)
-            Anzeige->logge(QStringLiteral("Illegaler Aufruf der tauschen-Funktion. karte1: %1 karte2: %2").arg(a).arg(b));
+            Anzeige->logge(TText::tr("Illegaler Aufruf der tauschen-Funktion. karte1: %1 karte2: %2").arg(a).arg(b));
         return;
     }
     if (a == b) {
         if (Anzeige)
-            Anzeige->logge(QStringLiteral("Das Tauschen mit sich selber ist nicht nötig."));
+            Anzeige->logge(TText::tr("Das Tauschen mit sich selber ist nicht nötig."));
     } else {
         std::swap(Karten[a], Karten[b]);
     }

@@ -5,6 +5,7 @@
 #include "mGanzSchreiben.h"
 #include "mSystemfehler.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -13,6 +14,11 @@
 #include <cmath>
 
 namespace {
+
+// The texts of this file, in the context Kartensatz of the translations.
+struct TText {
+    Q_DECLARE_TR_FUNCTIONS(Kartensatz)
+};
 
 constexpr int32_t Kopf = 1;
 constexpr int32_t Fuss = 0;
@@ -39,40 +45,40 @@ QString kanteLesen(const QJsonValue& wert, TKantenbild& kante)
 {
     const QJsonArray paar = wert.toArray();
     if (!wert.isArray() || paar.size() != 2)
-        return QStringLiteral("erwartet wird [Figur, \"Kopf\" oder \"Fuss\"]");
+        return TText::tr("erwartet wird [Figur, \"Kopf\" oder \"Fuss\"]");
     const double zahl = paar[0].toDouble();
     if (!paar[0].isDouble() || std::trunc(zahl) != zahl)
-        return QStringLiteral("die Figur muss eine ganze Zahl von 0 bis 3 sein");
+        return TText::tr("die Figur muss eine ganze Zahl von 0 bis 3 sein");
     if (zahl < 0 || zahl > 3)
-        return QStringLiteral("die Figur %1 liegt nicht zwischen 0 und 3").arg(zahl);
+        return TText::tr("die Figur %1 liegt nicht zwischen 0 und 3").arg(zahl);
     // "Fuß" as the German spelling writes it is the same half.
     const QString haelfte = paar[1].toString() == QStringLiteral("Fuß") ? QLatin1String(kopfFuss(Fuss)) : paar[1].toString();
     if (!paar[1].isString() || (haelfte != QLatin1String(kopfFuss(Kopf)) && haelfte != QLatin1String(kopfFuss(Fuss))))
-        return QStringLiteral("die Hälfte muss \"Kopf\" oder \"Fuss\" sein, nicht %1")
+        return TText::tr("die Hälfte muss \"Kopf\" oder \"Fuss\" sein, nicht %1")
             .arg(QString::fromUtf8(QJsonDocument(QJsonArray{paar[1]}).toJson(QJsonDocument::Compact)).mid(1).chopped(1));
     kante = {static_cast<int32_t>(zahl), haelfte == QLatin1String(kopfFuss(Kopf)) ? Kopf : Fuss};
     return {};
 }
 
-// What QJsonDocument found wrong, in German.
+// What QJsonDocument found wrong, in the program's language.
 QString syntaxfehler(QJsonParseError::ParseError fehler)
 {
     switch (fehler) {
-    case QJsonParseError::UnterminatedObject: return QStringLiteral("ein Objekt ist nicht mit „}“ geschlossen, oder ein Komma fehlt");
-    case QJsonParseError::MissingNameSeparator: return QStringLiteral("Doppelpunkt fehlt");
-    case QJsonParseError::UnterminatedArray: return QStringLiteral("eine Liste ist nicht mit „]“ geschlossen, oder ein Komma fehlt");
-    case QJsonParseError::MissingValueSeparator: return QStringLiteral("Komma fehlt");
-    case QJsonParseError::IllegalValue: return QStringLiteral("ungültiger Wert");
-    case QJsonParseError::TerminationByNumber: return QStringLiteral("der Text endet mitten in einer Zahl");
-    case QJsonParseError::IllegalNumber: return QStringLiteral("ungültige Zahl");
-    case QJsonParseError::IllegalEscapeSequence: return QStringLiteral("ungültige Folge nach „\\“");
-    case QJsonParseError::IllegalUTF8String: return QStringLiteral("kein gültiges UTF-8");
-    case QJsonParseError::UnterminatedString: return QStringLiteral("eine Zeichenkette ist nicht mit „\"“ geschlossen");
-    case QJsonParseError::MissingObject: return QStringLiteral("nach einem Komma fehlt ein Wert");
-    case QJsonParseError::DeepNesting: return QStringLiteral("zu tief verschachtelt");
-    case QJsonParseError::DocumentTooLarge: return QStringLiteral("zu groß");
-    case QJsonParseError::GarbageAtEnd: return QStringLiteral("nach dem Ende folgt noch etwas");
-    default: return QStringLiteral("Fehler %1").arg(static_cast<int>(fehler));
+    case QJsonParseError::UnterminatedObject: return TText::tr("ein Objekt ist nicht mit „}“ geschlossen, oder ein Komma fehlt");
+    case QJsonParseError::MissingNameSeparator: return TText::tr("Doppelpunkt fehlt");
+    case QJsonParseError::UnterminatedArray: return TText::tr("eine Liste ist nicht mit „]“ geschlossen, oder ein Komma fehlt");
+    case QJsonParseError::MissingValueSeparator: return TText::tr("Komma fehlt");
+    case QJsonParseError::IllegalValue: return TText::tr("ungültiger Wert");
+    case QJsonParseError::TerminationByNumber: return TText::tr("der Text endet mitten in einer Zahl");
+    case QJsonParseError::IllegalNumber: return TText::tr("ungültige Zahl");
+    case QJsonParseError::IllegalEscapeSequence: return TText::tr("ungültige Folge nach „\\“");
+    case QJsonParseError::IllegalUTF8String: return TText::tr("kein gültiges UTF-8");
+    case QJsonParseError::UnterminatedString: return TText::tr("eine Zeichenkette ist nicht mit „\"“ geschlossen");
+    case QJsonParseError::MissingObject: return TText::tr("nach einem Komma fehlt ein Wert");
+    case QJsonParseError::DeepNesting: return TText::tr("zu tief verschachtelt");
+    case QJsonParseError::DocumentTooLarge: return TText::tr("zu groß");
+    case QJsonParseError::GarbageAtEnd: return TText::tr("nach dem Ende folgt noch etwas");
+    default: return TText::tr("Fehler %1").arg(static_cast<int>(fehler));
     }
 }
 
@@ -81,7 +87,7 @@ QString stelle(const QByteArray& inhalt, qsizetype versatz)
 {
     const QByteArray davor = inhalt.left(versatz);
     const qsizetype zeilenanfang = davor.lastIndexOf('\n') + 1;
-    return QStringLiteral("Zeile %1, Spalte %2")
+    return TText::tr("Zeile %1, Spalte %2")
         .arg(davor.count('\n') + 1)
         .arg(QString::fromUtf8(davor.mid(zeilenanfang)).size() + 1);
 }
@@ -92,18 +98,18 @@ const TKartensatz& TKartensatz::standard() { return Standard; }
 
 QString TKartensatz::anzeigename(const QString& datei)
 {
-    return datei == QLatin1String("-") ? QStringLiteral("Standardeingabe") : datei;
+    return datei == QLatin1String("-") ? TText::tr("Standardeingabe") : datei;
 }
 
 std::optional<TKartensatz> TKartensatz::laden(const QString& datei, QString& fehler)
 {
-    const QString kopf = QStringLiteral("Kartendatei „%1“: ").arg(anzeigename(datei));
+    const QString kopf = TText::tr("Kartendatei „%1“: ").arg(anzeigename(datei));
     const bool eingabe = datei == QLatin1String("-");
     QFile f(eingabe ? QString() : datei);
     errno = 0;
     const bool offen = eingabe ? f.open(0, QIODevice::ReadOnly) : f.open(QIODevice::ReadOnly);
     if (!offen) {
-        fehler = kopf + QStringLiteral("kann nicht gelesen werden (%1).").arg(dateifehlerText(f, errno));
+        fehler = kopf + TText::tr("kann nicht gelesen werden (%1).").arg(dateifehlerText(f, errno));
         return std::nullopt;
     }
     // Devices and pipes report no size, so the read itself is bounded; a
@@ -117,51 +123,51 @@ std::optional<TKartensatz> TKartensatz::laden(const QString& datei, QString& feh
         inhalt += stueck;
     }
     if (inhalt.size() > Hoechstgroesse) {
-        fehler = kopf + QStringLiteral("größer als 64 KiB; ein Kartensatz braucht weniger als 1 KiB. "
+        fehler = kopf + TText::tr("größer als 64 KiB; ein Kartensatz braucht weniger als 1 KiB. "
                                        "Ist es die richtige Datei?");
         return std::nullopt;
     }
     if (f.error() != QFileDevice::NoError) {
-        fehler = kopf + QStringLiteral("kann nicht gelesen werden (%1).").arg(dateifehlerText(f, errno));
+        fehler = kopf + TText::tr("kann nicht gelesen werden (%1).").arg(dateifehlerText(f, errno));
         return std::nullopt;
     }
     if (inhalt.trimmed().isEmpty()) {
-        fehler = kopf + QStringLiteral("die Datei ist leer.");
+        fehler = kopf + TText::tr("die Datei ist leer.");
         return std::nullopt;
     }
     QJsonParseError syntax;
     const QJsonDocument dokument = QJsonDocument::fromJson(inhalt, &syntax);
     if (syntax.error != QJsonParseError::NoError) {
-        fehler = kopf + QStringLiteral("kein gültiges JSON: %1, %2.").arg(stelle(inhalt, syntax.offset), syntaxfehler(syntax.error));
+        fehler = kopf + TText::tr("kein gültiges JSON: %1, %2.").arg(stelle(inhalt, syntax.offset), syntaxfehler(syntax.error));
         return std::nullopt;
     }
     const QJsonValue karten = dokument.object().value(QLatin1String("karten"));
     if (!dokument.isObject() || !karten.isArray()) {
-        fehler = kopf + QStringLiteral("erwartet wird ein Objekt {\"karten\": [ … ]} mit einer Liste von Karten.");
+        fehler = kopf + TText::tr("erwartet wird ein Objekt {\"karten\": [ … ]} mit einer Liste von Karten.");
         return std::nullopt;
     }
     const QJsonArray liste = karten.toArray();
     if (liste.size() != 9) {
-        fehler = kopf + QStringLiteral("%1 Karten statt 9.").arg(liste.size());
+        fehler = kopf + TText::tr("%1 Karten statt 9.").arg(liste.size());
         return std::nullopt;
     }
     TKartensatz satz;
     for (int32_t k = 0; k < 9; ++k) {
         const QJsonArray seiten = liste[k].toArray();
         if (!liste[k].isArray() || seiten.size() != 4) {
-            fehler = kopf + QStringLiteral("Karte %1: erwartet wird eine Liste von 4 Seiten, gefunden %2.")
+            fehler = kopf + TText::tr("Karte %1: erwartet wird eine Liste von 4 Seiten, gefunden %2.")
                                 .arg(k)
-                                .arg(liste[k].isArray() ? QStringLiteral("%1 Seiten").arg(seiten.size())
-                                                        : QStringLiteral("keine Liste"));
+                                .arg(liste[k].isArray() ? TText::tr("%1 Seiten").arg(seiten.size())
+                                                        : TText::tr("keine Liste"));
             return std::nullopt;
         }
         for (int32_t s = 0; s < 4; ++s) {
             const QString falsch = kanteLesen(seiten[s], satz.Karten[k][s]);
             if (!falsch.isEmpty()) {
-                fehler = kopf + QStringLiteral("Karte %1, Seite %2 (%3): %4.")
+                fehler = kopf + TText::tr("Karte %1, Seite %2 (%3): %4.")
                                     .arg(k)
                                     .arg(s)
-                                    .arg(QLatin1String(Seitennamen[s]), falsch);
+                                    .arg(TText::tr(Seitennamen[s]), falsch);
                 return std::nullopt;
             }
         }
@@ -190,7 +196,7 @@ bool TKartensatz::speichern(const QString& datei, QString& fehler) const
     QString grund;
     if (ganzSchreiben(datei, [&inhalt](QIODevice& d) { return d.write(inhalt) == inhalt.size(); }, grund))
         return true;
-    fehler = QStringLiteral("Kartendatei „%1“ kann nicht geschrieben werden (%2). "
+    fehler = TText::tr("Kartendatei „%1“ kann nicht geschrieben werden (%2). "
                             "Eine vorhandene Datei bleibt, wie sie war.")
                  .arg(datei, grund);
     return false;

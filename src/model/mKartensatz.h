@@ -18,8 +18,9 @@ struct TKantenbild {
 // A half as card files and the field write it.
 constexpr const char* kopfFuss(int32_t haelfte) { return haelfte == 1 ? "Kopf" : "Fuss"; }
 
-// Sides 0..3 as messages name them.
-inline constexpr const char* Seitennamen[4] = {"links", "oben", "rechts", "unten"};
+// Sides 0..3 as messages name them; translated in the context Kartensatz.
+inline constexpr const char* Seitennamen[4] = {QT_TRANSLATE_NOOP("Kartensatz", "links"), QT_TRANSLATE_NOOP("Kartensatz", "oben"),
+                                               QT_TRANSLATE_NOOP("Kartensatz", "rechts"), QT_TRANSLATE_NOOP("Kartensatz", "unten")};
 
 // A card and its orientation, as a field holds it at a position.
 struct TLage {
@@ -43,18 +44,18 @@ struct TKartensatz {
     // Reads and checks the whole file first; the name "-" stands for
     // standard input. A file of more than 64 KiB is refused after reading
     // 64 KiB and one byte of it. On any fault it returns nothing and puts a
-    // German message naming the file, and the card and side at fault where
+    // message naming the file, and the card and side at fault where
     // there is one, into fehler.
     static std::optional<TKartensatz> laden(const QString& datei, QString& fehler);
-    // The file's name as messages show it: "Standardeingabe" for "-".
+    // The file's name as messages show it: "Standardeingabe" (translated) for "-".
     static QString anzeigename(const QString& datei);
 
     // The set as a card file holds it, one card a line.
     QByteArray json() const;
     // Writes json() to the file, whole or not at all: a missing folder, a
     // full disk or a crash leave an old file as it was. On a failure it puts
-    // a German message naming the file into fehler.
+    // a message naming the file into fehler.
     bool speichern(const QString& datei, QString& fehler) const;
-    // What the file dialogs that open a card set offer.
-    static constexpr const char* Oeffnenfilter = "Kartensätze (*.json);;Alle Dateien (*)";
+    // What the file dialogs that open a card set offer; translated in the context Kartensatz.
+    static constexpr const char* Oeffnenfilter = QT_TRANSLATE_NOOP("Kartensatz", "Kartensätze (*.json);;Alle Dateien (*)");
 };

@@ -1,18 +1,26 @@
 // The heads-and-feet hint of a card set.
 #include "mKopfUndFuss.h"
 
+#include <QCoreApplication>
+
 #include <array>
 #include <cstdlib>
 
 namespace {
 
-const char* const Figurnamen[4] = {"gelb", "rot", "blau", "grün"};
+// The texts of this file, in the context KopfUndFuss of the translations.
+struct TText {
+    Q_DECLARE_TR_FUNCTIONS(KopfUndFuss)
+};
+
+const char* const Figurnamen[4] = {QT_TRANSLATE_NOOP("KopfUndFuss", "gelb"), QT_TRANSLATE_NOOP("KopfUndFuss", "rot"),
+                                   QT_TRANSLATE_NOOP("KopfUndFuss", "blau"), QT_TRANSLATE_NOOP("KopfUndFuss", "grün")};
 
 }  // namespace
 
 QString figurName(int32_t figur)
 {
-    return QStringLiteral("Figur %1 (%2)").arg(figur).arg(QString::fromUtf8(Figurnamen[figur]));
+    return TText::tr("Figur %1 (%2)").arg(figur).arg(TText::tr(Figurnamen[figur]));
 }
 
 QString kopfFussHinweis(const TKartensatz& satz)
@@ -30,12 +38,16 @@ QString kopfFussHinweis(const TKartensatz& satz)
     if (paare >= 12)
         return {};
     const auto stueck = [](int32_t n, const char* eins, const char* mehrere) {
-        return QStringLiteral("%1 %2").arg(n).arg(QString::fromUtf8(n == 1 ? eins : mehrere));
+        return QStringLiteral("%1 %2").arg(n).arg(TText::tr(n == 1 ? eins : mehrere));
     };
     const int32_t k = koepfe[schlimmste], f = fuesse[schlimmste];
-    const QString ungleich = k > f ? QStringLiteral("%1, aber nur %2").arg(stueck(k, "Kopf", "Köpfe"), stueck(f, "Fuß", "Füße"))
-                                   : QStringLiteral("%1, aber nur %2").arg(stueck(f, "Fuß", "Füße"), stueck(k, "Kopf", "Köpfe"));
-    return QStringLiteral("Köpfe und Füße passen nicht zusammen: %1 hat %2. Die 12 Berührungen im Feld brauchen "
+    const char* const Kopf = QT_TRANSLATE_NOOP("KopfUndFuss", "Kopf");
+    const char* const Koepfe = QT_TRANSLATE_NOOP("KopfUndFuss", "Köpfe");
+    const char* const Fuss = QT_TRANSLATE_NOOP("KopfUndFuss", "Fuß");
+    const char* const Fuesse = QT_TRANSLATE_NOOP("KopfUndFuss", "Füße");
+    const QString ungleich = k > f ? TText::tr("%1, aber nur %2").arg(stueck(k, Kopf, Koepfe), stueck(f, Fuss, Fuesse))
+                                   : TText::tr("%1, aber nur %2").arg(stueck(f, Fuss, Fuesse), stueck(k, Kopf, Koepfe));
+    return TText::tr("Köpfe und Füße passen nicht zusammen: %1 hat %2. Die 12 Berührungen im Feld brauchen "
                           "12 Paare aus Kopf und Fuß derselben Figur, diese Karten haben nur %3; so gibt es keine Lösung.")
         .arg(figurName(schlimmste), ungleich)
         .arg(paare);

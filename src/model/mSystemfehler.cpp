@@ -1,6 +1,7 @@
-// The German texts of the system's failures.
+// The texts of the system's failures, in the program's language.
 #include "mSystemfehler.h"
 
+#include <QCoreApplication>
 #include <QFileDevice>
 #include <QFileInfo>
 
@@ -12,36 +13,36 @@ QString systemfehlerText(int fehler)
         int nummer;
         const char* text;
     } Texte[] = {
-        {ENOENT, "die Datei oder der Ordner existiert nicht"},
-        {EACCES, "keine Berechtigung"},
-        {EPERM, "keine Berechtigung"},
-        {EROFS, "das Dateisystem ist nur lesbar"},
-        {ENOSPC, "auf dem Datenträger ist kein Platz mehr"},
-        {EDQUOT, "das Speicherkontingent ist erschöpft"},
-        {EFBIG, "die Datei würde zu groß"},
-        {EISDIR, "das ist ein Ordner"},
-        {ENOTDIR, "ein Teil des Pfades ist kein Ordner"},
-        {ENAMETOOLONG, "der Name ist zu lang"},
-        {ELOOP, "zu viele symbolische Verknüpfungen"},
-        {EEXIST, "die Datei existiert schon"},
-        {EBUSY, "die Datei ist belegt"},
-        {ETXTBSY, "die Datei ist belegt"},
-        {EMFILE, "zu viele offene Dateien"},
-        {ENFILE, "zu viele offene Dateien"},
-        {ENOMEM, "nicht genug Speicher"},
-        {EIO, "Ein- oder Ausgabefehler des Datenträgers"},
-        {ENXIO, "das Gerät ist nicht erreichbar"},
-        {ENODEV, "das Gerät ist nicht erreichbar"},
-        {EXDEV, "der Ordner liegt auf einem anderen Dateisystem"},
-        {EINVAL, "ungültiger Aufruf"},
-        {EAGAIN, "vorübergehend nicht verfügbar"},
-        {EPIPE, "die Gegenseite hat die Verbindung geschlossen"},
-        {ESTALE, "die Datei auf dem Netzlaufwerk ist nicht mehr gültig"},
+        {ENOENT, QT_TRANSLATE_NOOP("Systemfehler", "die Datei oder der Ordner existiert nicht")},
+        {EACCES, QT_TRANSLATE_NOOP("Systemfehler", "keine Berechtigung")},
+        {EPERM, QT_TRANSLATE_NOOP("Systemfehler", "keine Berechtigung")},
+        {EROFS, QT_TRANSLATE_NOOP("Systemfehler", "das Dateisystem ist nur lesbar")},
+        {ENOSPC, QT_TRANSLATE_NOOP("Systemfehler", "auf dem Datenträger ist kein Platz mehr")},
+        {EDQUOT, QT_TRANSLATE_NOOP("Systemfehler", "das Speicherkontingent ist erschöpft")},
+        {EFBIG, QT_TRANSLATE_NOOP("Systemfehler", "die Datei würde zu groß")},
+        {EISDIR, QT_TRANSLATE_NOOP("Systemfehler", "das ist ein Ordner")},
+        {ENOTDIR, QT_TRANSLATE_NOOP("Systemfehler", "ein Teil des Pfades ist kein Ordner")},
+        {ENAMETOOLONG, QT_TRANSLATE_NOOP("Systemfehler", "der Name ist zu lang")},
+        {ELOOP, QT_TRANSLATE_NOOP("Systemfehler", "zu viele symbolische Verknüpfungen")},
+        {EEXIST, QT_TRANSLATE_NOOP("Systemfehler", "die Datei existiert schon")},
+        {EBUSY, QT_TRANSLATE_NOOP("Systemfehler", "die Datei ist belegt")},
+        {ETXTBSY, QT_TRANSLATE_NOOP("Systemfehler", "die Datei ist belegt")},
+        {EMFILE, QT_TRANSLATE_NOOP("Systemfehler", "zu viele offene Dateien")},
+        {ENFILE, QT_TRANSLATE_NOOP("Systemfehler", "zu viele offene Dateien")},
+        {ENOMEM, QT_TRANSLATE_NOOP("Systemfehler", "nicht genug Speicher")},
+        {EIO, QT_TRANSLATE_NOOP("Systemfehler", "Ein- oder Ausgabefehler des Datenträgers")},
+        {ENXIO, QT_TRANSLATE_NOOP("Systemfehler", "das Gerät ist nicht erreichbar")},
+        {ENODEV, QT_TRANSLATE_NOOP("Systemfehler", "das Gerät ist nicht erreichbar")},
+        {EXDEV, QT_TRANSLATE_NOOP("Systemfehler", "der Ordner liegt auf einem anderen Dateisystem")},
+        {EINVAL, QT_TRANSLATE_NOOP("Systemfehler", "ungültiger Aufruf")},
+        {EAGAIN, QT_TRANSLATE_NOOP("Systemfehler", "vorübergehend nicht verfügbar")},
+        {EPIPE, QT_TRANSLATE_NOOP("Systemfehler", "die Gegenseite hat die Verbindung geschlossen")},
+        {ESTALE, QT_TRANSLATE_NOOP("Systemfehler", "die Datei auf dem Netzlaufwerk ist nicht mehr gültig")},
     };
     for (const auto& t : Texte)
         if (t.nummer == fehler)
-            return QString::fromUtf8(t.text);
-    return QStringLiteral("Systemfehler %1").arg(fehler);
+            return QCoreApplication::translate("Systemfehler", t.text);
+    return QCoreApplication::translate("Systemfehler", "Systemfehler %1").arg(fehler);
 }
 
 QString dateifehlerText(const QFileDevice& f, int fehler)
@@ -51,11 +52,11 @@ QString dateifehlerText(const QFileDevice& f, int fehler)
     if (QFileInfo(f.fileName()).isDir())
         return systemfehlerText(EISDIR);
     switch (f.error()) {
-    case QFileDevice::ReadError: return QStringLiteral("Lesen fehlgeschlagen");
-    case QFileDevice::WriteError: return QStringLiteral("Schreiben fehlgeschlagen");
-    case QFileDevice::ResourceError: return QStringLiteral("zu wenig Speicher oder Platz");
+    case QFileDevice::ReadError: return QCoreApplication::translate("Systemfehler", "Lesen fehlgeschlagen");
+    case QFileDevice::WriteError: return QCoreApplication::translate("Systemfehler", "Schreiben fehlgeschlagen");
+    case QFileDevice::ResourceError: return QCoreApplication::translate("Systemfehler", "zu wenig Speicher oder Platz");
     case QFileDevice::PermissionsError: return systemfehlerText(EACCES);
-    case QFileDevice::RenameError: return QStringLiteral("die fertige Datei ließ sich nicht an ihren Platz bringen");
-    default: return QStringLiteral("die Datei ließ sich nicht öffnen");
+    case QFileDevice::RenameError: return QCoreApplication::translate("Systemfehler", "die fertige Datei ließ sich nicht an ihren Platz bringen");
+    default: return QCoreApplication::translate("Systemfehler", "die Datei ließ sich nicht öffnen");
     }
 }

@@ -12,6 +12,7 @@
 #include "mAlleLoesungen.h"
 #include "mEindeutig.h"
 
+#include <QCoreApplication>
 #include <QRandomGenerator>
 
 #include <algorithm>
@@ -19,7 +20,16 @@
 
 namespace {
 
-constexpr const char* Stufennamen[4] = {"leicht", "mittel", "schwer", "beliebig"};
+// The texts of this file, in the context Erzeugen of the translations.
+struct TText {
+    Q_DECLARE_TR_FUNCTIONS(Erzeugen)
+};
+
+// The names a script types, German in either language.
+constexpr const char* Stufennamen[4] = {QT_TRANSLATE_NOOP("Erzeugen", "leicht"), QT_TRANSLATE_NOOP("Erzeugen", "mittel"),
+                                        QT_TRANSLATE_NOOP("Erzeugen", "schwer"), QT_TRANSLATE_NOOP("Erzeugen", "beliebig")};
+// The same in English, which the command line takes too.
+constexpr const char* EnglischeStufennamen[4] = {"easy", "medium", "hard", "any"};
 
 TKantenbild zufallskante(QRandomGenerator& zufall)
 {
@@ -85,12 +95,12 @@ TGradbereich gradbereich(TStufe stufe)
     return {1, 10};
 }
 
-QString stufenname(TStufe stufe) { return QLatin1String(Stufennamen[static_cast<int32_t>(stufe)]); }
+QString stufenname(TStufe stufe) { return TText::tr(Stufennamen[static_cast<int32_t>(stufe)]); }
 
 std::optional<TStufe> stufeAusName(const QString& name)
 {
     for (int32_t i = 0; i < 4; ++i)
-        if (name == QLatin1String(Stufennamen[i]))
+        if (name == QLatin1String(Stufennamen[i]) || name == QLatin1String(EnglischeStufennamen[i]))
             return static_cast<TStufe>(i);
     return std::nullopt;
 }

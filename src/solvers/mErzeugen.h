@@ -21,8 +21,11 @@ struct TGradbereich {
 };
 TGradbereich gradbereich(TStufe stufe);
 
-// "leicht", "mittel", "schwer", "beliebig": the dialog's and the command line's names.
+// "leicht", "mittel", "schwer", "beliebig" in the program's language, as the
+// dialog and the command line's messages show them.
 QString stufenname(TStufe stufe);
+// The difficulty a script names: "leicht", "mittel", "schwer", "beliebig" or
+// the English "easy", "medium", "hard", "any", whatever the language.
 std::optional<TStufe> stufeAusName(const QString& name);
 
 struct TErzeugt {

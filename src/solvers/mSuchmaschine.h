@@ -21,18 +21,24 @@
 class QEventLoop;
 class TFeldmodell;
 
-// Names of the searches, by their index in the algorithm list.
-inline constexpr const char* Suchnamen[5] = {"Bruteforce", "rekursives Backtracking", "randomswitchsolve",
-                                             "randomsolve", "alle Lösungen"};
+// Names of the searches, by their index in the algorithm list; translated
+// in the context Suchen, like the turning strategies.
+inline constexpr const char* Suchnamen[5] = {
+    QT_TRANSLATE_NOOP("Suchen", "Bruteforce"), QT_TRANSLATE_NOOP("Suchen", "rekursives Backtracking"),
+    QT_TRANSLATE_NOOP("Suchen", "randomswitchsolve"), QT_TRANSLATE_NOOP("Suchen", "randomsolve"),
+    QT_TRANSLATE_NOOP("Suchen", "alle Lösungen")};
 // Names of the turning strategies of randomswitchsolve, by index.
-inline constexpr const char* Drehstrategien[2] = {"Bruteturn", "Autoturn"};
-// The paces of watching, as the menus offer them, with the steps a second (0: no wait).
+inline constexpr const char* Drehstrategien[2] = {QT_TRANSLATE_NOOP("Suchen", "Bruteturn"), QT_TRANSLATE_NOOP("Suchen", "Autoturn")};
+// The paces of watching, as the menus offer them, with the steps a second (0:
+// no wait); the names translated in the context Tempo.
 struct TTempo {
     const char* Name;
     int32_t Schritte;
 };
 inline constexpr TTempo Tempi[5] = {
-    {"1 Schritt/s", 1}, {"10 Schritte/s", 10}, {"100 Schritte/s", 100}, {"1000 Schritte/s", 1000}, {"unbegrenzt", 0}};
+    {QT_TRANSLATE_NOOP("Tempo", "1 Schritt/s"), 1},       {QT_TRANSLATE_NOOP("Tempo", "10 Schritte/s"), 10},
+    {QT_TRANSLATE_NOOP("Tempo", "100 Schritte/s"), 100},  {QT_TRANSLATE_NOOP("Tempo", "1000 Schritte/s"), 1000},
+    {QT_TRANSLATE_NOOP("Tempo", "unbegrenzt"), 0}};
 
 class TSuchmaschine {
 public:

@@ -2,8 +2,10 @@
 #include "mVergleich.h"
 
 #include "mFeldmodell.h"
+#include "mSprache.h"
 #include "mZufall.h"
 
+#include <QCoreApplication>
 #include <QJsonArray>
 #include <QLocale>
 #include <QThread>
@@ -12,19 +14,31 @@
 #include <cmath>
 #include <map>
 
-QString ausgangText(TAusgang ausgang)
+namespace {
+
+// The texts of this file, in the context Vergleich of the translations.
+struct TText {
+    Q_DECLARE_TR_FUNCTIONS(Vergleich)
+};
+
+// The outcomes in German, as the files write them whatever the language.
+const char* ausgangName(TAusgang ausgang)
 {
     switch (ausgang) {
-    case TAusgang::Geloest: return QStringLiteral("gelöst");
-    case TAusgang::ZielErreicht: return QStringLiteral("Ziel erreicht");
-    case TAusgang::ZielVerfehlt: return QStringLiteral("Ziel verfehlt");
-    case TAusgang::KeineLoesung: return QStringLiteral("keine Lösung");
-    case TAusgang::Zeitlimit: return QStringLiteral("Zeitlimit");
-    case TAusgang::Gestoppt: return QStringLiteral("gestoppt");
+    case TAusgang::Geloest: return QT_TRANSLATE_NOOP("Vergleich", "gelöst");
+    case TAusgang::ZielErreicht: return QT_TRANSLATE_NOOP("Vergleich", "Ziel erreicht");
+    case TAusgang::ZielVerfehlt: return QT_TRANSLATE_NOOP("Vergleich", "Ziel verfehlt");
+    case TAusgang::KeineLoesung: return QT_TRANSLATE_NOOP("Vergleich", "keine Lösung");
+    case TAusgang::Zeitlimit: return QT_TRANSLATE_NOOP("Vergleich", "Zeitlimit");
+    case TAusgang::Gestoppt: return QT_TRANSLATE_NOOP("Vergleich", "gestoppt");
     case TAusgang::Laeuft: break;
     }
-    return {};
+    return "";
 }
+
+}  // namespace
+
+QString ausgangText(TAusgang ausgang) { return TText::tr(ausgangName(ausgang)); }
 
 TAusgang ausgang(int32_t suche, const TSuchmaschine::TLauf& lauf, int32_t exakteSumme, int64_t loesungen, int32_t ziel)
 {
@@ -90,19 +104,18 @@ TSpanne spanne(std::vector<double> werte)
 
 namespace {
 
-const QLocale Deutsch(QLocale::German, QLocale::Germany);
-
-// Seconds as a person reads them: "850 µs", "12,3 ms", "4,56 s".
+// Seconds as a person reads them: "850 µs", "12,3 ms", "4,56 s" ("12.3 ms" in English).
 QString zeitText(double sekunden)
 {
+    const QLocale locale = sprachLocale();
     if (sekunden < 1e-3)
-        return Deutsch.toString(sekunden * 1e6, 'f', 0) + QStringLiteral(" µs");
+        return locale.toString(sekunden * 1e6, 'f', 0) + QStringLiteral(" µs");
     if (sekunden < 1)
-        return Deutsch.toString(sekunden * 1e3, 'g', 3) + QStringLiteral(" ms");
-    return Deutsch.toString(sekunden, 'g', 3) + QStringLiteral(" s");
+        return locale.toString(sekunden * 1e3, 'g', 3) + QStringLiteral(" ms");
+    return locale.toString(sekunden, 'g', 3) + QStringLiteral(" s");
 }
 
-QString zahlText(double zahl) { return Deutsch.toString(std::llround(zahl)); }
+QString zahlText(double zahl) { return sprachLocale().toString(std::llround(zahl)); }
 
 // One value, or for several runs the median and the span.
 QString spannenText(const std::vector<double>& werte, QString (*text)(double))
@@ -119,8 +132,8 @@ QString spannenText(const std::vector<double>& werte, QString (*text)(double))
 
 QStringList vergleichSpalten()
 {
-    return {QStringLiteral("Suche"), QStringLiteral("Ergebnis"),   QStringLiteral("Schritte"),
-            QStringLiteral("Zeit"),  QStringLiteral("Schritte/s"), QStringLiteral("beste Tabelpoints")};
+    return {TText::tr("Suche"), TText::tr("Ergebnis"),   TText::tr("Schritte"),
+            TText::tr("Zeit"),  TText::tr("Schritte/s"), TText::tr("beste Tabelpoints")};
 }
 
 std::vector<QStringList> vergleichTabelle(const std::vector<TVergleichslauf>& laeufe)
@@ -148,8 +161,8 @@ std::vector<QStringList> vergleichTabelle(const std::vector<TVergleichslauf>& la
         for (const auto& [a, n] : ausgaenge)
             ergebnis << (schritte.size() > 1 || offen ? QStringLiteral("%1× %2").arg(n).arg(ausgangText(a)) : ausgangText(a));
         if (offen)
-            ergebnis << (offen == 1 ? QStringLiteral("1 läuft") : QStringLiteral("%1 laufen").arg(offen));
-        zeilen.push_back({QString::fromUtf8(Sucharten[art].Name), ergebnis.join(QStringLiteral(", ")),
+            ergebnis << (offen == 1 ? TText::tr("1 läuft") : TText::tr("%1 laufen").arg(offen));
+        zeilen.push_back({QCoreApplication::translate("Suchen", Sucharten[art].Name), ergebnis.join(QStringLiteral(", ")),
                           spannenText(schritte, zahlText), spannenText(zeiten, zeitText), spannenText(raten, zahlText),
                           spannenText(beste, zahlText)});
     }
@@ -172,7 +185,7 @@ QString vergleichCsv(const std::vector<TVergleichslauf>& laeufe)
                     .arg(QLatin1String(Sucharten[l.Art].Kurzname))
                     .arg(l.Nummer)
                     .arg(l.Seed)
-                    .arg(ausgangText(l.Ausgang))
+                    .arg(QString::fromUtf8(ausgangName(l.Ausgang)))
                     .arg(l.Schritte)
                     .arg(sekunden, 0, 'f', 6)
                     .arg(sekunden > 0 ? static_cast<double>(l.Schritte) / sekunden : 0.0, 0, 'f', 0)
@@ -192,7 +205,7 @@ QJsonObject vergleichJson(const TVergleichsauftrag& auftrag, const std::vector<T
             {QStringLiteral("suche"), QLatin1String(Sucharten[l.Art].Kurzname)},
             {QStringLiteral("lauf"), l.Nummer},
             {QStringLiteral("seed"), seedJson(l.Seed)},
-            {QStringLiteral("ergebnis"), ausgangText(l.Ausgang)},
+            {QStringLiteral("ergebnis"), QString::fromUtf8(ausgangName(l.Ausgang))},
             {QStringLiteral("schritte"), static_cast<qint64>(l.Schritte)},
             {QStringLiteral("zeit_s"), static_cast<double>(l.Mikrosekunden) / 1e6},
             {QStringLiteral("beste_tabelpoints"), l.Beste},

@@ -18,7 +18,8 @@
 #include <vector>
 
 // The searches set side by side: the index in the algorithm list and the
-// turning strategy of randomswitchsolve.
+// turning strategy of randomswitchsolve. The names are translated in the
+// context Suchen.
 struct TSuchart {
     const char* Name;
     const char* Kurzname;  // as the command line and the files name it
@@ -28,12 +29,12 @@ struct TSuchart {
     bool zufaellig() const { return Suche == 2 || Suche == 3; }
 };
 inline constexpr std::array<TSuchart, 6> Sucharten = {{
-    {"Bruteforce", "bruteforce", 0, 0},
-    {"rekursives Backtracking", "backtracking", 1, 0},
-    {"randomswitchsolve mit Bruteturn", "randomswitchsolve-bruteturn", 2, 0},
-    {"randomswitchsolve mit Autoturn", "randomswitchsolve-autoturn", 2, 1},
-    {"randomsolve", "randomsolve", 3, 0},
-    {"alle Lösungen", "alle", 4, 0},
+    {QT_TRANSLATE_NOOP("Suchen", "Bruteforce"), "bruteforce", 0, 0},
+    {QT_TRANSLATE_NOOP("Suchen", "rekursives Backtracking"), "backtracking", 1, 0},
+    {QT_TRANSLATE_NOOP("Suchen", "randomswitchsolve mit Bruteturn"), "randomswitchsolve-bruteturn", 2, 0},
+    {QT_TRANSLATE_NOOP("Suchen", "randomswitchsolve mit Autoturn"), "randomswitchsolve-autoturn", 2, 1},
+    {QT_TRANSLATE_NOOP("Suchen", "randomsolve"), "randomsolve", 3, 0},
+    {QT_TRANSLATE_NOOP("Suchen", "alle Lösungen"), "alle", 4, 0},
 }};
 
 // How a run ended.
@@ -41,7 +42,8 @@ inline constexpr std::array<TSuchart, 6> Sucharten = {{
 // the exact total of the field it left is lower.
 enum class TAusgang { Laeuft, Geloest, ZielErreicht, ZielVerfehlt, KeineLoesung, Zeitlimit, Gestoppt };
 // "gelöst", "Ziel erreicht", "Ziel verfehlt", "keine Lösung", "Zeitlimit",
-// "gestoppt"; empty while it runs.
+// "gestoppt" in the program's language; empty while it runs. The CSV and the
+// JSON write them in German whatever the language.
 QString ausgangText(TAusgang ausgang);
 // The end of a run of search suche: from how it ended, the exact total of the
 // field it left, the solutions the complete search found, and the target.

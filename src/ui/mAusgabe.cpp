@@ -1,10 +1,19 @@
 // Writing standard output with the system's write, a failure remembered.
 #include "mAusgabe.h"
 
+#include "mSystemfehler.h"
+
+#include <QCoreApplication>
+
 #include <cerrno>
 #include <unistd.h>
 
 TAusgabe::TAusgabe(int datei) : Datei(datei) { open(QIODevice::WriteOnly | QIODevice::Unbuffered); }
+
+QString TAusgabe::fehlerText() const
+{
+    return QCoreApplication::translate("Kommandozeile", "Die Ausgabe ließ sich nicht schreiben (%1).").arg(systemfehlerText(Fehler));
+}
 
 qint64 TAusgabe::writeData(const char* daten, qint64 laenge)
 {

@@ -12,6 +12,8 @@ public:
     bool isSequential() const override { return true; }
     // errno of the first failed write; 0 while every write succeeded.
     int fehler() const { return Fehler; }
+    // The message of that failure, in the program's language.
+    QString fehlerText() const;
 
 protected:
     qint64 readData(char*, qint64) override { return -1; }

@@ -3,10 +3,23 @@
 // the progress line of a run.
 #include "mFormat.h"
 
+#include "mSprache.h"
+
+#include <QCoreApplication>
+
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+
+namespace {
+
+// The texts of this file, in the context Format of the translations.
+struct TText {
+    Q_DECLARE_TR_FUNCTIONS(Format)
+};
+
+}  // namespace
 
 QString festkomma(double wert, const QLocale& locale)
 {
@@ -48,30 +61,31 @@ QString festkomma(double wert, const QLocale& locale)
 
 QString zaehlweise(int32_t suche, int64_t anzahl)
 {
-    static const char* const Zaehlweisen[5][2] = {{"Aufstellungen", "Aufstellung"},
-                                                  {"geprüfte Lagen", "geprüfte Lage"},
-                                                  {"Schritte", "Schritt"},
-                                                  {"Schritte", "Schritt"},
-                                                  {"gelegte Karten", "gelegte Karte"}};
-    return suche >= 0 && suche < 5 ? QString::fromUtf8(Zaehlweisen[suche][anzahl == 1]) : QString();
+    static const char* const Zaehlweisen[5][2] = {
+        {QT_TRANSLATE_NOOP("Format", "Aufstellungen"), QT_TRANSLATE_NOOP("Format", "Aufstellung")},
+        {QT_TRANSLATE_NOOP("Format", "geprüfte Lagen"), QT_TRANSLATE_NOOP("Format", "geprüfte Lage")},
+        {QT_TRANSLATE_NOOP("Format", "Schritte"), QT_TRANSLATE_NOOP("Format", "Schritt")},
+        {QT_TRANSLATE_NOOP("Format", "Schritte"), QT_TRANSLATE_NOOP("Format", "Schritt")},
+        {QT_TRANSLATE_NOOP("Format", "gelegte Karten"), QT_TRANSLATE_NOOP("Format", "gelegte Karte")}};
+    return suche >= 0 && suche < 5 ? TText::tr(Zaehlweisen[suche][anzahl == 1]) : QString();
 }
 
 QString fortschrittText(const TSuchmaschine::TFortschritt& f)
 {
-    const QLocale deutsch(QLocale::German, QLocale::Germany);
-    const auto zahl = [&deutsch](int64_t n) { return deutsch.toString(static_cast<qlonglong>(n)); };
-    const QString name = QString::fromUtf8(Suchnamen[f.Suche]);
+    const QLocale locale = sprachLocale();
+    const auto zahl = [&locale](int64_t n) { return locale.toString(static_cast<qlonglong>(n)); };
+    const QString name = QCoreApplication::translate("Suchen", Suchnamen[f.Suche]);
     // The brute force names the arrangement at work, as its caption counts
     // those before it; the others count what they have done.
-    QString text = f.Suche == 0 ? QStringLiteral("%1: Aufstellung %2 von %3").arg(name, zahl(f.Schritte), zahl(362880))
+    QString text = f.Suche == 0 ? TText::tr("%1: Aufstellung %2 von %3").arg(name, zahl(f.Schritte), zahl(362880))
                                 : QStringLiteral("%1: %2 %3").arg(name, zahl(f.Schritte), zaehlweise(f.Suche, f.Schritte));
     if (f.Drehung > 0)
-        text += QStringLiteral(", Drehung %1 von %2").arg(zahl(f.Drehung), zahl(TSuchmaschine::DrehungenJeBruteturn));
+        text += TText::tr(", Drehung %1 von %2").arg(zahl(f.Drehung), zahl(TSuchmaschine::DrehungenJeBruteturn));
     if (f.Mikrosekunden > 0)
         text += QStringLiteral(", %1/s").arg(zahl(std::llround(f.ProSekunde)));
     if (f.Beste >= 0)
-        text += QStringLiteral(", beste Tabelpoints %1").arg(f.Beste);
-    return text + QStringLiteral(", %1 s").arg(deutsch.toString(static_cast<double>(f.Mikrosekunden) / 1e6, 'f', 1));
+        text += TText::tr(", beste Tabelpoints %1").arg(f.Beste);
+    return text + QStringLiteral(", %1 s").arg(locale.toString(static_cast<double>(f.Mikrosekunden) / 1e6, 'f', 1));
 }
 
 QString loesungText(const TLoesung& loesung)

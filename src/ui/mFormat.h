@@ -14,7 +14,8 @@
 QString festkomma(double wert, const QLocale& locale = QLocale());
 
 // What a search counts, by its index: "Aufstellungen", "geprüfte Lagen",
-// "Schritte", "gelegte Karten"; for a count of one, "Aufstellung" and so on.
+// "Schritte", "gelegte Karten"; for a count of one, "Aufstellung" and so on;
+// in the program's language, like the progress line with its numbers.
 QString zaehlweise(int32_t suche, int64_t anzahl = 0);
 
 // One line of progress, for the status bar and the terminal:

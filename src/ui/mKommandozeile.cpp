@@ -5,11 +5,18 @@
 #include "mDrucken.h"
 #include "mFeldtext.h"
 
+#include <QCoreApplication>
+
 #include <array>
 #include <cmath>
 #include <iterator>
 
 namespace {
+
+// The texts of this file, in the context Kommandozeile of the translations.
+struct TText {
+    Q_DECLARE_TR_FUNCTIONS(Kommandozeile)
+};
 
 // Where an option counts, as bits: the window, each search of --loesen,
 // --tipp, --erzeugen, --vergleichen, --pdf.
@@ -21,6 +28,7 @@ enum TBereich : uint32_t {
     Vergleichen = 1 << 8,
     Pdf = 1 << 9,
     Zufallssuchen = 0b01100 << 1,
+    Ueberall = Fenster | Loesen | Tipp | Erzeugen | Vergleichen | Pdf,
 };
 constexpr uint32_t suche(int32_t index) { return 1u << (1 + index); }
 
@@ -33,77 +41,104 @@ struct TOption {
 };
 
 // The options by their index, in the order of the help; an empty name
-// starts the next part of the help, whose heading is its text.
+// starts the next part of the help, whose heading is its text. The value
+// names and the texts are translated in the context Kommandozeile.
 enum TIndex {
-    HilfeOption, HilfeMitQtOption, VersionOption, KartenOption, Teil1, ZuschauenOption, OhneEinstellungenOption,
-    Teil2, LoesenOption, FeldOption, ZielOption, DrehenOption, SeedOption, ZeitlimitOption, SchritteOption,
-    FestOption, AlleAuflistenOption, NurZaehlenOption, LeiseOption, JsonOption, Teil3, TippOption, Teil4,
-    ErzeugenOption, SchwierigkeitOption, AusgabeOption, Teil5, VergleichenOption, WiederholungenOption, CsvOption,
-    Teil6, PdfOption, KartengroesseOption, AnzahlOptionen
+    HilfeOption, HilfeMitQtOption, VersionOption, SpracheOption, KartenOption, Teil1, ZuschauenOption,
+    OhneEinstellungenOption, Teil2, LoesenOption, FeldOption, ZielOption, DrehenOption, SeedOption, ZeitlimitOption,
+    SchritteOption, FestOption, AlleAuflistenOption, NurZaehlenOption, LeiseOption, JsonOption, Teil3, TippOption,
+    Teil4, ErzeugenOption, SchwierigkeitOption, AusgabeOption, Teil5, VergleichenOption, WiederholungenOption,
+    CsvOption, Teil6, PdfOption, KartengroesseOption, AnzahlOptionen
 };
 const TOption Optionen[AnzahlOptionen] = {
-    {"help", 'h', nullptr, 0, "Zeigt diese Hilfe."},
-    {"help-all", 0, nullptr, 0, "Zeigt diese Hilfe mit den Optionen von Qt für das Fenster."},
-    {"version", 'v', nullptr, 0, "Zeigt die Version."},
-    {"karten", 0, "DATEI", Fenster | Loesen | Tipp | Vergleichen | Pdf,
-     "Kartensatz aus der JSON-Datei DATEI (höchstens 64 KiB) statt der eingebauten Karten; mit „-“ von der "
-     "Standardeingabe. Für das Fenster, --loesen, --tipp, --vergleichen und --pdf."},
-    {"", 0, nullptr, 0, "Fenster"},
+    {"help", 'h', nullptr, 0, QT_TRANSLATE_NOOP("Kommandozeile", "Zeigt diese Hilfe.")},
+    {"help-all", 0, nullptr, 0,
+     QT_TRANSLATE_NOOP("Kommandozeile", "Zeigt diese Hilfe mit den Optionen von Qt für das Fenster.")},
+    {"version", 'v', nullptr, 0, QT_TRANSLATE_NOOP("Kommandozeile", "Zeigt die Version.")},
+    {"sprache", 0, QT_TRANSLATE_NOOP("Kommandozeile", "SPRACHE"), Ueberall,
+     QT_TRANSLATE_NOOP("Kommandozeile",
+                       "Sprache der Texte: de (Deutsch, Vorgabe) oder en (Englisch); für jeden Aufruf, auch mit "
+                       "--help und --version. Im Fenster gilt sie statt der gemerkten Wahl.")},
+    {"karten", 0, QT_TRANSLATE_NOOP("Kommandozeile", "DATEI"), Fenster | Loesen | Tipp | Vergleichen | Pdf,
+     QT_TRANSLATE_NOOP("Kommandozeile",
+                       "Kartensatz aus der JSON-Datei DATEI (höchstens 64 KiB) statt der eingebauten Karten; mit "
+                       "„-“ von der Standardeingabe. Für das Fenster, --loesen, --tipp, --vergleichen und --pdf.")},
+    {"", 0, nullptr, 0, QT_TRANSLATE_NOOP("Kommandozeile", "Fenster")},
     {"zuschauen", 0, "N", Fenster,
-     "Öffnet das Fenster im Zuschaumodus: jede Suche zeigt jeden Schritt, N Schritte je Sekunde (1 bis 1000)."},
+     QT_TRANSLATE_NOOP("Kommandozeile", "Öffnet das Fenster im Zuschaumodus: jede Suche zeigt jeden Schritt, N "
+                                        "Schritte je Sekunde (1 bis 1000).")},
     {"ohne-einstellungen", 0, nullptr, Fenster,
-     "Öffnet das Fenster wie beim ersten Start und speichert keine Einstellungen."},
-    {"", 0, nullptr, 0, "Suche ohne Fenster"},
+     QT_TRANSLATE_NOOP("Kommandozeile", "Öffnet das Fenster wie beim ersten Start und speichert keine Einstellungen.")},
+    {"", 0, nullptr, 0, QT_TRANSLATE_NOOP("Kommandozeile", "Suche ohne Fenster")},
     {"loesen", 0, "NAME", Loesen,
-     "Führt eine Suche ohne Fenster aus und gibt das Ergebnis aus. NAME: bruteforce, backtracking, "
-     "randomswitchsolve, randomsolve oder alle (alle Lösungen: zählt sie und führt die ersten 1000 bis auf "
-     "Drehung des ganzen Feldes auf)."},
-    {"feld", 0, "FELD", Zufallssuchen | Tipp | Vergleichen,
-     "Startfeld von randomswitchsolve, randomsolve, --tipp und --vergleichen: neun Paare Karte/Lage nach Platz 0 bis 8, "
-     "z. B. \"2/3 3/2 4/3 7/3 1/3 0/3 6/3 5/0 8/3\" (Vorgabe: Karte n auf Platz n in Lage 0)."},
+     QT_TRANSLATE_NOOP("Kommandozeile",
+                       "Führt eine Suche ohne Fenster aus und gibt das Ergebnis aus. NAME: bruteforce, backtracking, "
+                       "randomswitchsolve, randomsolve oder alle (alle Lösungen: zählt sie und führt die ersten 1000 "
+                       "bis auf Drehung des ganzen Feldes auf).")},
+    {"feld", 0, QT_TRANSLATE_NOOP("Kommandozeile", "FELD"), Zufallssuchen | Tipp | Vergleichen,
+     QT_TRANSLATE_NOOP("Kommandozeile",
+                       "Startfeld von randomswitchsolve, randomsolve, --tipp und --vergleichen: neun Paare "
+                       "Karte/Lage nach Platz 0 bis 8, z. B. \"2/3 3/2 4/3 7/3 1/3 0/3 6/3 5/0 8/3\" (Vorgabe: "
+                       "Karte n auf Platz n in Lage 0).")},
     {"ziel", 0, "N", Zufallssuchen | Vergleichen,
-     "Ziel von randomswitchsolve und randomsolve in Tabelpoints, 12 bis 36 (Vorgabe: 36)."},
-    {"drehen", 0, "ART", suche(2), "Drehalgorithmus von randomswitchsolve: bruteturn (Vorgabe) oder autoturn."},
+     QT_TRANSLATE_NOOP("Kommandozeile",
+                       "Ziel von randomswitchsolve und randomsolve in Tabelpoints, 12 bis 36 (Vorgabe: 36).")},
+    {"drehen", 0, QT_TRANSLATE_NOOP("Kommandozeile", "ART"), suche(2),
+     QT_TRANSLATE_NOOP("Kommandozeile", "Drehalgorithmus von randomswitchsolve: bruteturn (Vorgabe) oder autoturn.")},
     {"seed", 0, "N", Zufallssuchen | Erzeugen | Vergleichen,
-     "Startwert des Zufalls von randomswitchsolve, randomsolve, --erzeugen und --vergleichen (dort nimmt Lauf i "
-     "N + i − 1), 0 bis 18446744073709551615. Ohne ihn kommt er aus der Uhr und wird mit ausgegeben, damit sich "
-     "jeder Lauf wiederholen lässt."},
+     QT_TRANSLATE_NOOP("Kommandozeile",
+                       "Startwert des Zufalls von randomswitchsolve, randomsolve, --erzeugen und --vergleichen (dort "
+                       "nimmt Lauf i N + i − 1), 0 bis 18446744073709551615. Ohne ihn kommt er aus der Uhr und wird "
+                       "mit ausgegeben, damit sich jeder Lauf wiederholen lässt.")},
     {"zeitlimit", 0, "S", Loesen | Vergleichen,
-     "Beendet die Suche nach S Sekunden (z. B. 2,5) wie Strg+C, mit Rückgabewert 3; bei --vergleichen jeden "
-     "Lauf (Vorgabe: 10), mit dem Ergebnis „Zeitlimit“."},
+     QT_TRANSLATE_NOOP("Kommandozeile",
+                       "Beendet die Suche nach S Sekunden (z. B. 2,5) wie Strg+C, mit Rückgabewert 3; bei "
+                       "--vergleichen jeden Lauf (Vorgabe: 10), mit dem Ergebnis „Zeitlimit“.")},
     {"schritte", 0, "N", Loesen,
-     "Beendet die Suche, sobald ihre Zählung N erreicht (Aufstellungen, geprüfte Lagen, Schritte oder gelegte "
-     "Karten), wie Strg+C, mit Rückgabewert 3."},
-    {"fest", 0, "FEST", suche(4) | Tipp,
-     "Hält Karten fest, für --loesen alle und --tipp: Platz=Karte/Lage, durch Kommas getrennt, "
-     "z. B. \"4=1/0,0=2/3\"."},
-    {"alle-auflisten", 0, nullptr, suche(4), "--loesen alle führt jede Lösung auf, nicht nur die ersten 1000."},
-    {"nur-zaehlen", 0, nullptr, suche(4), "--loesen alle gibt nur die Zahl der Lösungen aus."},
-    {"leise", 0, nullptr, Loesen | Vergleichen, "Keine Fortschrittszeile auf der Standardfehlerausgabe."},
+     QT_TRANSLATE_NOOP("Kommandozeile",
+                       "Beendet die Suche, sobald ihre Zählung N erreicht (Aufstellungen, geprüfte Lagen, Schritte "
+                       "oder gelegte Karten), wie Strg+C, mit Rückgabewert 3.")},
+    {"fest", 0, QT_TRANSLATE_NOOP("Kommandozeile", "FEST"), suche(4) | Tipp,
+     QT_TRANSLATE_NOOP("Kommandozeile", "Hält Karten fest, für --loesen alle und --tipp: Platz=Karte/Lage, durch "
+                                        "Kommas getrennt, z. B. \"4=1/0,0=2/3\".")},
+    {"alle-auflisten", 0, nullptr, suche(4),
+     QT_TRANSLATE_NOOP("Kommandozeile", "--loesen alle führt jede Lösung auf, nicht nur die ersten 1000.")},
+    {"nur-zaehlen", 0, nullptr, suche(4),
+     QT_TRANSLATE_NOOP("Kommandozeile", "--loesen alle gibt nur die Zahl der Lösungen aus.")},
+    {"leise", 0, nullptr, Loesen | Vergleichen,
+     QT_TRANSLATE_NOOP("Kommandozeile", "Keine Fortschrittszeile auf der Standardfehlerausgabe.")},
     {"json", 0, nullptr, Loesen | Tipp | Vergleichen,
-     "Gibt das Ergebnis von --loesen, --tipp oder --vergleichen als ein JSON-Objekt aus."},
-    {"", 0, nullptr, 0, "Tipp ohne Fenster"},
+     QT_TRANSLATE_NOOP("Kommandozeile", "Gibt das Ergebnis von --loesen, --tipp oder --vergleichen als ein "
+                                        "JSON-Objekt aus.")},
+    {"", 0, nullptr, 0, QT_TRANSLATE_NOOP("Kommandozeile", "Tipp ohne Fenster")},
     {"tipp", 0, nullptr, Tipp,
-     "Nennt einen Zug zur nächsten Lösung, z. B. „Karte 5 auf Platz 2, Lage 1“ (mit --karten, --feld, --fest "
-     "und --json)."},
-    {"", 0, nullptr, 0, "Ein Rätsel erzeugen"},
+     QT_TRANSLATE_NOOP("Kommandozeile", "Nennt einen Zug zur nächsten Lösung, z. B. „Karte 5 auf Platz 2, Lage 1“ "
+                                        "(mit --karten, --feld, --fest und --json).")},
+    {"", 0, nullptr, 0, QT_TRANSLATE_NOOP("Kommandozeile", "Ein Rätsel erzeugen")},
     {"erzeugen", 0, nullptr, Erzeugen,
-     "Erzeugt einen Kartensatz mit genau einer Lösung bis auf Drehung des ganzen Feldes und gibt ihn als "
-     "Kartendatei aus (mit --seed)."},
-    {"schwierigkeit", 0, "STUFE", Erzeugen, "Schwierigkeit von --erzeugen: leicht, mittel (Vorgabe), schwer oder beliebig."},
-    {"ausgabe", 0, "DATEI", Erzeugen, "--erzeugen schreibt den Satz in DATEI statt auf die Standardausgabe."},
-    {"", 0, nullptr, 0, "Die Suchen vergleichen"},
+     QT_TRANSLATE_NOOP("Kommandozeile", "Erzeugt einen Kartensatz mit genau einer Lösung bis auf Drehung des "
+                                        "ganzen Feldes und gibt ihn als Kartendatei aus (mit --seed).")},
+    {"schwierigkeit", 0, QT_TRANSLATE_NOOP("Kommandozeile", "STUFE"), Erzeugen,
+     QT_TRANSLATE_NOOP("Kommandozeile",
+                       "Schwierigkeit von --erzeugen: leicht, mittel (Vorgabe), schwer oder beliebig.")},
+    {"ausgabe", 0, QT_TRANSLATE_NOOP("Kommandozeile", "DATEI"), Erzeugen,
+     QT_TRANSLATE_NOOP("Kommandozeile", "--erzeugen schreibt den Satz in DATEI statt auf die Standardausgabe.")},
+    {"", 0, nullptr, 0, QT_TRANSLATE_NOOP("Kommandozeile", "Die Suchen vergleichen")},
     {"vergleichen", 0, nullptr, Vergleichen,
-     "Lässt jede Suche vom selben Feld aus laufen, ungesehen und in mehreren Threads, die Zufallssuchen mehrmals, "
-     "und gibt eine Tabelle mit Median und Spanne aus (mit --karten, --feld, --ziel, --seed, --zeitlimit, "
-     "--wiederholungen, --json oder --csv)."},
-    {"wiederholungen", 0, "N", Vergleichen, "Läufe jeder Zufallssuche von --vergleichen, 1 bis 1000 (Vorgabe: 5)."},
-    {"csv", 0, nullptr, Vergleichen, "Gibt jeden Lauf von --vergleichen als eine Zeile mit Kommas aus."},
-    {"", 0, nullptr, 0, "Drucken"},
-    {"pdf", 0, "DATEI", Pdf,
-     "Schreibt die Karten zum Ausschneiden mit Schnittmarken und ihre Lösung als PDF in DATEI (mit --karten und "
-     "--kartengroesse)."},
-    {"kartengroesse", 0, "CM", Pdf, "Kantenlänge der Karten im PDF in Zentimetern, z. B. 5,5 (Vorgabe: 6)."},
+     QT_TRANSLATE_NOOP("Kommandozeile",
+                       "Lässt jede Suche vom selben Feld aus laufen, ungesehen und in mehreren Threads, die "
+                       "Zufallssuchen mehrmals, und gibt eine Tabelle mit Median und Spanne aus (mit --karten, "
+                       "--feld, --ziel, --seed, --zeitlimit, --wiederholungen, --json oder --csv).")},
+    {"wiederholungen", 0, "N", Vergleichen,
+     QT_TRANSLATE_NOOP("Kommandozeile", "Läufe jeder Zufallssuche von --vergleichen, 1 bis 1000 (Vorgabe: 5).")},
+    {"csv", 0, nullptr, Vergleichen,
+     QT_TRANSLATE_NOOP("Kommandozeile", "Gibt jeden Lauf von --vergleichen als eine Zeile mit Kommas aus.")},
+    {"", 0, nullptr, 0, QT_TRANSLATE_NOOP("Kommandozeile", "Drucken")},
+    {"pdf", 0, QT_TRANSLATE_NOOP("Kommandozeile", "DATEI"), Pdf,
+     QT_TRANSLATE_NOOP("Kommandozeile", "Schreibt die Karten zum Ausschneiden mit Schnittmarken und ihre Lösung als "
+                                        "PDF in DATEI (mit --karten und --kartengroesse).")},
+    {"kartengroesse", 0, "CM", Pdf,
+     QT_TRANSLATE_NOOP("Kommandozeile", "Kantenlänge der Karten im PDF in Zentimetern, z. B. 5,5 (Vorgabe: 6).")},
 };
 
 // Qt's own options of the window: the application object takes them from
@@ -114,20 +149,26 @@ struct TQtOption {
     const char* Hilfe;
 };
 const TQtOption QtOptionen[] = {
-    {"platform", "NAME", "Plattform von Qt, z. B. xcb, wayland oder offscreen (wie QT_QPA_PLATFORM)."},
-    {"platformpluginpath", "ORDNER", "Ordner der Plattform-Plugins."},
-    {"platformtheme", "NAME", "Thema der Plattform."},
-    {"plugin", "NAME", "Lädt ein weiteres Plugin."},
-    {"qwindowgeometry", "GEOMETRIE", "Größe und Lage des Fensters, z. B. 900x600+0+0."},
-    {"qwindowicon", "DATEI", "Symbol des Fensters."},
-    {"qwindowtitle", "TITEL", "Titel des Fensters."},
-    {"reverse", nullptr, "Ordnet das Fenster von rechts nach links an."},
-    {"session", "NAME", "Stellt eine Sitzung der Sitzungsverwaltung wieder her."},
-    {"display", "ANZEIGE", "X11: der Bildschirm (wie DISPLAY)."},
-    {"geometry", "GEOMETRIE", "X11: Größe und Lage des Fensters."},
-    {"style", "NAME", "Stil der Bedienelemente, z. B. Fusion."},
-    {"stylesheet", "DATEI", "Stylesheet der Bedienelemente."},
-    {"widgetcount", nullptr, "Nennt am Ende die Zahl der Bedienelemente."},
+    {"platform", "NAME",
+     QT_TRANSLATE_NOOP("Kommandozeile", "Plattform von Qt, z. B. xcb, wayland oder offscreen (wie QT_QPA_PLATFORM).")},
+    {"platformpluginpath", QT_TRANSLATE_NOOP("Kommandozeile", "ORDNER"),
+     QT_TRANSLATE_NOOP("Kommandozeile", "Ordner der Plattform-Plugins.")},
+    {"platformtheme", "NAME", QT_TRANSLATE_NOOP("Kommandozeile", "Thema der Plattform.")},
+    {"plugin", "NAME", QT_TRANSLATE_NOOP("Kommandozeile", "Lädt ein weiteres Plugin.")},
+    {"qwindowgeometry", QT_TRANSLATE_NOOP("Kommandozeile", "GEOMETRIE"),
+     QT_TRANSLATE_NOOP("Kommandozeile", "Größe und Lage des Fensters, z. B. 900x600+0+0.")},
+    {"qwindowicon", QT_TRANSLATE_NOOP("Kommandozeile", "DATEI"), QT_TRANSLATE_NOOP("Kommandozeile", "Symbol des Fensters.")},
+    {"qwindowtitle", QT_TRANSLATE_NOOP("Kommandozeile", "TITEL"), QT_TRANSLATE_NOOP("Kommandozeile", "Titel des Fensters.")},
+    {"reverse", nullptr, QT_TRANSLATE_NOOP("Kommandozeile", "Ordnet das Fenster von rechts nach links an.")},
+    {"session", "NAME", QT_TRANSLATE_NOOP("Kommandozeile", "Stellt eine Sitzung der Sitzungsverwaltung wieder her.")},
+    {"display", QT_TRANSLATE_NOOP("Kommandozeile", "ANZEIGE"),
+     QT_TRANSLATE_NOOP("Kommandozeile", "X11: der Bildschirm (wie DISPLAY).")},
+    {"geometry", QT_TRANSLATE_NOOP("Kommandozeile", "GEOMETRIE"),
+     QT_TRANSLATE_NOOP("Kommandozeile", "X11: Größe und Lage des Fensters.")},
+    {"style", "NAME", QT_TRANSLATE_NOOP("Kommandozeile", "Stil der Bedienelemente, z. B. Fusion.")},
+    {"stylesheet", QT_TRANSLATE_NOOP("Kommandozeile", "DATEI"),
+     QT_TRANSLATE_NOOP("Kommandozeile", "Stylesheet der Bedienelemente.")},
+    {"widgetcount", nullptr, QT_TRANSLATE_NOOP("Kommandozeile", "Nennt am Ende die Zahl der Bedienelemente.")},
 };
 
 constexpr const char* Drehnamen[2] = {"bruteturn", "autoturn"};
@@ -137,7 +178,7 @@ QString aufzaehlung(const QStringList& teile)
 {
     if (teile.size() <= 1)
         return teile.join(QString());
-    return teile.mid(0, teile.size() - 1).join(QStringLiteral(", ")) + QStringLiteral(" und ") + teile.back();
+    return TText::tr("%1 und %2").arg(teile.mid(0, teile.size() - 1).join(QStringLiteral(", ")), teile.back());
 }
 
 // Where bits of TBereich count, in words: "das Fenster, --loesen randomsolve und --tipp".
@@ -145,7 +186,7 @@ QString bereichText(uint32_t bereich)
 {
     QStringList teile;
     if (bereich & Fenster)
-        teile << QStringLiteral("das Fenster");
+        teile << TText::tr("das Fenster");
     if ((bereich & Loesen) == Loesen) {
         teile << QStringLiteral("--loesen");
     } else {
@@ -181,9 +222,11 @@ struct TAngabe {
 
 }  // namespace
 
+QString hilfezeile() { return TText::tr("„oplin --help“ zeigt alle Optionen."); }
+
 int fehlerMelden(QTextStream& fehler, const QString& text)
 {
-    fehler << text << '\n' << Hilfezeile << Qt::endl;
+    fehler << text << '\n' << hilfezeile() << Qt::endl;
     return 2;
 }
 
@@ -201,7 +244,7 @@ TAufruf auswerten(const QStringList& argumente)
     for (qsizetype i = 1; i < argumente.size(); ++i) {
         const QString& arg = argumente[i];
         if (nurNochArgumente || arg.size() < 2 || !arg.startsWith(QLatin1Char('-')))
-            return fehler(QStringLiteral("Unerwartetes Argument „%1“.").arg(arg));
+            return fehler(TText::tr("Unerwartetes Argument „%1“.").arg(arg));
         if (arg == QLatin1String("--")) {
             nurNochArgumente = true;
             continue;
@@ -223,7 +266,7 @@ TAufruf auswerten(const QStringList& argumente)
                 qt = &q;
         if (qt) {
             if (qt->Wert && i + 1 >= argumente.size())
-                return fehler(QStringLiteral("Nach „%1“ fehlt ein Wert.").arg(schreibung));
+                return fehler(TText::tr("Nach „%1“ fehlt ein Wert.").arg(schreibung));
             const QString wert = qt->Wert ? argumente[++i] : QString();
             if (name == QLatin1String("platform"))
                 a.Plattform = wert;
@@ -234,9 +277,9 @@ TAufruf auswerten(const QStringList& argumente)
             continue;
         }
         if (o < 0)
-            return fehler(QStringLiteral("Unbekannte Option „%1“.").arg(schreibung));
+            return fehler(TText::tr("Unbekannte Option „%1“.").arg(schreibung));
         if (angaben[o])
-            return fehler(QStringLiteral("„%1“ ist mehrfach angegeben; jede Option gilt nur einmal.").arg(schreibung));
+            return fehler(TText::tr("„%1“ ist mehrfach angegeben; jede Option gilt nur einmal.").arg(schreibung));
         QString wert;
         if (Optionen[o].Wert) {
             if (gleich >= 0)
@@ -244,11 +287,17 @@ TAufruf auswerten(const QStringList& argumente)
             else if (i + 1 < argumente.size())
                 wert = argumente[++i];
             else
-                return fehler(QStringLiteral("Nach „%1“ fehlt ein Wert.").arg(schreibung));
+                return fehler(TText::tr("Nach „%1“ fehlt ein Wert.").arg(schreibung));
         } else if (gleich >= 0) {
-            return fehler(QStringLiteral("Unerwarteter Wert nach „%1“: „%2“ nimmt keinen Wert.").arg(arg, schreibung));
+            return fehler(TText::tr("Unerwarteter Wert nach „%1“: „%2“ nimmt keinen Wert.").arg(arg, schreibung));
         }
         angaben[o] = TAngabe{schreibung, wert};
+        // Read at once: a later fault is told in the language chosen before it.
+        if (o == SpracheOption) {
+            a.Sprache = spracheAusKuerzel(wert);
+            if (!a.Sprache)
+                return fehler(TText::tr("Unbekannte Sprache „%1“ nach „%2“; möglich sind de und en.").arg(wert, schreibung));
+        }
     }
 
     // What the call does: one of these, or the window.
@@ -258,17 +307,18 @@ TAufruf auswerten(const QStringList& argumente)
     for (const TIndex k : Arten)
         if (angaben[k]) {
             if (art)
-                return fehler(QStringLiteral("„%1“ und „%2“ schließen einander aus.")
+                return fehler(TText::tr("„%1“ und „%2“ schließen einander aus.")
                                   .arg(angaben[art - Optionen]->Schreibung, angaben[k]->Schreibung));
             art = &Optionen[k];
         }
     const TIndex artIndex = art ? static_cast<TIndex>(art - Optionen) : AnzahlOptionen;
     if (art && art->Bereich == 0) {
+        // Only the language goes with them: the help and the version in it.
         for (int32_t k = 0; k < AnzahlOptionen; ++k)
-            if (angaben[k] && k != artIndex)
-                return fehler(QStringLiteral("„%1“ steht allein, ohne „%2“.").arg(angaben[artIndex]->Schreibung, angaben[k]->Schreibung));
+            if (angaben[k] && k != artIndex && k != SpracheOption)
+                return fehler(TText::tr("„%1“ steht allein, ohne „%2“.").arg(angaben[artIndex]->Schreibung, angaben[k]->Schreibung));
         if (!qtOption.isEmpty())
-            return fehler(QStringLiteral("„%1“ steht allein, ohne „%2“.").arg(angaben[artIndex]->Schreibung, qtOption));
+            return fehler(TText::tr("„%1“ steht allein, ohne „%2“.").arg(angaben[artIndex]->Schreibung, qtOption));
         a.Art = artIndex == HilfeOption ? TAufruf::TArt::Hilfe
                 : artIndex == HilfeMitQtOption ? TAufruf::TArt::HilfeMitQt
                                                : TAufruf::TArt::Version;
@@ -277,12 +327,12 @@ TAufruf auswerten(const QStringList& argumente)
 
     // Where the call counts, for the check of every other option.
     uint32_t bereich = Fenster;
-    QString bereichName = QStringLiteral("das Fenster");
+    QString bereichName = TText::tr("das Fenster");
     if (artIndex == LoesenOption) {
         const QString& name = angaben[LoesenOption]->Wert;
         a.Suche = eintragVon(name, Kurznamen, Suchnamen);
         if (a.Suche < 0)
-            return fehler(QStringLiteral("Unbekannte Suche „%1“ nach „%2“; möglich sind %3.")
+            return fehler(TText::tr("Unbekannte Suche „%1“ nach „%2“; möglich sind %3.")
                               .arg(name, angaben[LoesenOption]->Schreibung,
                                    aufzaehlung(QStringList(std::begin(Kurznamen), std::end(Kurznamen)))));
         a.Art = TAufruf::TArt::Loesen;
@@ -306,10 +356,10 @@ TAufruf auswerten(const QStringList& argumente)
         bereichName = QStringLiteral("--pdf");
     }
     if (bereich != Fenster && !qtOption.isEmpty())
-        return fehler(QStringLiteral("„%1“ gilt nur für das Fenster, nicht für %2.").arg(qtOption, bereichName));
+        return fehler(TText::tr("„%1“ gilt nur für das Fenster, nicht für %2.").arg(qtOption, bereichName));
     for (int32_t k = 0; k < AnzahlOptionen; ++k)
         if (angaben[k] && !(Optionen[k].Bereich & bereich))
-            return fehler(QStringLiteral("„%1“ gilt nur für %2, nicht für %3.")
+            return fehler(TText::tr("„%1“ gilt nur für %2, nicht für %3.")
                               .arg(angaben[k]->Schreibung, bereichText(Optionen[k].Bereich), bereichName));
 
     // The values.
@@ -318,7 +368,7 @@ TAufruf auswerten(const QStringList& argumente)
         bool zahl = false;
         const int64_t gelesen = angabe(k).Wert.toLongLong(&zahl);
         if (!zahl || gelesen < von || gelesen > bis)
-            return fehler(QStringLiteral("„%1“ muss eine ganze Zahl von %2 bis %3 sein, nicht „%4“.")
+            return fehler(TText::tr("„%1“ muss eine ganze Zahl von %2 bis %3 sein, nicht „%4“.")
                               .arg(angabe(k).Schreibung)
                               .arg(von)
                               .arg(bis)
@@ -328,7 +378,7 @@ TAufruf auswerten(const QStringList& argumente)
     };
     const auto datei = [&](TIndex k, QString& wert) -> std::optional<TAufruf> {
         if (angabe(k).Wert.isEmpty())
-            return fehler(QStringLiteral("Nach „%1“ fehlt der Dateiname.").arg(angabe(k).Schreibung));
+            return fehler(TText::tr("Nach „%1“ fehlt der Dateiname.").arg(angabe(k).Schreibung));
         wert = angabe(k).Wert;
         return std::nullopt;
     };
@@ -356,7 +406,7 @@ TAufruf auswerten(const QStringList& argumente)
     if (angaben[DrehenOption]) {
         a.Drehstrategie = eintragVon(angabe(DrehenOption).Wert, Drehnamen, Drehstrategien);
         if (a.Drehstrategie < 0)
-            return fehler(QStringLiteral("Unbekannter Drehalgorithmus „%1“ nach „%2“; möglich sind bruteturn und autoturn.")
+            return fehler(TText::tr("Unbekannter Drehalgorithmus „%1“ nach „%2“; möglich sind bruteturn und autoturn.")
                               .arg(angabe(DrehenOption).Wert, angabe(DrehenOption).Schreibung));
     }
     if (angaben[SeedOption]) {
@@ -364,7 +414,7 @@ TAufruf auswerten(const QStringList& argumente)
         const QString& wert = angabe(SeedOption).Wert;
         a.Seed = wert.toULongLong(&zahl);
         if (!zahl || wert.startsWith(QLatin1Char('-')) || wert.startsWith(QLatin1Char('+')))
-            return fehler(QStringLiteral("„%1“ muss eine ganze Zahl von 0 bis 18446744073709551615 sein, nicht „%2“.")
+            return fehler(TText::tr("„%1“ muss eine ganze Zahl von 0 bis 18446744073709551615 sein, nicht „%2“.")
                               .arg(angabe(SeedOption).Schreibung, wert));
     }
     // A number with a decimal point or comma; NaN when it is none.
@@ -378,7 +428,7 @@ TAufruf auswerten(const QStringList& argumente)
         // Seconds, down to the microsecond.
         const double sekunden = kommazahl(ZeitlimitOption);
         if (!(sekunden >= 1e-6 && sekunden <= 1e9))
-            return fehler(QStringLiteral("„%1“ muss eine Zahl von Sekunden von 0,000001 bis 1000000000 sein "
+            return fehler(TText::tr("„%1“ muss eine Zahl von Sekunden von 0,000001 bis 1000000000 sein "
                                          "(z. B. 2,5), nicht „%2“.")
                               .arg(angabe(ZeitlimitOption).Schreibung, angabe(ZeitlimitOption).Wert));
         a.Grenzen.Mikrosekunden = std::llround(sekunden * 1e6);
@@ -386,7 +436,7 @@ TAufruf auswerten(const QStringList& argumente)
     if (angaben[KartengroesseOption]) {
         a.KartenCm = kommazahl(KartengroesseOption);
         if (std::isnan(a.KartenCm))
-            return fehler(QStringLiteral("„%1“ muss eine Zahl von Zentimetern sein (z. B. 5,5), nicht „%2“.")
+            return fehler(TText::tr("„%1“ muss eine Zahl von Zentimetern sein (z. B. 5,5), nicht „%2“.")
                               .arg(angabe(KartengroesseOption).Schreibung, angabe(KartengroesseOption).Wert));
         if (const QString passt = kartengroesseFehler(a.KartenCm, druckseite()); !passt.isEmpty())
             return fehler(QStringLiteral("„%1“: %2").arg(angabe(KartengroesseOption).Schreibung, passt));
@@ -407,15 +457,15 @@ TAufruf auswerten(const QStringList& argumente)
     if (angaben[SchwierigkeitOption]) {
         const std::optional<TStufe> stufe = stufeAusName(angabe(SchwierigkeitOption).Wert);
         if (!stufe)
-            return fehler(QStringLiteral("Unbekannte Schwierigkeit „%1“ nach „%2“; möglich sind leicht, mittel, schwer und beliebig.")
+            return fehler(TText::tr("Unbekannte Schwierigkeit „%1“ nach „%2“; möglich sind leicht, mittel, schwer und beliebig.")
                               .arg(angabe(SchwierigkeitOption).Wert, angabe(SchwierigkeitOption).Schreibung));
         a.Stufe = *stufe;
     }
     if (angaben[JsonOption] && angaben[CsvOption])
-        return fehler(QStringLiteral("„%1“ und „%2“ schließen einander aus.")
+        return fehler(TText::tr("„%1“ und „%2“ schließen einander aus.")
                           .arg(angabe(JsonOption).Schreibung, angabe(CsvOption).Schreibung));
     if (angaben[AlleAuflistenOption] && angaben[NurZaehlenOption])
-        return fehler(QStringLiteral("„%1“ und „%2“ schließen einander aus.")
+        return fehler(TText::tr("„%1“ und „%2“ schließen einander aus.")
                           .arg(angabe(AlleAuflistenOption).Schreibung, angabe(NurZaehlenOption).Schreibung));
     a.AlleAuflisten = angaben[AlleAuflistenOption].has_value();
     a.NurZaehlen = angaben[NurZaehlenOption].has_value();
@@ -430,32 +480,30 @@ QString hilfeText(bool mitQt)
 {
     struct TZeile {
         QString Links;
-        const char* Hilfe;
+        QString Hilfe;
     };
     QList<TZeile> zeilen;
     QList<QString> ueberschriften;  // by line: a heading before it, or empty
     const auto zeile = [&](QString links, const char* hilfe, QString ueberschrift = {}) {
-        zeilen.append({std::move(links), hilfe});
+        zeilen.append({std::move(links), TText::tr(hilfe)});
         ueberschriften.append(std::move(ueberschrift));
     };
+    const auto wert = [](const char* name) { return name ? QStringLiteral(" <%1>").arg(TText::tr(name)) : QString(); };
     QString naechste;
     for (const TOption& o : Optionen) {
         if (!*o.Name) {
-            naechste = QString::fromUtf8(o.Hilfe) + QLatin1Char(':');
+            naechste = TText::tr(o.Hilfe) + QLatin1Char(':');
             continue;
         }
         QString links = o.Kurz ? QStringLiteral("-%1, ").arg(QLatin1Char(o.Kurz)) : QString();
-        links += QStringLiteral("--") + QLatin1String(o.Name);
-        if (o.Wert)
-            links += QStringLiteral(" <%1>").arg(QLatin1String(o.Wert));
+        links += QStringLiteral("--") + QLatin1String(o.Name) + wert(o.Wert);
         zeile(links, o.Hilfe, std::exchange(naechste, {}));
     }
     const qsizetype eigene = zeilen.size();
     if (mitQt) {
-        naechste = QStringLiteral("Optionen von Qt für das Fenster:");
+        naechste = TText::tr("Optionen von Qt für das Fenster:");
         for (const TQtOption& q : QtOptionen)
-            zeile(QStringLiteral("-") + QLatin1String(q.Name) + (q.Wert ? QStringLiteral(" <%1>").arg(QLatin1String(q.Wert)) : QString()),
-                  q.Hilfe, std::exchange(naechste, {}));
+            zeile(QStringLiteral("-") + QLatin1String(q.Name) + wert(q.Wert), q.Hilfe, std::exchange(naechste, {}));
     }
     // The column of the descriptions fits the program's own options; a
     // longer entry (of Qt's) has its description on the next line.
@@ -480,22 +528,23 @@ QString hilfeText(bool mitQt)
         return QString(ergebnis + zeile + QLatin1Char('\n')).replace(QChar(0xA0), QLatin1Char(' '));
     };
 
-    QString text = QStringLiteral("Aufruf: oplin [Optionen]\n");
-    text += umbrechen(QStringLiteral("Oplin Puzzle löst ein Legespiel aus neun Karten, deren Seiten Kopf oder Fuß einer von "
-                                     "vier Figuren zeigen, im Fenster oder ohne. Ohne --loesen, --tipp, --erzeugen, "
-                                     "--vergleichen und --pdf öffnet sich das Fenster; dafür braucht es eine grafische "
-                                     "Sitzung."),
+    QString text = TText::tr("Aufruf: oplin [Optionen]") + QLatin1Char('\n');
+    text += umbrechen(TText::tr("Oplin Puzzle löst ein Legespiel aus neun Karten, deren Seiten Kopf oder Fuß einer von "
+                                "vier Figuren zeigen, im Fenster oder ohne. Ohne --loesen, --tipp, --erzeugen, "
+                                "--vergleichen und --pdf öffnet sich das Fenster; dafür braucht es eine grafische "
+                                "Sitzung."),
                       0, 0);
-    text += QStringLiteral("\nOptionen:\n");
+    text += QLatin1Char('\n') + TText::tr("Optionen:") + QLatin1Char('\n');
     for (qsizetype i = 0; i < zeilen.size(); ++i) {
         if (!ueberschriften[i].isEmpty())
             text += QLatin1Char('\n') + ueberschriften[i] + QLatin1Char('\n');
         const QString links = QStringLiteral("  ") + zeilen[i].Links;
         text += links.size() > breite - 2 ? links + QLatin1Char('\n') + QString(breite, QLatin1Char(' '))
                                           : links.leftJustified(breite - 2, QLatin1Char(' ')) + QStringLiteral("  ");
-        text += umbrechen(QString::fromUtf8(zeilen[i].Hilfe), breite, breite);
+        text += umbrechen(zeilen[i].Hilfe, breite, breite);
     }
-    text += QStringLiteral("\nBeispiele:\n"
+    // The examples in one piece, so that a translation can name its own files.
+    text += QLatin1Char('\n') + TText::tr("Beispiele:\n"
                            "  oplin --karten meine-karten.json\n"
                            "  oplin --loesen bruteforce --karten meine-karten.json\n"
                            "  oplin --loesen randomswitchsolve --drehen autoturn --ziel 30 --seed 7 --json\n"
@@ -503,18 +552,19 @@ QString hilfeText(bool mitQt)
                            "  oplin --tipp --feld \"2/3 3/2 4/3 7/3 1/3 0/3 6/3 5/0 8/3\"\n"
                            "  oplin --erzeugen --schwierigkeit schwer --ausgabe neu.json\n"
                            "  oplin --vergleichen --wiederholungen 10 --zeitlimit 2 --csv > vergleich.csv\n"
-                           "  oplin --pdf karten.pdf --karten neu.json --kartengroesse 5\n\nRückgabewert:\n");
+                           "  oplin --pdf karten.pdf --karten neu.json --kartengroesse 5\n")
+            + QLatin1Char('\n') + TText::tr("Rückgabewert:") + QLatin1Char('\n');
     const char* const Rueckgaben[][2] = {
-        {"0", "Ziel erreicht (bei alle: mindestens eine Lösung), Tipp gegeben oder Rätsel gelöst, Satz erzeugt, "
-              "Vergleich beendet, PDF geschrieben."},
-        {"1", "Ziel nicht erreicht, keine Lösung; ob es keine gibt, zeigen nur bruteforce und alle."},
-        {"2", "Falscher Aufruf, fehlerhafte Kartendatei, Ausgabe nicht geschrieben oder keine grafische Sitzung für "
-              "das Fenster; die Meldung steht auf der Standardfehlerausgabe."},
-        {"3", "Die Suche wurde mit --zeitlimit oder --schritte beendet."},
-        {"130", "Mit Strg+C (SIGINT) abgebrochen, 143 mit SIGTERM; das Feld wird wie es ist ausgegeben."},
+        {"0", QT_TRANSLATE_NOOP("Kommandozeile", "Ziel erreicht (bei alle: mindestens eine Lösung), Tipp gegeben oder Rätsel gelöst, Satz erzeugt, "
+              "Vergleich beendet, PDF geschrieben.")},
+        {"1", QT_TRANSLATE_NOOP("Kommandozeile", "Ziel nicht erreicht, keine Lösung; ob es keine gibt, zeigen nur bruteforce und alle.")},
+        {"2", QT_TRANSLATE_NOOP("Kommandozeile", "Falscher Aufruf, fehlerhafte Kartendatei, Ausgabe nicht geschrieben oder keine grafische Sitzung für "
+              "das Fenster; die Meldung steht auf der Standardfehlerausgabe.")},
+        {"3", QT_TRANSLATE_NOOP("Kommandozeile", "Die Suche wurde mit --zeitlimit oder --schritte beendet.")},
+        {"130", QT_TRANSLATE_NOOP("Kommandozeile", "Mit Strg+C (SIGINT) abgebrochen, 143 mit SIGTERM; das Feld wird wie es ist ausgegeben.")},
     };
     for (const auto& [wert, bedeutung] : Rueckgaben)
         text += QStringLiteral("  %1").arg(QLatin1String(wert)).leftJustified(7, QLatin1Char(' '))
-                + umbrechen(QString::fromUtf8(bedeutung), 7, 7);
+                + umbrechen(TText::tr(bedeutung), 7, 7);
     return text;
 }

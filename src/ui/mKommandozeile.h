@@ -1,9 +1,11 @@
-// The command line: the options with their German help, and reading them
-// into one call of the program, every fault refused with a message.
+// The command line: the options with their help, and reading them into one
+// call of the program, every fault refused with a message; the texts in the
+// program's language.
 #pragma once
 
 #include "mAlleLoesungen.h"
 #include "mErzeugen.h"
+#include "mSprache.h"
 #include "mSuchmaschine.h"
 
 #include <QString>
@@ -43,20 +45,23 @@ struct TAufruf {
     bool Json = false;    // the result as one JSON object
     int32_t Zuschauen = 0;  // the window opens watching at so many steps a second; 0: not watching
     bool OhneEinstellungen = false;  // the window reads and writes no settings
+    std::optional<TSprache> Sprache;  // --sprache; on a fault the one chosen before it, if any
     QString Plattform;  // Qt's options -platform and -display, for the window
     QString Anzeige;
 };
 
 // Reads the arguments (the program's name first). Options are written with
 // two dashes or one ("--loesen", "-loesen"), values after a blank or "=";
-// every option at most once.
+// every option at most once. The messages come in the language set now
+// (spracheSetzen); Sprache tells the caller which one the call asks for.
 TAufruf auswerten(const QStringList& argumente);
 
 // The text of --help; with Qt's options of the window for --help-all.
 QString hilfeText(bool mitQt);
 
-// The last line of every fault that ends the program with 2.
-inline const QString Hilfezeile = QStringLiteral("„oplin --help“ zeigt alle Optionen.");
+// The last line of every fault that ends the program with 2: "„oplin --help“
+// zeigt alle Optionen." in the program's language.
+QString hilfezeile();
 
-// Prints a fault and the line Hilfezeile; returns 2, the exit code of faults.
+// Prints a fault and the line hilfezeile(); returns 2, the exit code of faults.
 int fehlerMelden(QTextStream& fehler, const QString& text);

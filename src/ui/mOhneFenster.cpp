@@ -7,21 +7,27 @@
 #include "mKopfUndFuss.h"
 #include "mSchwierigkeit.h"
 #include "mSignale.h"
+#include "mSprache.h"
 #include "mTipptexte.h"
 #include "mVergleich.h"
 #include "mZufall.h"
 
+#include <QCoreApplication>
 #include <QEventLoop>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QLocale>
 
 #include <csignal>
 #include <sys/ioctl.h>
 #include <unistd.h>
 
 namespace {
+
+// The texts of this file, in the context OhneFenster of the translations.
+struct TText {
+    Q_DECLARE_TR_FUNCTIONS(OhneFenster)
+};
 
 // A seed from the clock, below 2^53 so that every JSON reader takes it exactly.
 uint64_t uhrSeed() { return TZufall().randomize() & ((uint64_t{1} << 53) - 1); }
@@ -63,7 +69,7 @@ std::optional<TQuelle> kartenLesen(const TAufruf& aufruf, QTextStream& fehler)
 {
     TQuelle q;
     if (aufruf.Karten.isEmpty()) {
-        q.Name = QStringLiteral("Standardkarten");
+        q.Name = TText::tr("Standardkarten");
         q.Json = {{QStringLiteral("art"), QStringLiteral("eingebaut")}, {QStringLiteral("datei"), QJsonValue::Null}};
         return q;
     }
@@ -97,7 +103,19 @@ QString grossAnfang(QString text)
     return text;
 }
 
-QString zahl(int64_t n) { return QLocale(QLocale::German).toString(static_cast<qlonglong>(n)); }
+QString zahl(int64_t n) { return sprachLocale().toString(static_cast<qlonglong>(n)); }
+
+// Seconds as a limit was given: "2,5 s" in German, "2.5 s" in English.
+QString sekundenText(int64_t mikrosekunden)
+{
+    return sprachLocale().toString(static_cast<double>(mikrosekunden) / 1e6, 'g', 15) + QStringLiteral(" s");
+}
+
+// " – abgebrochen (Strg+C)" after the name of a stopped run; nothing when why is empty.
+QString abgebrochenText(const QString& warum)
+{
+    return warum.isEmpty() ? QString() : TText::tr(" – abgebrochen (%1)").arg(warum);
+}
 
 // How the run ended, as the JSON says it and as the text says it.
 struct TEnde {
@@ -114,12 +132,11 @@ TEnde endeVon(const TSuchmaschine::TLauf& lauf, const TAufruf& aufruf)
         return {QStringLiteral("SIGTERM"), QStringLiteral("SIGTERM"), 128 + SIGTERM};
     if (lauf.Grenze == TSuchmaschine::TGrenze::Zeit)
         return {QStringLiteral("zeitlimit"),
-                QStringLiteral("Zeitlimit %1 s").arg(QLocale(QLocale::German).toString(
-                    static_cast<double>(aufruf.Grenzen.Mikrosekunden) / 1e6, 'g', 15)),
+                TText::tr("Zeitlimit %1").arg(sekundenText(aufruf.Grenzen.Mikrosekunden)),
                 3};
     if (lauf.Grenze == TSuchmaschine::TGrenze::Schritte)
         return {QStringLiteral("schritte"), QStringLiteral("%1 %2").arg(zahl(aufruf.Grenzen.Schritte), zaehlweise(aufruf.Suche, aufruf.Grenzen.Schritte)), 3};
-    return {QStringLiteral("SIGINT"), QStringLiteral("Strg+C"), 128 + SIGINT};
+    return {QStringLiteral("SIGINT"), TText::tr("Strg+C"), 128 + SIGINT};
 }
 
 }  // namespace
@@ -167,7 +184,7 @@ int loesen(const TAufruf& aufruf, QTextStream& aus, QTextStream& fehler, bool fo
     }
     maschine.Generator = &zufall;
     if (fortschritt) {
-        fehler << QStringLiteral("Starte Algorithmus...\n") << Qt::flush;
+        fehler << TText::tr("Starte Algorithmus...") << '\n' << Qt::flush;
         maschine.Fortschritt = [&fehler](const TSuchmaschine::TFortschritt& f) {
             // Rewritten in place, so it must never wrap.
             fehler << '\r' << fortschrittText(f).left(terminalbreite() - 1) << "\x1b[K" << Qt::flush;
@@ -267,10 +284,11 @@ int loesen(const TAufruf& aufruf, QTextStream& aus, QTextStream& fehler, bool fo
     }
 
     const auto loesungenZeile = [&] {
-        aus << QStringLiteral("Lösungen: %1 (%2 bis auf Drehung des ganzen Feldes)%3\n")
+        aus << TText::tr("Lösungen: %1 (%2 bis auf Drehung des ganzen Feldes)%3")
                    .arg(loesungen.Anzahl)
                    .arg(loesungen.BisAufDrehung)
-                   .arg(lauf.Angehalten ? QStringLiteral(", bis zum Abbruch") : QString());
+                   .arg(lauf.Angehalten ? TText::tr(", bis zum Abbruch") : QString())
+            << '\n';
         if (!keineFestgehalten(aufruf.Fest))
             aus << festgehaltenText(loesungen.Anzahl) << '\n';
     };
@@ -279,22 +297,23 @@ int loesen(const TAufruf& aufruf, QTextStream& aus, QTextStream& fehler, bool fo
         aus << Qt::flush;
         return !abbruch.Json.isEmpty() ? abbruch.Code : summe >= ziel ? 0 : 1;
     }
-    aus << QStringLiteral("Karten: %1\n").arg(quelle->Name)
-        << QStringLiteral("Suche: %1%2\n").arg(QString::fromUtf8(Suchnamen[suche]),
-                                               abbruch.Json.isEmpty() ? QString() : QStringLiteral(" – abgebrochen (%1)").arg(abbruch.Text));
+    aus << TText::tr("Karten: %1").arg(quelle->Name) << '\n'
+        << TText::tr("Suche: %1%2").arg(QCoreApplication::translate("Suchen", Suchnamen[suche]), abgebrochenText(abbruch.Text))
+        << '\n';
     if (seed)
-        aus << QStringLiteral("Seed: %1\n").arg(*seed);
-    aus << QStringLiteral("Jedes Feld: Karte/Drehung, an den Seiten Figur und K (Kopf) oder F (Fuss)\n")
-        << feldText(satz, lagen(feld)) << QStringLiteral("Tabelpoints: %1 (Ziel %2)\n").arg(summe).arg(ziel);
+        aus << TText::tr("Seed: %1").arg(*seed) << '\n';
+    aus << TText::tr("Jedes Feld: Karte/Drehung, an den Seiten Figur und K (Kopf) oder F (Fuss)") << '\n'
+        << feldText(satz, lagen(feld)) << TText::tr("Tabelpoints: %1 (Ziel %2)").arg(summe).arg(ziel) << '\n';
     if (lauf.Beste >= 0)
-        aus << QStringLiteral("Beste Tabelpoints: %1 (%2)\n").arg(lauf.Beste).arg(loesungText(lauf.BestesFeld));
-    aus << QStringLiteral("Zeit: %1 s\n").arg(Uhr::zeitText(lauf.Millisekunden))
+        aus << TText::tr("Beste Tabelpoints: %1 (%2)").arg(lauf.Beste).arg(loesungText(lauf.BestesFeld)) << '\n';
+    aus << TText::tr("Zeit: %1 s").arg(Uhr::zeitText(lauf.Millisekunden)) << '\n'
         << grossAnfang(zaehlweise(suche)) << QStringLiteral(": ") << maschine.Versuche << '\n';
     if (keineGefunden) {
-        aus << QStringLiteral("Keine Lösung gefunden.\n")
-            << (vollstaendig ? QStringLiteral("Es gibt keine: die Suche hat jede Möglichkeit geprüft.\n")
-                             : QStringLiteral("Das Backtracking übersieht manche Lösungen; ob es keine gibt, zeigen nur "
-                                              "bruteforce und alle.\n"));
+        aus << TText::tr("Keine Lösung gefunden.") << '\n'
+            << (vollstaendig ? TText::tr("Es gibt keine: die Suche hat jede Möglichkeit geprüft.")
+                             : TText::tr("Das Backtracking übersieht manche Lösungen; ob es keine gibt, zeigen nur "
+                                         "bruteforce und alle."))
+            << '\n';
         if (!hinweis.isEmpty())
             aus << hinweis << '\n';
     }
@@ -302,21 +321,23 @@ int loesen(const TAufruf& aufruf, QTextStream& aus, QTextStream& fehler, bool fo
     if (alle) {
         loesungenZeile();
         const TSchwierigkeit s = schwierigkeit(satz);
-        aus << QStringLiteral("Schwierigkeit %1 von 10 (Suchbaum %2 Knoten, %3 Beinahe-Lösungen)\n")
+        aus << TText::tr("Schwierigkeit %1 von 10 (Suchbaum %2 Knoten, %3 Beinahe-Lösungen)")
                    .arg(s.Grad)
-                   .arg(zahl(s.Suchbaum), zahl(s.Beinahe));
+                   .arg(zahl(s.Suchbaum), zahl(s.Beinahe))
+            << '\n';
         if (auflisten) {
             ende = allesAuflisten([&](const TLoesung& l) {
-                aus << QStringLiteral("Lösung %1:\n").arg(aufgelistet) << feldText(satz, l);
+                aus << TText::tr("Lösung %1:").arg(aufgelistet) << '\n' << feldText(satz, l);
             });
             if (!ende.Json.isEmpty())
-                aus << QStringLiteral("Aufführung abgebrochen (%1) nach %2 Lösungen.\n").arg(ende.Text).arg(aufgelistet);
+                aus << TText::tr("Aufführung abgebrochen (%1) nach %2 Lösungen.").arg(ende.Text).arg(aufgelistet) << '\n';
         } else {
             for (std::size_t i = 0; i < loesungen.Liste.size(); ++i)
-                aus << QStringLiteral("Lösung %1:\n").arg(i + 1) << feldText(satz, loesungen.Liste[i]);
+                aus << TText::tr("Lösung %1:").arg(i + 1) << '\n' << feldText(satz, loesungen.Liste[i]);
             if (loesungen.Mehr)
-                aus << QStringLiteral("Nur die ersten %1 sind aufgeführt; --alle-auflisten führt alle auf.\n")
-                           .arg(loesungen.Liste.size());
+                aus << TText::tr("Nur die ersten %1 sind aufgeführt; --alle-auflisten führt alle auf.")
+                           .arg(loesungen.Liste.size())
+                    << '\n';
         }
     }
     aus << Qt::flush;
@@ -364,7 +385,7 @@ int raetselErzeugen(const TAufruf& aufruf, QTextStream& aus, QTextStream& fehler
     } else {
         aus << e.Satz.json() << Qt::flush;
     }
-    fehler << QStringLiteral("Neues Rätsel erzeugt (%1, Seed %2): Schwierigkeit %3 von 10.")
+    fehler << TText::tr("Neues Rätsel erzeugt (%1, Seed %2): Schwierigkeit %3 von 10.")
                   .arg(stufenname(aufruf.Stufe))
                   .arg(seed)
                   .arg(e.Schwierigkeit.Grad)
@@ -396,7 +417,7 @@ int vergleichen(const TAufruf& aufruf, QTextStream& aus, QTextStream& fehler, bo
     int fertig = 0;
     if (fortschritt)
         QObject::connect(&vergleich, &TVergleich::laufFertig, [&] {
-            fehler << QStringLiteral("\r%1 von %2 Läufen beendet").arg(++fertig).arg(vergleich.laeufe().size()) << "\x1b[K"
+            fehler << '\r' << TText::tr("%1 von %2 Läufen beendet").arg(++fertig).arg(vergleich.laeufe().size()) << "\x1b[K"
                    << Qt::flush;
         });
     vergleich.starten(auftrag);
@@ -417,18 +438,16 @@ int vergleichen(const TAufruf& aufruf, QTextStream& aus, QTextStream& fehler, bo
         o.insert(QStringLiteral("abbruch"), abbruch.isEmpty() ? QJsonValue(QJsonValue::Null) : QJsonValue(abbruch));
         aus << QJsonDocument(o).toJson(QJsonDocument::Compact) << '\n';
     } else {
-        const QLocale deutsch(QLocale::German);
-        aus << QStringLiteral("Karten: %1\n").arg(quelle->Name)
-            << QStringLiteral("Vergleich der Suchen%1\n")
-                   .arg(abbruch.isEmpty() ? QString()
-                                          : QStringLiteral(" – abgebrochen (%1)").arg(signal == SIGTERM ? abbruch : QStringLiteral("Strg+C")))
-            << QStringLiteral("Ziel der Zufallssuchen: %1 Tabelpoints, je %2 Läufe mit den Seeds %3 bis %4\n")
+        aus << TText::tr("Karten: %1").arg(quelle->Name) << '\n'
+            << TText::tr("Vergleich der Suchen%1")
+                   .arg(abgebrochenText(abbruch.isEmpty() ? QString() : signal == SIGTERM ? abbruch : TText::tr("Strg+C")))
+            << '\n'
+            << TText::tr("Ziel der Zufallssuchen: %1 Tabelpoints, je %2 Läufe mit den Seeds %3 bis %4")
                    .arg(auftrag.Ziel)
                    .arg(auftrag.Wiederholungen)
                    .arg(auftrag.Seed)
                    .arg(auftrag.Seed + static_cast<uint64_t>(auftrag.Wiederholungen - 1))
-            << QStringLiteral("Zeitlimit je Lauf: %1 s\n\n")
-                   .arg(deutsch.toString(static_cast<double>(auftrag.Zeitlimit) / 1e6, 'g', 15));
+            << '\n' << TText::tr("Zeitlimit je Lauf: %1").arg(sekundenText(auftrag.Zeitlimit)) << "\n\n";
         // Columns as wide as their widest cell.
         std::vector<QStringList> zeilen = vergleichTabelle(laeufe);
         zeilen.insert(zeilen.begin(), vergleichSpalten());
@@ -455,6 +474,6 @@ int pdfErstellen(const TAufruf& aufruf, QTextStream& aus, QTextStream& fehler)
     QString meldung;
     if (!pdfSchreiben(aufruf.Pdf, quelle->Satz, satzname(aufruf.Karten), aufruf.KartenCm, meldung))
         return fehlerMelden(fehler, meldung);
-    aus << QStringLiteral("PDF gespeichert in „%1“.\n").arg(aufruf.Pdf) << Qt::flush;
+    aus << TText::tr("PDF gespeichert in „%1“.").arg(aufruf.Pdf) << '\n' << Qt::flush;
     return 0;
 }

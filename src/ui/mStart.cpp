@@ -66,6 +66,14 @@ bool xServerDa(const QString& anzeige)
 
 }  // namespace
 
+QString ohneAnzeigeText()
+{
+    return QCoreApplication::translate(
+        "Start", "Das Fenster braucht eine grafische Sitzung (X11 oder Wayland), und es ist keine erreichbar. Ohne "
+                 "Fenster sucht „oplin --loesen NAME“ eine Lösung, z. B. „oplin --loesen alle“; „oplin --tipp“ nennt "
+                 "einen Zug.");
+}
+
 QString laufzeitordnerAnlegen(const QString& basis)
 {
 #ifdef Q_OS_UNIX

@@ -23,7 +23,5 @@ QString laufzeitordnerAnlegen(const QString& basis = QDir::tempPath());
 // other platform (offscreen, eglfs …) needs no display.
 bool fensterMoeglich(const QProcessEnvironment& umgebung, const QString& plattform = {}, const QString& anzeige = {});
 
-// What the program says when the window cannot open.
-inline const QString OhneAnzeige = QStringLiteral(
-    "Das Fenster braucht eine grafische Sitzung (X11 oder Wayland), und es ist keine erreichbar. Ohne Fenster "
-    "sucht „oplin --loesen NAME“ eine Lösung, z. B. „oplin --loesen alle“; „oplin --tipp“ nennt einen Zug.");
+// What the program says when the window cannot open, in the program's language.
+QString ohneAnzeigeText();

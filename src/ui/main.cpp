@@ -1,5 +1,6 @@
 // Program start: the command line, then a run without a window on a core
-// application (no display, no platform plugin, no fonts) or the main window.
+// application (no display, no platform plugin, no fonts) or the main window,
+// each in the language of --sprache.
 #include "mAusgabe.h"
 #include "mKommandozeile.h"
 #include "mOhneFenster.h"
@@ -7,22 +8,38 @@
 #include "mSignale.h"
 #include "mSprache.h"
 #include "mStart.h"
-#include "mSystemfehler.h"
 
 #include <QApplication>
+
+#include <memory>
 
 #include <unistd.h>
 
 namespace {
 
+// The language of --sprache, with the application object alive: the
+// translator needs one. The call was read before; a fault is read once more,
+// so that its message comes in the language chosen before the fault.
+void spracheAnwenden(TAufruf& aufruf, const QStringList& argumente)
+{
+    if (!aufruf.Sprache)
+        return;
+    spracheSetzen(*aufruf.Sprache);
+    if (aufruf.Art == TAufruf::TArt::Fehler)
+        aufruf = auswerten(argumente);
+}
+
 int fenster(int argc, char** argv, const TAufruf& aufruf, QTextStream& fehler)
 {
     // Without a display Qt would abort with its own English message.
     if (!fensterMoeglich(QProcessEnvironment::systemEnvironment(), aufruf.Plattform, aufruf.Anzeige)) {
+        const QCoreApplication app(argc, argv);  // for the translator of the messages
+        if (aufruf.Sprache)
+            spracheSetzen(*aufruf.Sprache);
         QString meldung;
         if (!aufruf.Karten.isEmpty() && !TKartensatz::laden(aufruf.Karten, meldung))
             fehler << meldung << '\n';
-        return fehlerMelden(fehler, OhneAnzeige);
+        return fehlerMelden(fehler, ohneAnzeigeText());
     }
     laufzeitordnerAnlegen();  // else Qt warns on standard error outside a desktop session
     QApplication app(argc, argv);
@@ -35,6 +52,9 @@ int fenster(int argc, char** argv, const TAufruf& aufruf, QTextStream& fehler)
     TOplin oplin;
     if (!aufruf.OhneEinstellungen)
         oplin.einstellungenVerwenden(TEinstellungen::programm());
+    // The command line's choice wins over the remembered one.
+    if (aufruf.Sprache)
+        spracheSetzen(*aufruf.Sprache);
     if (aufruf.Zuschauen > 0)
         oplin.zuschauen(true, aufruf.Zuschauen);
     oplin.show();
@@ -50,7 +70,27 @@ int main(int argc, char** argv)
     QStringList argumente;
     for (int i = 0; i < argc; ++i)
         argumente << QString::fromLocal8Bit(argv[i]);
-    const TAufruf aufruf = auswerten(argumente);
+    TAufruf aufruf = auswerten(argumente);
+    if (aufruf.Art == TAufruf::TArt::Fenster) {
+        QTextStream fehler(stderr);
+        return fenster(argc, argv, aufruf, fehler);
+    }
+    // The application object of the call. The help, the version and a fault
+    // are only text: they stay without one (fast) unless a translation needs it.
+    const bool nurText = aufruf.Art == TAufruf::TArt::Fehler || aufruf.Art == TAufruf::TArt::Hilfe
+                         || aufruf.Art == TAufruf::TArt::HilfeMitQt || aufruf.Art == TAufruf::TArt::Version;
+    std::unique_ptr<QCoreApplication> app;
+    if (aufruf.Art == TAufruf::TArt::Pdf) {
+        // Text needs fonts, and fonts a GUI application: one that shows nothing needs no display.
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+        laufzeitordnerAnlegen();
+        app = std::make_unique<QGuiApplication>(argc, argv);
+    } else if (!nurText || aufruf.Sprache == TSprache::Englisch) {
+        laufzeitordnerAnlegen();  // else Qt may warn on standard error without a desktop session
+        app = std::make_unique<QCoreApplication>(argc, argv);
+    }
+    if (app)
+        spracheAnwenden(aufruf, argumente);
     QTextStream fehler(stderr);
     TAusgabe ausgabe(STDOUT_FILENO);
     QTextStream aus(&ausgabe);
@@ -59,7 +99,7 @@ int main(int argc, char** argv)
     case TAufruf::TArt::Fehler:
         return fehlerMelden(fehler, aufruf.Text);
     case TAufruf::TArt::Fenster:
-        return fenster(argc, argv, aufruf, fehler);
+        break;
     case TAufruf::TArt::Hilfe:
     case TAufruf::TArt::HilfeMitQt:
         aus << hilfeText(aufruf.Art == TAufruf::TArt::HilfeMitQt);
@@ -67,20 +107,13 @@ int main(int argc, char** argv)
     case TAufruf::TArt::Version:
         aus << "Oplin Puzzle " << Programmversion << '\n';
         break;
-    case TAufruf::TArt::Pdf: {
-        // Text needs fonts, and fonts a GUI application: one that shows nothing needs no display.
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-        laufzeitordnerAnlegen();
-        QGuiApplication app(argc, argv);
+    case TAufruf::TArt::Pdf:
         code = pdfErstellen(aufruf, aus, fehler);
         break;
-    }
     case TAufruf::TArt::Loesen:
     case TAufruf::TArt::Tipp:
     case TAufruf::TArt::Vergleichen:
     case TAufruf::TArt::Erzeugen: {
-        QCoreApplication app(argc, argv);
-        laufzeitordnerAnlegen();  // else Qt may warn on standard error without a desktop session
         // Until the result is written: the first signal stops the search only.
         const TSignalwache wache;
         if (aufruf.Art == TAufruf::TArt::Loesen)
@@ -97,6 +130,6 @@ int main(int argc, char** argv)
     }
     aus.flush();
     if (ausgabe.fehler() != 0)
-        return fehlerMelden(fehler, QStringLiteral("Die Ausgabe ließ sich nicht schreiben (%1).").arg(systemfehlerText(ausgabe.fehler())));
+        return fehlerMelden(fehler, ausgabe.fehlerText());
     return code;
 }
