@@ -7,12 +7,14 @@
 #include "mVergleich.h"
 
 #include <QChartView>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QTableWidget>
 #include <QWidget>
 
+#include <array>
 #include <functional>
 
 class TVergleichsfenster : public QWidget {
@@ -27,6 +29,7 @@ public:
     QSpinBox* seZeitlimit = nullptr;  // seconds
     QSpinBox* seZiel = nullptr;
     QLineEdit* edSeed = nullptr;
+    std::array<QLabel*, 4> laEinstellungen{};  // before the repetitions, time limit, target and seed
     QTableWidget* Tabelle = nullptr;
     QChartView* ZeitDiagramm = nullptr;   // time to the end per search, on a logarithmic axis
     QChartView* BestDiagramm = nullptr;   // the best total over time, per run
@@ -37,14 +40,17 @@ public:
 
     void starten();
     // Writes the table as CSV, the charts as PNG (both side by side) or SVG;
-    // whole or not at all. An empty text or the reason it failed, in German.
+    // whole or not at all. An empty text or the reason it failed.
     QString csvSchreiben(const QString& datei) const;
     QString bildSchreiben(const QString& datei) const;
 
 protected:
     void closeEvent(QCloseEvent* e) override;
+    void changeEvent(QEvent* e) override;
 
 private:
+    // Every fixed text, the table's figures and the charts, in the language chosen.
+    void texteSetzen();
     void zeigen();
     void diagrammeZeigen();
     void knoepfe();
