@@ -262,9 +262,12 @@ void TOplin::changeEvent(QEvent* e)
 
 void TOplin::spracheWaehlen(TSprache neu)
 {
-    // Every window follows through its LanguageChange event, this one in texteSetzen.
+    // Every window follows through its LanguageChange event, this one in
+    // texteSetzen. Qt posts the events to the windows: they are delivered
+    // now, so the switch shows at once, also inside a run.
     if (neu != sprache() && !spracheSetzen(neu))
         logge(tr("Die Übersetzung ist nicht vollständig vorhanden; manche Texte bleiben deutsch."));
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
     einstellungenSichern();
 }
 
