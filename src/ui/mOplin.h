@@ -248,21 +248,22 @@ protected:
     void moveEvent(QMoveEvent* e) override;
 
 private:
-    // Every fixed text of the window and those that follow its state, in the language chosen.
+    // Every fixed text of the window and those that follow its state, in the
+    // language chosen; the parts below set theirs as the state changes too.
     void texteSetzen();
     enum class TStartknopf {
         Starten,
         Stoppen,  // a run that can be stopped at once
         Warten    // a run that stops at its next check only
     };
+    void startknopfSetzen(TStartknopf knopf);
+    void erklaerungSetzen();  // of the chosen search
+    void zielTextSetzen();    // the random searches' target
+    void loesungsnummerZeigen();
     // The start button's caption, and the record of a run in progress.
     TStartknopf Startknopf = TStartknopf::Starten;
-    void startknopfSetzen(TStartknopf knopf);
     std::optional<int64_t> Aufstellung;  // the brute-force search's counter as shown last; none yet
-    void erklaerungSetzen();
-    std::optional<double> Geschaetzt;  // the estimate shown, in laEinheit1's unit
-    void zielTextSetzen();
-    void loesungsnummerZeigen();
+    std::optional<double> Geschaetzt;    // the estimate shown, in laEinheit1's unit
     void layoutAufbauen();
     void menueAufbauen();
     void verbinden();
