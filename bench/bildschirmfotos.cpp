@@ -4,8 +4,9 @@
 // window's starting field and fixed seeds. The README's pictures were made
 // on a screen of 1600 x 1000 (QT_QPA_PLATFORM=offscreen:configfile=… with
 // such a screen).
-// Usage: bildschirmfotos ORDNER
+// Usage: bildschirmfotos ORDNER [de|en]
 #include "mOplin.h"
+#include "mSprache.h"
 #include "mVergleichsfenster.h"
 #include "mWettlauf.h"
 
@@ -14,6 +15,7 @@
 #include <QSignalSpy>
 
 #include <cstdio>
+#include <optional>
 
 namespace {
 
@@ -32,12 +34,14 @@ int main(int argc, char** argv)
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    if (argc != 2) {
-        std::fprintf(stderr, "Aufruf: bildschirmfotos ORDNER\n");
+    const std::optional<TSprache> sprache = argc == 3 ? spracheAusKuerzel(QString::fromLatin1(argv[2])) : TSprache::Deutsch;
+    if (argc < 2 || argc > 3 || !sprache) {
+        std::fprintf(stderr, "Aufruf: bildschirmfotos ORDNER [de|en]\n");
         return 2;
     }
     const QString ordner = QString::fromLocal8Bit(argv[1]);
     TOplin o;
+    o.spracheWaehlen(*sprache);
     o.show();
 
     // The race at 100 steps a second, two seconds in.

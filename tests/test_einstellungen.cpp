@@ -2,6 +2,7 @@
 // a damaged file, a last card set that no longer reads, "Zuletzt geöffnet",
 // and "Einstellungen zurücksetzen" back to the start state.
 #include "kartenhilfen.h"
+#include "sprachhilfen.h"
 #include "suchhilfen.h"
 
 #include <QDir>
@@ -159,6 +160,30 @@ TEST_F(Einstellungen, ZuruecksetzenBringtDenStartzustand)
     EXPECT_EQ(o->laMintbp->text(), QStringLiteral("Minimale tablepoints: 36"));
     EXPECT_EQ(o->laMintbp->palette().color(QPalette::WindowText), QColor(0xD6, 0x5C, 0x03));
     EXPECT_TRUE(QSettings(Datei, QSettings::IniFormat).allKeys().isEmpty());
+}
+
+// The language of the menu: the next start speaks it, whatever the program
+// began with; "Einstellungen zurücksetzen" speaks German again.
+TEST_F(Einstellungen, DieSpracheBleibt)
+{
+    const TSpracheImTest deutschDanach(TSprache::Deutsch);
+    {
+        auto o = fenster();
+        EXPECT_TRUE(o->miDeutsch->isChecked());
+        o->miEnglisch->trigger();
+        o->close();
+    }
+    EXPECT_EQ(QSettings(Datei, QSettings::IniFormat).value(QStringLiteral("Sprache")).toString(), QStringLiteral("en"));
+    spracheSetzen(TSprache::Deutsch);  // as a new start begins
+    auto o = fenster();
+    EXPECT_EQ(sprache(), TSprache::Englisch);
+    EXPECT_TRUE(o->miEnglisch->isChecked());
+    EXPECT_EQ(o->miAnsicht->title(), QStringLiteral("View"));
+    o->miEinstellungenZuruecksetzen->trigger();
+    EXPECT_EQ(sprache(), TSprache::Deutsch);
+    EXPECT_TRUE(o->miDeutsch->isChecked());
+    EXPECT_EQ(o->miAnsicht->title(), QStringLiteral("Ansicht"));
+    EXPECT_EQ(o->lbLog->item(o->lbLog->count() - 1)->text(), QStringLiteral("Einstellungen zurückgesetzt."));
 }
 
 }  // namespace

@@ -1,8 +1,9 @@
-// Every text the window shows stays readable in the states a user reaches:
-// it fits inside its control, and no two controls cover each other except
-// where the window's layout lets them.
+// Every text the window shows stays readable in the states a user reaches,
+// in German and in English: it fits inside its control, and no two controls
+// cover each other except where the window's layout lets them.
 #include "mUhr.h"
 #include "mOplin.h"
+#include "sprachhilfen.h"
 
 #include <QAbstractButton>
 #include <QCheckBox>
@@ -172,8 +173,11 @@ void laufe(TOplin& o, int64_t millisekunden)
     o.cbAlgorithmus->setCurrentIndex(alt);
 }
 
-TEST(Lesbar, JederZustandZeigtJedenTextGanz)
+struct Lesbar : testing::TestWithParam<TSprache> {};
+
+TEST_P(Lesbar, JederZustandZeigtJedenTextGanz)
 {
+    const TSpracheImTest sprache(GetParam());
     QTemporaryDir ordner;  // no pictures there: the log toggle reports them missing
     const QString vorher = QDir::currentPath();
     QDir::setCurrent(ordner.path());
@@ -199,7 +203,7 @@ TEST(Lesbar, JederZustandZeigtJedenTextGanz)
     }
     // The counter of the brute-force search at its last arrangement, under
     // every algorithm choice that follows it.
-    o.laFortschritt->setText(QStringLiteral("Permutationen: 362879"));
+    o.Maschine.NeueAufstellung(362879);
     o.laFortschritt->show();
     for (int algorithmus : {0, 1, 2, 3}) {
         o.cbAlgorithmus->setCurrentIndex(algorithmus);
@@ -226,5 +230,7 @@ TEST(Lesbar, JederZustandZeigtJedenTextGanz)
     }
     QDir::setCurrent(vorher);
 }
+
+INSTANTIATE_TEST_SUITE_P(Sprachen, Lesbar, testing::Values(TSprache::Deutsch, TSprache::Englisch), sprachname);
 
 }  // namespace

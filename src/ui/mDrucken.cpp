@@ -9,11 +9,12 @@
 #include "mSchrift.h"
 #include "mSchwierigkeit.h"
 #include "mSpielfeld.h"
+#include "mSprache.h"
 #include "mZellbild.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QIODevice>
-#include <QLocale>
 #include <QPainter>
 #include <QPdfWriter>
 
@@ -21,6 +22,11 @@
 #include <cmath>
 
 namespace {
+
+// The context of the printed texts.
+struct Drucken {
+    Q_DECLARE_TR_FUNCTIONS(Drucken)
+};
 
 // In millimetres.
 constexpr double Rand = 5;  // the margins of druckseite(), as narrow as most printers print
@@ -110,7 +116,7 @@ void ersteSeite(TSeite& seite, QSizeF flaeche, const TKartensatz& satz, double k
         seite.karte(ecke, karte, zelle);
         schnittmarken(seite, ecke, karte);
         seite.text(QRectF(ecke.x(), ecke.y() + karte + Nummernabstand, karte, Nummernband),
-                   Qt::AlignHCenter | Qt::AlignTop, QStringLiteral("Karte %1").arg(k), druckschrift(7));
+                   Qt::AlignHCenter | Qt::AlignTop, Drucken::tr("Karte %1").arg(k), druckschrift(7));
     }
 }
 
@@ -124,12 +130,12 @@ void zweiteSeite(TSeite& seite, QSizeF flaeche, const TKartensatz& satz, const Q
     y = zeile(y, TKartenEditor::schwierigkeitText(schwierigkeit(satz)), druckschrift(11)) + 6;
     const TAlleLoesungen alle = alleLoesungen(satz);
     if (alle.Liste.empty()) {
-        zeile(y, QStringLiteral("Keine Lösung"), druckschrift(14, true));
+        zeile(y, Drucken::tr("Keine Lösung"), druckschrift(14, true));
         return;
     }
-    const QString titel = alle.BisAufDrehung > 1 ? QStringLiteral("Lösung 1 von %1 (bis auf Drehung des ganzen Feldes)")
+    const QString titel = alle.BisAufDrehung > 1 ? Drucken::tr("Lösung 1 von %1 (bis auf Drehung des ganzen Feldes)")
                                                        .arg(alle.BisAufDrehung)
-                                                 : QStringLiteral("Lösung");
+                                                 : Drucken::tr("Lösung");
     y = zeile(y, titel, druckschrift(14, true)) + 3;
     // As large as the cards, unless the page is too small for that.
     const double kante = std::min({3 * karte, flaeche.width(), flaeche.height() - y}) / 3;
@@ -160,21 +166,21 @@ QString kartengroesseFehler(double kartenCm, const QPageLayout& seite)
     const double hoechstens = groessteKartenCm(seite);
     if (kartenCm >= KleinsteKartenCm && kartenCm <= hoechstens)
         return {};
-    // The size as given, the bounds with one decimal: "7,25", "6,0".
-    const QLocale deutsch(QLocale::German);
+    // The size as given, the bounds with one decimal: "7,25", "6,0" in German.
+    const QLocale zahlen = sprachLocale();
     const QString papier = seite.pageSize().name();
-    const QString kleinste = deutsch.toString(KleinsteKartenCm, 'f', 1);
+    const QString kleinste = zahlen.toString(KleinsteKartenCm, 'f', 1);
     if (hoechstens < KleinsteKartenCm)
-        return QStringLiteral("Auf einer Seite %1 haben neun Karten von mindestens %2 cm keinen Platz.").arg(papier, kleinste);
-    return QStringLiteral("Karten von %1 cm: auf einer Seite %2 sind %3 bis %4 cm möglich.")
-        .arg(deutsch.toString(kartenCm, 'g', QLocale::FloatingPointShortest), papier, kleinste,
-             deutsch.toString(hoechstens, 'f', 1));
+        return Drucken::tr("Auf einer Seite %1 haben neun Karten von mindestens %2 cm keinen Platz.").arg(papier, kleinste);
+    return Drucken::tr("Karten von %1 cm: auf einer Seite %2 sind %3 bis %4 cm möglich.")
+        .arg(zahlen.toString(kartenCm, 'g', QLocale::FloatingPointShortest), papier, kleinste,
+             zahlen.toString(hoechstens, 'f', 1));
 }
 
 QString satzname(const QString& datei)
 {
     if (datei.isEmpty())
-        return QStringLiteral("Eingebaute Karten");
+        return Drucken::tr("Eingebaute Karten");
     return TKartensatz::anzeigename(datei == QLatin1String("-") ? datei : QFileInfo(datei).fileName());
 }
 
@@ -188,7 +194,7 @@ bool seitenMalen(QPagedPaintDevice& geraet, const TKartensatz& satz, const QStri
     }
     QPainter p;
     if (!p.begin(&geraet)) {
-        fehler = QStringLiteral("Das Drucken kann nicht beginnen.");
+        fehler = Drucken::tr("Das Drucken kann nicht beginnen.");
         return false;
     }
     p.setRenderHint(QPainter::Antialiasing);
@@ -222,8 +228,7 @@ bool pdfSchreiben(const QString& datei, const TKartensatz& satz, const QString& 
         },
         grund);
     if (!geschrieben)
-        fehler = QStringLiteral("PDF-Datei „%1“ kann nicht geschrieben werden (%2). "
-                                "Eine vorhandene Datei bleibt, wie sie war.")
+        fehler = Drucken::tr("PDF-Datei „%1“ kann nicht geschrieben werden (%2). Eine vorhandene Datei bleibt, wie sie war.")
                      .arg(datei, grund);
     return geschrieben;
 }

@@ -7,6 +7,7 @@
 #include <QDialog>
 
 class QComboBox;
+class QLabel;
 class QLineEdit;
 class QPushButton;
 
@@ -24,6 +25,13 @@ public:
     TStufe stufe() const;
     std::optional<uint64_t> seed() const;
 
+protected:
+    void changeEvent(QEvent* e) override;
+
 private:
     void btErzeugenClick();
+    // Every fixed text, in the language chosen.
+    void texteSetzen();
+    QLabel* laSchwierigkeit = nullptr;
+    QLabel* laSeed = nullptr;
 };

@@ -9,8 +9,10 @@
 #include "mLoesungsbild.h"
 #include "mSchwierigkeit.h"
 #include "mSpielfeld.h"
+#include "mSprache.h"
 #include "mZellbild.h"
 
+#include <QCoreApplication>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QGridLayout>
@@ -19,7 +21,6 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QListWidget>
-#include <QLocale>
 #include <QMenu>
 #include <QMessageBox>
 #include <QPainter>
@@ -35,10 +36,9 @@ namespace {
 constexpr int Z = TSpielfeld::Zellgroesse;
 constexpr int Seiten = 36;
 
-QString stueck(int64_t n, const char* eins, const char* mehrere)
+QString stueck(int64_t n, const QString& eins, const QString& mehrere)
 {
-    return QStringLiteral("%1 %2").arg(QLocale(QLocale::German).toString(static_cast<qlonglong>(n)),
-                                       QString::fromUtf8(n == 1 ? eins : mehrere));
+    return QStringLiteral("%1 %2").arg(sprachLocale().toString(static_cast<qlonglong>(n)), n == 1 ? eins : mehrere);
 }
 
 // One step of the undo stack: the whole set before and after, a few hundred bytes.
@@ -88,7 +88,7 @@ void TKartenbilder::setKante(int32_t seite, TKantenbild kante)
 {
     TKartensatz neu = Satz;
     neu.Karten[seite / 4][seite % 4] = kante;
-    aendern(neu, QStringLiteral("Karte %1 %2").arg(seite / 4).arg(QLatin1String(Seitennamen[seite % 4])));
+    aendern(neu, TKartenEditor::tr("Karte %1 %2").arg(seite / 4).arg(QCoreApplication::translate("Kartensatz", Seitennamen[seite % 4])));
 }
 
 void TKartenbilder::setFokus(int32_t seite)
@@ -193,14 +193,10 @@ TKartenEditor::TKartenEditor(const TKartensatz& satz, std::function<bool(const T
                              QWidget* parent)
     : QDialog(parent), Uebernehmen(std::move(uebernehmen))
 {
-    setWindowTitle(QStringLiteral("Karten bearbeiten"));
+    // The texts come from texteSetzen.
     imKarten = new TKartenbilder(this);
     imKarten->setSatz(satz);
-    laBedienung = new QLabel(QStringLiteral("Klick auf eine Seite: Auswahl aus vier Figuren mit Kopf oder Fuss. "
-                                            "Tasten: Tab und Pfeiltasten wählen die Seite, 1 bis 4 die Figur "
-                                            "(gelb, rot, blau, grün), K und F die Hälfte; Strg+Z nimmt eine "
-                                            "Änderung zurück."),
-                             this);
+    laBedienung = new QLabel(this);
     laBedienung->setWordWrap(true);
     laLoesungen = new QLabel(this);
     QFont fett = laLoesungen->font();
@@ -211,27 +207,24 @@ TKartenEditor::TKartenEditor(const TKartensatz& satz, std::function<bool(const T
     laHinweis->setWordWrap(true);
     laHinweis->setStyleSheet(QStringLiteral("color: #B00000"));
 
-    gbMehrdeutig = new QGroupBox(QStringLiteral("Mehr als eine Lösung"), this);
+    gbMehrdeutig = new QGroupBox(this);
     laVergleich = new QLabel(gbMehrdeutig);
     laVergleich->setWordWrap(true);
     auto* bilder = new QGridLayout;
     for (int32_t i = 0; i < Bilderzahl; ++i) {
         imLoesungen[i] = new QLabel(gbMehrdeutig);
         imLoesungen[i]->setFixedSize(Bildgroesse, Bildgroesse);
-        laLoesungsnamen[i] = new QLabel(QStringLiteral("Lösung %1").arg(i + 1), gbMehrdeutig);
+        laLoesungsnamen[i] = new QLabel(gbMehrdeutig);
         bilder->addWidget(imLoesungen[i], i / 4 * 2, i % 4, Qt::AlignHCenter);
         bilder->addWidget(laLoesungsnamen[i], i / 4 * 2 + 1, i % 4, Qt::AlignHCenter);
     }
     bilder->setColumnStretch(4, 1);
-    laEindeutig = new QLabel(QStringLiteral("Eindeutig machen: eine Änderung an der ersten Lösung, nach der sie die "
-                                            "einzige ist (ein Klick führt sie aus)"),
-                             gbMehrdeutig);
+    laEindeutig = new QLabel(gbMehrdeutig);
     laEindeutig->setWordWrap(true);
     laEindeutig->setFont(fett);
     lbVorschlaege = new QListWidget(gbMehrdeutig);
     lbVorschlaege->setFixedHeight(8 * lbVorschlaege->fontMetrics().height() + 8);
-    laKeinVorschlag = new QLabel(QStringLiteral("Keine einzelne Änderung macht die erste Lösung zur einzigen."),
-                                 gbMehrdeutig);
+    laKeinVorschlag = new QLabel(gbMehrdeutig);
     laKeinVorschlag->setWordWrap(true);
     auto* mehrdeutig = new QVBoxLayout(gbMehrdeutig);
     mehrdeutig->addWidget(laVergleich);
@@ -240,17 +233,10 @@ TKartenEditor::TKartenEditor(const TKartensatz& satz, std::function<bool(const T
     mehrdeutig->addWidget(lbVorschlaege);
     mehrdeutig->addWidget(laKeinVorschlag);
 
-    // In the whole window, also while the list has the focus.
-    acRueckgaengig = imKarten->Stapel->createUndoAction(this, QStringLiteral("Rückgängig"));
-    acRueckgaengig->setShortcuts(QKeySequence::Undo);
-    acWiederholen = imKarten->Stapel->createRedoAction(this, QStringLiteral("Wiederholen"));
-    acWiederholen->setShortcuts(QKeySequence::Redo);
-    addActions({acRueckgaengig, acWiederholen});
-
-    btOeffnen = new QPushButton(QStringLiteral("Öffnen …"), this);
-    btSpeichern = new QPushButton(QStringLiteral("Speichern unter …"), this);
-    btUebernehmen = new QPushButton(QStringLiteral("Übernehmen"), this);
-    btAbbrechen = new QPushButton(QStringLiteral("Abbrechen"), this);
+    btOeffnen = new QPushButton(this);
+    btSpeichern = new QPushButton(this);
+    btUebernehmen = new QPushButton(this);
+    btAbbrechen = new QPushButton(this);
     auto* knoepfe = new QHBoxLayout;
     for (QPushButton* b : {btOeffnen, btSpeichern, btUebernehmen, btAbbrechen}) {
         b->setAutoDefault(false);  // Enter on the cards presses nothing
@@ -276,14 +262,49 @@ TKartenEditor::TKartenEditor(const TKartensatz& satz, std::function<bool(const T
         const TVorschlag& v = Vorschlaege[static_cast<std::size_t>(lbVorschlaege->row(zeile))];
         const TKartensatz neu = v.Aenderung.angewandt(imKarten->Satz);
         QMetaObject::invokeMethod(
-            this, [this, neu] { imKarten->aendern(neu, QStringLiteral("Eindeutig machen")); }, Qt::QueuedConnection);
+            this, [this, neu] { imKarten->aendern(neu, tr("Eindeutig machen")); }, Qt::QueuedConnection);
     });
     connect(btOeffnen, &QPushButton::clicked, this, &TKartenEditor::btOeffnenClick);
     connect(btSpeichern, &QPushButton::clicked, this, &TKartenEditor::btSpeichernClick);
     connect(btUebernehmen, &QPushButton::clicked, this, &TKartenEditor::btUebernehmenClick);
     connect(btAbbrechen, &QPushButton::clicked, this, &TKartenEditor::reject);
-    neuZaehlen();
+    texteSetzen();
     imKarten->setFocus();
+}
+
+void TKartenEditor::texteSetzen()
+{
+    setWindowTitle(tr("Karten bearbeiten"));
+    laBedienung->setText(tr("Klick auf eine Seite: Auswahl aus vier Figuren mit Kopf oder Fuss. Tasten: Tab und "
+                            "Pfeiltasten wählen die Seite, 1 bis 4 die Figur (gelb, rot, blau, grün), K und F die "
+                            "Hälfte; Strg+Z nimmt eine Änderung zurück."));
+    gbMehrdeutig->setTitle(tr("Mehr als eine Lösung"));
+    for (int32_t i = 0; i < Bilderzahl; ++i)
+        laLoesungsnamen[i]->setText(tr("Lösung %1").arg(i + 1));
+    laEindeutig->setText(tr("Eindeutig machen: eine Änderung an der ersten Lösung, nach der sie die einzige ist "
+                            "(ein Klick führt sie aus)"));
+    laKeinVorschlag->setText(tr("Keine einzelne Änderung macht die erste Lösung zur einzigen."));
+    // The undo stack's actions keep the words they were made with: new ones.
+    // They act in the whole window, also while the list has the focus.
+    delete acRueckgaengig;
+    delete acWiederholen;
+    acRueckgaengig = imKarten->Stapel->createUndoAction(this, tr("Rückgängig"));
+    acRueckgaengig->setShortcuts(QKeySequence::Undo);
+    acWiederholen = imKarten->Stapel->createRedoAction(this, tr("Wiederholen"));
+    acWiederholen->setShortcuts(QKeySequence::Redo);
+    addActions({acRueckgaengig, acWiederholen});
+    btOeffnen->setText(tr("Öffnen …"));
+    btSpeichern->setText(tr("Speichern unter …"));
+    btUebernehmen->setText(tr("Übernehmen"));
+    btAbbrechen->setText(tr("Abbrechen"));
+    neuZaehlen();
+}
+
+void TKartenEditor::changeEvent(QEvent* e)
+{
+    if (e->type() == QEvent::LanguageChange)
+        texteSetzen();
+    QDialog::changeEvent(e);
 }
 
 TKartenEditor::~TKartenEditor()
@@ -297,7 +318,7 @@ void TKartenEditor::neuZaehlen()
 {
     // The slowest sets known take some 10 ms: fast enough to count after every change.
     const TAlleLoesungen alle = alleLoesungen(satz());
-    laLoesungen->setText(QStringLiteral("%1 Lösungen (%2 bis auf Drehung des ganzen Feldes)")
+    laLoesungen->setText(tr("%1 Lösungen (%2 bis auf Drehung des ganzen Feldes)")
                              .arg(alle.Anzahl)
                              .arg(alle.BisAufDrehung));
     laSchwierigkeit->setText(schwierigkeitText(schwierigkeit(satz())));
@@ -317,11 +338,11 @@ void TKartenEditor::mehrdeutigZeigen(const TAlleLoesungen& alle)
         return;
     const int32_t bilder = std::min<int32_t>(Bilderzahl, static_cast<int32_t>(alle.Liste.size()));
     const QString welche = alle.BisAufDrehung > bilder
-                               ? QStringLiteral("Die ersten %1 von %2 Lösungen").arg(bilder).arg(alle.BisAufDrehung)
-                               : QStringLiteral("Die %1 Lösungen").arg(bilder);
-    laVergleich->setText(welche + QStringLiteral(" nebeneinander, die erste zuerst; violett markiert sind die "
-                                                 "Berührungen, an denen andere Kartenseiten aneinanderstoßen als "
-                                                 "in der ersten."));
+                               ? tr("Die ersten %1 von %2 Lösungen").arg(bilder).arg(alle.BisAufDrehung)
+                               : tr("Die %1 Lösungen").arg(bilder);
+    laVergleich->setText(tr("%1 nebeneinander, die erste zuerst; violett markiert sind die Berührungen, an denen "
+                            "andere Kartenseiten aneinanderstoßen als in der ersten.")
+                             .arg(welche));
     for (int32_t i = 0; i < Bilderzahl; ++i) {
         imLoesungen[i]->setVisible(i < bilder);
         laLoesungsnamen[i]->setVisible(i < bilder);
@@ -337,9 +358,10 @@ void TKartenEditor::mehrdeutigZeigen(const TAlleLoesungen& alle)
 
 QString TKartenEditor::schwierigkeitText(const TSchwierigkeit& s)
 {
-    return QStringLiteral("Schwierigkeit %1 von 10\nSuchbaum %2, %3")
+    return tr("Schwierigkeit %1 von 10\nSuchbaum %2, %3")
         .arg(s.Grad)
-        .arg(stueck(s.Suchbaum, "Knoten", "Knoten"), stueck(s.Beinahe, "Beinahe-Lösung", "Beinahe-Lösungen"));
+        .arg(stueck(s.Suchbaum, tr("Knoten", "einer"), tr("Knoten", "mehrere")),
+             stueck(s.Beinahe, tr("Beinahe-Lösung"), tr("Beinahe-Lösungen")));
 }
 
 QString TKartenEditor::vorschlagText(const TKartensatz& satz, const TVorschlag& v)
@@ -349,15 +371,15 @@ QString TKartenEditor::vorschlagText(const TKartensatz& satz, const TVorschlag& 
     const auto kanten = [&stellen](const auto& kante) {
         QString text = figurName(kante(stellen.front()).Figur);
         for (const TStelle& s : stellen)
-            text += (&s == &stellen.front() ? QStringLiteral(" ") : QStringLiteral(" und "))
+            text += (&s == &stellen.front() ? QStringLiteral(" ") : tr(" und "))
                     + QLatin1String(kopfFuss(kante(s).Haelfte));
         return text;
     };
     QStringList seiten;
     for (const TStelle& s : stellen)
-        seiten << QStringLiteral("Karte %1 %2").arg(s.Karte).arg(QLatin1String(Seitennamen[s.Seite]));
-    return QStringLiteral("%1: %2 statt %3 – Schwierigkeit %4")
-        .arg(seiten.join(QStringLiteral(" und ")), kanten([](const TStelle& s) { return s.Neu; }),
+        seiten << tr("Karte %1 %2").arg(s.Karte).arg(QCoreApplication::translate("Kartensatz", Seitennamen[s.Seite]));
+    return tr("%1: %2 statt %3 – Schwierigkeit %4")
+        .arg(seiten.join(tr(" und ")), kanten([](const TStelle& s) { return s.Neu; }),
              kanten([&satz](const TStelle& s) { return satz.Karten[s.Karte][s.Seite]; }))
         .arg(v.Schwierigkeit.Grad);
 }
@@ -370,7 +392,7 @@ bool TKartenEditor::oeffnen(const QString& datei)
         melden(fehler);
         return false;
     }
-    imKarten->aendern(*gelesen, QStringLiteral("Öffnen"));
+    imKarten->aendern(*gelesen, tr("Öffnen"));
     imKarten->Stapel->setClean();
     merken(datei);
     return true;
@@ -400,18 +422,18 @@ void TKartenEditor::btOeffnenClick()
 {
     if (Geaendert
         && QMessageBox::question(this, windowTitle(),
-                                 QStringLiteral("Die Änderungen an den Karten sind nicht gespeichert. Trotzdem öffnen?"))
+                                 tr("Die Änderungen an den Karten sind nicht gespeichert. Trotzdem öffnen?"))
                != QMessageBox::Yes)
         return;
-    const QString datei = QFileDialog::getOpenFileName(this, QStringLiteral("Karten öffnen"), letzteDatei(),
-                                                       QString::fromUtf8(TKartensatz::Oeffnenfilter));
+    const QString datei = QFileDialog::getOpenFileName(this, tr("Karten öffnen"), letzteDatei(),
+                                                       QCoreApplication::translate("Kartensatz", TKartensatz::Oeffnenfilter));
     if (!datei.isEmpty())
         oeffnen(datei);
 }
 
 void TKartenEditor::btSpeichernClick()
 {
-    QFileDialog dialog(this, QStringLiteral("Karten speichern unter"), letzteDatei(), QStringLiteral("Kartensätze (*.json)"));
+    QFileDialog dialog(this, tr("Karten speichern unter"), letzteDatei(), tr("Kartensätze (*.json)"));
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setDefaultSuffix(QStringLiteral("json"));
     if (dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty())
@@ -436,11 +458,10 @@ void TKartenEditor::reject()
     }
     // The question does not block, so a search running underneath goes on.
     auto* frage = new QMessageBox(QMessageBox::Question, windowTitle(),
-                                  QStringLiteral("Die Änderungen an den Karten sind weder gespeichert noch übernommen. "
-                                                 "Verwerfen?"),
+                                  tr("Die Änderungen an den Karten sind weder gespeichert noch übernommen. Verwerfen?"),
                                   QMessageBox::NoButton, this);
-    QPushButton* verwerfen = frage->addButton(QStringLiteral("Verwerfen"), QMessageBox::DestructiveRole);
-    frage->addButton(QStringLiteral("Weiter bearbeiten"), QMessageBox::RejectRole);
+    QPushButton* verwerfen = frage->addButton(tr("Verwerfen"), QMessageBox::DestructiveRole);
+    frage->addButton(tr("Weiter bearbeiten"), QMessageBox::RejectRole);
     frage->setAttribute(Qt::WA_DeleteOnClose);
     connect(frage, &QMessageBox::finished, this, [this, frage, verwerfen] {
         Nachfrage = nullptr;

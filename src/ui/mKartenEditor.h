@@ -121,11 +121,16 @@ public:
     // Abbrechen, Escape and closing the window: asks first when there are changes.
     void reject() override;
 
+protected:
+    void changeEvent(QEvent* e) override;
+
 signals:
     // A card file was opened or saved.
     void dateiBenutzt(const QString& datei);
 
 private:
+    // Every fixed text and the figures of the set, in the language chosen.
+    void texteSetzen();
     void merken(const QString& datei);
     QString letzteDatei() const;
     void neuZaehlen();

@@ -80,9 +80,9 @@ QPushButton* knopf(QWidget* eltern, const QString& text, int links, int oben, in
     return platziere(k, links, oben, breite, hoehe);
 }
 
-QAction* eintrag(QMenu* menue, const QString& text, bool haken)
+QAction* eintrag(QMenu* menue, bool haken)
 {
-    QAction* a = menue->addAction(text);
+    QAction* a = menue->addAction(QString());
     a->setCheckable(true);
     a->setChecked(haken);
     return a;
@@ -119,6 +119,9 @@ TOplin::TOplin(QWidget* parent) : QMainWindow(parent)
     verbinden();
     maschineVerbinden();
     spielVerbinden();
+    texteSetzen();
+    connect(agSprache, &QActionGroup::triggered, this,
+            [this](QAction* eintrag) { spracheWaehlen(static_cast<TSprache>(eintrag->data().toInt())); });
     Nachmalen.setSingleShot(true);
     connect(&Nachmalen, &QTimer::timeout, this,
             [this] { QCoreApplication::postEvent(this, new QEvent(QEvent::UpdateRequest)); });
@@ -132,47 +135,140 @@ TOplin::~TOplin() = default;
 
 void TOplin::menueAufbauen()
 {
-    miAnsicht = menuBar()->addMenu(QStringLiteral("Ansicht"));
-    miNummer = eintrag(miAnsicht, QStringLiteral("Nummer"), true);
-    miPasszahl = eintrag(miAnsicht, QStringLiteral("Passzahl"), true);
-    miSeiten = eintrag(miAnsicht, QStringLiteral("passende Seiten"), true);
+    // The texts come from texteSetzen.
+    miAnsicht = menuBar()->addMenu(QString());
+    miNummer = eintrag(miAnsicht, true);
+    miPasszahl = eintrag(miAnsicht, true);
+    miSeiten = eintrag(miAnsicht, true);
     N1 = miAnsicht->addAction(QString(14, QLatin1Char('_')));
     N1->setEnabled(false);
-    miEntwickler = eintrag(miAnsicht, QStringLiteral("Entwicklermodus"), false);
+    miEntwickler = eintrag(miAnsicht, false);
     miAnsicht->addSeparator();
-    miZuschauen = eintrag(miAnsicht, QStringLiteral("Zuschauen"), false);
-    miTempo = miAnsicht->addMenu(QStringLiteral("Tempo"));
+    miZuschauen = eintrag(miAnsicht, false);
+    miTempo = miAnsicht->addMenu(QString());
     agTempo = new QActionGroup(miTempo);
     for (const TTempo& tempo : Tempi) {
-        QAction* a = eintrag(miTempo, QString::fromUtf8(tempo.Name), tempo.Schritte == 10);
+        QAction* a = eintrag(miTempo, tempo.Schritte == 10);
         a->setData(tempo.Schritte);
         agTempo->addAction(a);
     }
     miAnsicht->addSeparator();
-    miWettlauf = miAnsicht->addAction(QStringLiteral("Wettlauf …"));
-    miVergleichen = miAnsicht->addAction(QStringLiteral("Suchen vergleichen …"));
+    miWettlauf = miAnsicht->addAction(QString());
+    miVergleichen = miAnsicht->addAction(QString());
+    miAnsicht->addSeparator();
+    miSprache = miAnsicht->addMenu(QString());
+    agSprache = new QActionGroup(miSprache);
+    // Each language is named in its own words, whichever is chosen.
+    miDeutsch = eintrag(miSprache, false);
+    miDeutsch->setText(QStringLiteral("Deutsch"));
+    miDeutsch->setData(static_cast<int>(TSprache::Deutsch));
+    miEnglisch = eintrag(miSprache, false);
+    miEnglisch->setText(QStringLiteral("English"));
+    miEnglisch->setData(static_cast<int>(TSprache::Englisch));
+    agSprache->addAction(miDeutsch);
+    agSprache->addAction(miEnglisch);
 
-    miOptionen = menuBar()->addMenu(QStringLiteral("Optionen"));
-    miDoublebuffered = eintrag(miOptionen, QStringLiteral("Doublebuffered"), false);
-    miProcess = eintrag(miOptionen, QStringLiteral("application.processmessages"), false);
+    miOptionen = menuBar()->addMenu(QString());
+    miDoublebuffered = eintrag(miOptionen, false);
+    miProcess = eintrag(miOptionen, false);
     miOptionen->addSeparator();
-    miDrucken = miOptionen->addAction(QStringLiteral("Drucken …"));
-    miPdfSpeichern = miOptionen->addAction(QStringLiteral("Als PDF speichern …"));
-    miBildSpeichern = miOptionen->addAction(QStringLiteral("Bild speichern …"));
+    miDrucken = miOptionen->addAction(QString());
+    miPdfSpeichern = miOptionen->addAction(QString());
+    miBildSpeichern = miOptionen->addAction(QString());
     miOptionen->addSeparator();
-    miKartenBearbeiten = miOptionen->addAction(QStringLiteral("Karten bearbeiten …"));
-    miRaetselErzeugen = miOptionen->addAction(QStringLiteral("Neues Rätsel erzeugen …"));
-    miKartenLaden = miOptionen->addAction(QStringLiteral("Karten laden …"));
-    miZuletzt = miOptionen->addMenu(QStringLiteral("Zuletzt geöffnet"));
-    miStandardkarten = miOptionen->addAction(QStringLiteral("Standardkarten"));
+    miKartenBearbeiten = miOptionen->addAction(QString());
+    miRaetselErzeugen = miOptionen->addAction(QString());
+    miKartenLaden = miOptionen->addAction(QString());
+    miZuletzt = miOptionen->addMenu(QString());
+    miStandardkarten = miOptionen->addAction(QString());
     miOptionen->addSeparator();
-    miEinstellungenZuruecksetzen = miOptionen->addAction(QStringLiteral("Einstellungen zurücksetzen"));
+    miEinstellungenZuruecksetzen = miOptionen->addAction(QString());
 
     spielmenueAufbauen();
 
-    miInfo = menuBar()->addMenu(QStringLiteral("Info"));
-    miUeberprogramm = miInfo->addAction(QStringLiteral("Über dieses Programm"));
-    miAutor = miInfo->addAction(QStringLiteral("Über den Autor"));
+    miInfo = menuBar()->addMenu(QString());
+    miUeberprogramm = miInfo->addAction(QString());
+    miAutor = miInfo->addAction(QString());
+}
+
+void TOplin::texteSetzen()
+{
+    // The language in force: also when another part of the program chose it.
+    miDeutsch->setChecked(sprache() == TSprache::Deutsch);
+    miEnglisch->setChecked(sprache() == TSprache::Englisch);
+    miAnsicht->setTitle(tr("Ansicht"));
+    miNummer->setText(tr("Nummer"));
+    miPasszahl->setText(tr("Passzahl"));
+    miSeiten->setText(tr("passende Seiten"));
+    miEntwickler->setText(tr("Entwicklermodus"));
+    miZuschauen->setText(tr("Zuschauen"));
+    miTempo->setTitle(tr("Tempo"));
+    for (std::size_t i = 0; i < std::size(Tempi); ++i)
+        agTempo->actions()[static_cast<int>(i)]->setText(QCoreApplication::translate("Tempo", Tempi[i].Name));
+    miWettlauf->setText(tr("Wettlauf …"));
+    miVergleichen->setText(tr("Suchen vergleichen …"));
+    miSprache->setTitle(tr("Sprache"));
+    miOptionen->setTitle(tr("Optionen"));
+    // The option items are named after what they set in the program.
+    miDoublebuffered->setText(QStringLiteral("Doublebuffered"));
+    miProcess->setText(QStringLiteral("application.processmessages"));
+    miDrucken->setText(tr("Drucken …"));
+    miPdfSpeichern->setText(tr("Als PDF speichern …"));
+    miBildSpeichern->setText(tr("Bild speichern …"));
+    miKartenBearbeiten->setText(tr("Karten bearbeiten …"));
+    miRaetselErzeugen->setText(tr("Neues Rätsel erzeugen …"));
+    miKartenLaden->setText(tr("Karten laden …"));
+    miZuletzt->setTitle(tr("Zuletzt geöffnet"));
+    miStandardkarten->setText(tr("Standardkarten"));
+    miEinstellungenZuruecksetzen->setText(tr("Einstellungen zurücksetzen"));
+    miSpiel->setTitle(tr("Spiel"));
+    miTipp->setText(tr("Tipp"));
+    miTippAusfuehren->setText(tr("Tipp ausführen"));
+    miRueckgaengig->setText(tr("Rückgängig"));
+    miWiederherstellen->setText(tr("Wiederherstellen"));
+    miInfo->setTitle(tr("Info"));
+    miUeberprogramm->setText(tr("Über dieses Programm"));
+    miAutor->setText(tr("Über den Autor"));
+
+    laAlgorithmus->setText(tr("Algorithmus:"));
+    laZeit->setText(tr("Zeit:"));
+    laLogdoppelpunkt->setText(tr("Log:"));
+    laFortschritt->setText(tr("Permutationen: %1").arg(Aufstellung ? QString::number(*Aufstellung) : QString()));
+    for (int i = 0; i < cbAlgorithmus->count(); ++i)
+        cbAlgorithmus->setItemText(i, QCoreApplication::translate("Suchen", Suchnamen[i]));
+    cbAnzeigen->setText(tr("Anzeige aktualisieren"));
+    btZeitschaetzen->setText(tr("Zeit Schätzen"));
+    btVorige->setToolTip(tr("vorige Lösung"));
+    btNaechste->setToolTip(tr("nächste Lösung"));
+    rgDrehalgorithmus->setTitle(tr("Drehalgorithmus"));
+    for (int i = 0; i < 2; ++i)
+        rgDrehalgorithmus->knopf(i)->setText(QCoreApplication::translate("Suchen", Drehstrategien[i]));
+    gbEntwickler->setTitle(tr("Entwickler"));
+    startknopfSetzen(Startknopf);
+    erklaerungSetzen();
+    zielTextSetzen();
+    loesungsnummerZeigen();
+    if (Geschaetzt)
+        edGeschaetzte->setText(festkomma(*Geschaetzt, sprachLocale()));
+    spielmenueAktualisieren();
+}
+
+void TOplin::changeEvent(QEvent* e)
+{
+    if (e->type() == QEvent::LanguageChange)
+        texteSetzen();
+    QMainWindow::changeEvent(e);
+}
+
+void TOplin::spracheWaehlen(TSprache neu)
+{
+    // Every window follows through its LanguageChange event, this one in
+    // texteSetzen. Qt posts the events to the windows: they are delivered
+    // now, so the switch shows at once, also inside a run.
+    if (neu != sprache() && !spracheSetzen(neu))
+        logge(tr("Die Übersetzung ist nicht vollständig vorhanden; manche Texte bleiben deutsch."));
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
+    einstellungenSichern();
 }
 
 void TOplin::layoutAufbauen()
@@ -183,8 +279,8 @@ void TOplin::layoutAufbauen()
     const QFont v12 = verdana(16);
     const QFont fensterschrift = font();
 
-    laAlgorithmus = beschriftung(c, QStringLiteral("Algorithmus:"), v8fett, 512, 32, 83, 13);
-    laZeit = beschriftung(c, QStringLiteral("Zeit:"), v8fett, 512, 266, 29, 13);
+    laAlgorithmus = beschriftung(c, QString(), v8fett, 512, 32, 83, 13);
+    laZeit = beschriftung(c, QString(), v8fett, 512, 266, 29, 13);
     laStrich = beschriftung(c, Strich, fensterschrift, 512, 240, 174, 13);
     imPfeil = bild(c, QStringLiteral(":/bilder/liste.png"), 672, 504, 38, 28);
     laErklaerung = new QLabel(c);
@@ -192,7 +288,7 @@ void TOplin::layoutAufbauen()
     laErklaerung->setWordWrap(true);
     laErklaerung->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     platziere(laErklaerung, 512, 72, 177, 57);
-    laLogdoppelpunkt = beschriftung(c, QStringLiteral("Log:"), fensterschrift, 715, 15, 21, 13);
+    laLogdoppelpunkt = beschriftung(c, QString(), fensterschrift, 715, 15, 21, 13);
     imRandomize = bild(c, QStringLiteral(":/bilder/randomize.png"), 32, 8, 17, 17);
     imReset = bild(c, QStringLiteral(":/bilder/reset.png"), 8, 8, 16, 16);
     laStrich2 = beschriftung(c, Strich, fensterschrift, 507, 448, 174, 13);
@@ -204,35 +300,33 @@ void TOplin::layoutAufbauen()
     laEinheit2 = beschriftung(c, QStringLiteral("s"), v12, 624, 262, 9, 18);
     laMintbp = beschriftung(c, QString(), v8, 512, 172, 139, 13);
     laMintbp->setAutoFillBackground(true);
-    zielAnzeigeWieBeimStart();
     laMintbp->hide();
-    laFortschritt = beschriftung(c, QStringLiteral("Permutationen: "), v12, 512, 160, 133, 18);
-    // Wide enough for the highest counter, 9! - 1, in the font at hand.
+    laFortschritt = beschriftung(c, QString(), v12, 512, 160, 133, 18);
+    // Wide enough for the highest counter, 9! - 1, in the font at hand; the
+    // translations are no longer than the German.
     const int fortschrittBreite = laFortschritt->fontMetrics().horizontalAdvance(QStringLiteral("Permutationen: 362879"));
     schnelleAnzeige(laFortschritt, std::max(133, fortschrittBreite + 2), QStringLiteral("Permutationen"));
     laFortschritt->hide();
 
     cbAlgorithmus = new QComboBox(c);
     cbAlgorithmus->setFont(v8);
-    for (const char* name : Suchnamen)
-        cbAlgorithmus->addItem(QString::fromUtf8(name));
+    for (std::size_t i = 0; i < std::size(Suchnamen); ++i)
+        cbAlgorithmus->addItem(QString());
     cbAlgorithmus->setCurrentIndex(0);
     platziere(cbAlgorithmus, 512, 48, 177, 21);
 
-    cbAnzeigen = new QCheckBox(QStringLiteral("Anzeige aktualisieren"), c);
+    cbAnzeigen = new QCheckBox(c);
     cbAnzeigen->setFont(v8);
     platziere(cbAnzeigen, 512, 472, 177, 17);
 
     edZeit = anzeigefeld(c, 544, 261, 73, 21);
-    btStarten = knopf(c, QStringLiteral("Starten"), 512, 216, 177, 25);
-    btZeitschaetzen = knopf(c, QStringLiteral("Zeit Schätzen"), 512, 128, 89, 25);
+    btStarten = knopf(c, QString(), 512, 216, 177, 25);
+    btZeitschaetzen = knopf(c, QString(), 512, 128, 89, 25);
     btZeitschaetzen->setFocusPolicy(Qt::ClickFocus);  // no tab stop
     edGeschaetzte = anzeigefeld(c, 616, 130, 41, 21);
     laLoesung = beschriftung(c, QString(), v8, 512, 134, 100, 13);
     btVorige = knopf(c, QStringLiteral("<"), 624, 128, 31, 25);
     btNaechste = knopf(c, QStringLiteral(">"), 658, 128, 31, 25);
-    btVorige->setToolTip(QStringLiteral("vorige Lösung"));
-    btNaechste->setToolTip(QStringLiteral("nächste Lösung"));
 
     tbGenauigkeit = new QSlider(Qt::Horizontal, c);
     tbGenauigkeit->setRange(1, 12);
@@ -242,20 +336,20 @@ void TOplin::layoutAufbauen()
     tbGenauigkeit->setTickInterval(1);
     platziere(tbGenauigkeit, 512, 184, 177, 33);
     tbGenauigkeit->hide();
+    zielAnzeigeWieBeimStart();
 
     lbLog = new QListWidget(c);
     lbLog->setFont(v8);
     lbLog->setUniformItemSizes(true);
     platziere(lbLog, 715, 32, 230, 500);
 
-    rgDrehalgorithmus = new TRadioGroup(QStringLiteral("Drehalgorithmus"),
-                                        {QString::fromUtf8(Drehstrategien[0]), QString::fromUtf8(Drehstrategien[1])}, c);
+    rgDrehalgorithmus = new TRadioGroup(QString(), {QString(), QString()}, c);
     rgDrehalgorithmus->setFont(v8);
     rgDrehalgorithmus->setItemIndex(0);
     platziere(rgDrehalgorithmus, 512, 124, 177, 49);
     rgDrehalgorithmus->hide();
 
-    gbEntwickler = new QGroupBox(QStringLiteral("Entwickler"), c);
+    gbEntwickler = new QGroupBox(c);
     platziere(gbEntwickler, 512, 304, 177, 153);
     bt_dev_orientieren = knopf(gbEntwickler, QStringLiteral("orientieren(pos,0)"), 8, 16, 161, 25);
     bt_dev_refreshPasszahl = knopf(gbEntwickler, QStringLiteral("refreshPasszahl(pos)"), 8, 48, 161, 25);
@@ -337,7 +431,8 @@ void TOplin::maschineVerbinden()
     connect(rgDrehalgorithmus, &TRadioGroup::geaendert, this, [this](int i) { Maschine.Optionen.Drehstrategie = i; });
     Maschine.BruteforceBeginnt = [this] { laFortschritt->setVisible(true); };
     Maschine.NeueAufstellung = [this](int64_t zaehler) {
-        laFortschritt->setText(QStringLiteral("Permutationen: ") + QString::number(zaehler));
+        Aufstellung = zaehler;
+        laFortschritt->setText(tr("Permutationen: %1").arg(zaehler));
     };
     Maschine.Zeigen = [this](uint32_t positionen) { Spielfeld->zeigeSchritt(positionen); };
     // Painted at once: without message processing the window would show
@@ -364,25 +459,20 @@ void TOplin::logge(const QString& zeile) { Spielfeld->logge(zeile); }
 void TOplin::cbAlgorithmusChange()
 {
     edGeschaetzte->clear();
+    Geschaetzt.reset();
     edZeit->clear();
     struct Sichtbar {
-        const char* erklaerung;
         bool schaetzen, ziel, drehalgorithmus;
     };
     static constexpr Sichtbar Tabelle[5] = {
-        {"Der Bruteforce Algorithmus probiert systematisch alle Möglichkeiten durch.", true, false, false},
-        {"Der rekursive Backtracking Algorithmus geht alle erfolgreichen Wege bis zum Ende.", false, false, false},
-        {"Der randomswitchsolve Algorithmus tauscht (optimiert) zufällig, aber dreht mit einer gewählten Methode.",
-         false, true, true},
-        {"Der randomsolve Algorithmus tauscht und dreht zufällig, bis die Lösung gefunden wird.", true, true, false},
-        {"Sucht und zählt alle Lösungen: jede Aufstellung der Karten in jeder Drehung.", false, false, false},
+        {true, false, false}, {false, false, false}, {false, true, true}, {true, true, false}, {false, false, false},
     };
     const int i = cbAlgorithmus->currentIndex();
     browserZeigen();
+    erklaerungSetzen();
     if (i < 0 || i > 4)
         return;
     const Sichtbar& s = Tabelle[i];
-    laErklaerung->setText(QString::fromUtf8(s.erklaerung));
     edGeschaetzte->setVisible(s.schaetzen);
     btZeitschaetzen->setVisible(s.schaetzen);
     laEinheit1->setVisible(s.schaetzen);
@@ -391,19 +481,36 @@ void TOplin::cbAlgorithmusChange()
     rgDrehalgorithmus->setVisible(s.drehalgorithmus);
 }
 
+void TOplin::erklaerungSetzen()
+{
+    static constexpr const char* Erklaerungen[5] = {
+        QT_TR_NOOP("Der Bruteforce Algorithmus probiert systematisch alle Möglichkeiten durch."),
+        QT_TR_NOOP("Der rekursive Backtracking Algorithmus geht alle erfolgreichen Wege bis zum Ende."),
+        QT_TR_NOOP("Der randomswitchsolve Algorithmus tauscht (optimiert) zufällig, aber dreht mit einer gewählten "
+                   "Methode."),
+        QT_TR_NOOP("Der randomsolve Algorithmus tauscht und dreht zufällig, bis die Lösung gefunden wird."),
+        QT_TR_NOOP("Sucht und zählt alle Lösungen: jede Aufstellung der Karten in jeder Drehung."),
+    };
+    // No choice keeps the explanation of the last one.
+    if (const int i = cbAlgorithmus->currentIndex(); i >= 0 && i <= 4)
+        laErklaerung->setText(tr(Erklaerungen[i]));
+}
+
 void TOplin::zielAnzeigeWieBeimStart()
 {
-    laMintbp->setText(QStringLiteral("Minimale tablepoints: 36"));
+    zielTextSetzen();
     QPalette mintbp = laMintbp->palette();
     mintbp.setColor(QPalette::Window, bgrFarbe(0x808080));  // clGray
     mintbp.setColor(QPalette::WindowText, bgrFarbe(0x035CD6));
     laMintbp->setPalette(mintbp);
 }
 
+void TOplin::zielTextSetzen() { laMintbp->setText(tr("Minimale tablepoints: %1").arg(tbGenauigkeit->value() * 2 + 12)); }
+
 void TOplin::tbGenauigkeitChange()
 {
     const int p = tbGenauigkeit->value();
-    laMintbp->setText(QStringLiteral("Minimale tablepoints: %1").arg(p * 2 + 12));
+    zielTextSetzen();
     QPalette palette = laMintbp->palette();
     palette.setColor(QPalette::WindowText, bgrFarbe(20000 + 15 * p));  // redder as the target rises
     laMintbp->setPalette(palette);
@@ -421,8 +528,8 @@ void TOplin::imPfeilClick()
         return;
     }
     // The picture stays; the user learns which file is missing and where it was looked for.
-    melden(QStringLiteral("Das Bild „%1“ konnte nicht geladen werden (gesucht in „%2“).")
-               .arg(datei, orte.join(QStringLiteral("“, „"))));
+    melden(tr("Das Bild „%1“ konnte nicht geladen werden (gesucht in „%2“).")
+               .arg(datei, orte.join(tr("“, „"))));
 }
 
 void TOplin::aufDemBildschirmHalten()

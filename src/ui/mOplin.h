@@ -9,6 +9,7 @@
 #include "mKartensatz.h"
 #include "mSpielfeld.h"
 #include "mSpielzug.h"
+#include "mSprache.h"
 #include "mSteuerelemente.h"
 #include "mSuchmaschine.h"
 
@@ -29,6 +30,7 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <vector>
 
 class TKartenEditor;
@@ -46,12 +48,13 @@ public:
 
     // --- controls, in the order of the window's layout
     QWidget* Client = nullptr;  // the client area below the menu bar
-    QLabel* laAlgorithmus = nullptr;
-    QLabel* laZeit = nullptr;
+    // The labels that grow to their text are TBeschriftung: its setText hides QLabel's.
+    TBeschriftung* laAlgorithmus = nullptr;
+    TBeschriftung* laZeit = nullptr;
     QLabel* laStrich = nullptr;
     TBild* imPfeil = nullptr;
     QLabel* laErklaerung = nullptr;
-    QLabel* laLogdoppelpunkt = nullptr;
+    TBeschriftung* laLogdoppelpunkt = nullptr;
     TBild* imRandomize = nullptr;
     TBild* imReset = nullptr;
     QLabel* laStrich2 = nullptr;
@@ -60,7 +63,7 @@ public:
     QLabel* laTablepontstitel = nullptr;
     TBeschriftung* laEinheit1 = nullptr;  // the units grow to their text
     TBeschriftung* laEinheit2 = nullptr;
-    QLabel* laMintbp = nullptr;
+    TBeschriftung* laMintbp = nullptr;
     QLabel* laFortschritt = nullptr;
     QComboBox* cbAlgorithmus = nullptr;
     QCheckBox* cbAnzeigen = nullptr;
@@ -91,6 +94,10 @@ public:
     QActionGroup* agTempo = nullptr;  // its items carry the steps a second as data, 0: unbounded
     QAction* miWettlauf = nullptr;
     QAction* miVergleichen = nullptr;
+    QMenu* miSprache = nullptr;
+    QActionGroup* agSprache = nullptr;  // "Deutsch" and "English", each named in its own language
+    QAction* miDeutsch = nullptr;
+    QAction* miEnglisch = nullptr;
     QMenu* miOptionen = nullptr;
     QAction* miDoublebuffered = nullptr;
     QAction* miProcess = nullptr;  // its check mark is the message-processing option
@@ -146,6 +153,10 @@ public:
     void einstellungenVerwenden(std::unique_ptr<TEinstellungen> einstellungen);
     // A card file was loaded, opened or saved: the file dialogs and "Zuletzt geöffnet" start from it.
     void kartendateiBenutzt(const QString& datei);
+
+    // The language of every window and of the numbers in them; it is kept
+    // with the settings. Open windows switch at once.
+    void spracheWaehlen(TSprache sprache);
 
     // --- playing by hand: every hand move, pinning and run a step
     QUndoStack Spielzuege;
@@ -233,9 +244,26 @@ public:
 protected:
     void closeEvent(QCloseEvent* e) override;
     bool event(QEvent* e) override;
+    void changeEvent(QEvent* e) override;
     void moveEvent(QMoveEvent* e) override;
 
 private:
+    // Every fixed text of the window and those that follow its state, in the
+    // language chosen; the parts below set theirs as the state changes too.
+    void texteSetzen();
+    enum class TStartknopf {
+        Starten,
+        Stoppen,  // a run that can be stopped at once
+        Warten    // a run that stops at its next check only
+    };
+    void startknopfSetzen(TStartknopf knopf);
+    void erklaerungSetzen();  // of the chosen search
+    void zielTextSetzen();    // the random searches' target
+    void loesungsnummerZeigen();
+    // The start button's caption, and the record of a run in progress.
+    TStartknopf Startknopf = TStartknopf::Starten;
+    std::optional<int64_t> Aufstellung;  // the brute-force search's counter as shown last; none yet
+    std::optional<double> Geschaetzt;    // the estimate shown, in laEinheit1's unit
     void layoutAufbauen();
     void menueAufbauen();
     void verbinden();

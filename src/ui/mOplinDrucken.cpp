@@ -19,7 +19,7 @@ QString feldsatzname(const TOplin& o)
 {
     if (!o.Kartendatei.isEmpty() || o.Spielfeld->Kartensatz == TKartensatz::standard())
         return satzname(o.Kartendatei);
-    return QStringLiteral("Karten aus dem Karteneditor");
+    return TOplin::tr("Karten aus dem Karteneditor");
 }
 
 // Asks the card size for the page, starting from and into cm; false when cancelled.
@@ -27,9 +27,9 @@ bool kartengroesseFragen(QWidget* eltern, const QString& titel, const QPageLayou
 {
     QInputDialog dialog(eltern);
     dialog.setWindowTitle(titel);
-    dialog.setLocale(QLocale(QLocale::German));  // the decimal comma
+    dialog.setLocale(sprachLocale());  // the decimal comma in German, the point in English
     dialog.setInputMode(QInputDialog::DoubleInput);
-    dialog.setLabelText(QStringLiteral("Kartengröße in cm:"));
+    dialog.setLabelText(TOplin::tr("Kartengröße in cm:"));
     dialog.setDoubleDecimals(1);
     dialog.setDoubleRange(KleinsteKartenCm, groessteKartenCm(seite));
     dialog.setDoubleStep(0.5);
@@ -66,45 +66,45 @@ void TOplin::miDruckenClick()
     drucker.setDocName(QStringLiteral("Oplin Puzzle – %1").arg(name));
     QPrintDialog dialog(&drucker, this);
     if (dialog.exec() != QDialog::Accepted
-        || !kartengroesseFragen(this, QStringLiteral("Drucken"), drucker.pageLayout(), KartenCm))
+        || !kartengroesseFragen(this, tr("Drucken"), drucker.pageLayout(), KartenCm))
         return;
     QString fehler;
     const bool gedruckt = seitenMalen(drucker, Spielfeld->Kartensatz, name, KartenCm, fehler);
-    logge(gedruckt ? QStringLiteral("„%1“ gedruckt.").arg(name) : fehler);
+    logge(gedruckt ? tr("„%1“ gedruckt.").arg(name) : fehler);
     if (!gedruckt)
         melden(fehler);
 }
 
 void TOplin::miPdfSpeichernClick()
 {
-    const QString titel = QStringLiteral("Als PDF speichern");
+    const QString titel = tr("Als PDF speichern");
     if (!kartengroesseFragen(this, titel, druckseite(), KartenCm))
         return;
-    const QString datei = speicherziel(*this, titel, QStringLiteral("pdf"), QStringLiteral("PDF-Dateien (*.pdf)"));
+    const QString datei = speicherziel(*this, titel, QStringLiteral("pdf"), tr("PDF-Dateien (*.pdf)"));
     if (datei.isEmpty())
         return;
     QString fehler;
     const bool geschrieben = pdfSchreiben(datei, Spielfeld->Kartensatz, feldsatzname(*this), KartenCm, fehler);
-    logge(geschrieben ? QStringLiteral("PDF gespeichert in „%1“.").arg(datei) : fehler);
+    logge(geschrieben ? tr("PDF gespeichert in „%1“.").arg(datei) : fehler);
     if (!geschrieben)
         melden(fehler);
 }
 
 void TOplin::miBildSpeichernClick()
 {
-    const QString titel = QStringLiteral("Bild speichern");
+    const QString titel = tr("Bild speichern");
     bool gewaehlt = false;
-    const int32_t faktor = QInputDialog::getInt(this, titel, QStringLiteral("Vergrößerung (1 = 500 × 500 Pixel):"), 1, 1,
+    const int32_t faktor = QInputDialog::getInt(this, titel, tr("Vergrößerung (1 = 500 × 500 Pixel):"), 1, 1,
                                                 GroessterBildfaktor, 1, &gewaehlt);
     if (!gewaehlt)
         return;
-    const QString datei = speicherziel(*this, titel, QStringLiteral("png"), QStringLiteral("PNG-Bilder (*.png)"));
+    const QString datei = speicherziel(*this, titel, QStringLiteral("png"), tr("PNG-Bilder (*.png)"));
     if (datei.isEmpty())
         return;
     const QImage bild = feldbild(*Spielfeld, faktor);
     QString fehler;
     const bool geschrieben = bildSchreiben(datei, bild, fehler);
-    logge(geschrieben ? QStringLiteral("Bild gespeichert in „%1“ (%2 × %3 Pixel).").arg(datei).arg(bild.width()).arg(bild.height())
+    logge(geschrieben ? tr("Bild gespeichert in „%1“ (%2 × %3 Pixel).").arg(datei).arg(bild.width()).arg(bild.height())
                       : fehler);
     if (!geschrieben)
         melden(fehler);

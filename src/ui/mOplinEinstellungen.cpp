@@ -61,13 +61,15 @@ void TOplin::einstellungenAnwenden(const TEinstellungswerte& w)
         // The last set again, if it still reads without fault; else the built-in one stays.
         QString fehler;
         if (const std::optional<TKartensatz> satz = TKartensatz::laden(w.Kartendatei, fehler)) {
-            kartensatzSetzen(*satz, QStringLiteral("Karten geladen aus „%1“.").arg(w.Kartendatei));
+            kartensatzSetzen(*satz, tr("Karten geladen aus „%1“.").arg(w.Kartendatei));
             Kartendatei = w.Kartendatei;
             LetzteKartendatei = w.Kartendatei;
         } else {
-            logge(QStringLiteral("Der zuletzt benutzte Kartensatz wird nicht geladen, es gelten die eingebauten Karten. ") + fehler);
+            logge(tr("Der zuletzt benutzte Kartensatz wird nicht geladen, es gelten die eingebauten Karten. %1").arg(fehler));
         }
     }
+    if (const std::optional<TSprache> s = w.Sprache ? spracheAusKuerzel(*w.Sprache) : std::nullopt)
+        spracheWaehlen(*s);
     if (w.LogAusgeklappt && *w.LogAusgeklappt != logAusgeklappt())
         imPfeilClick();
     // Only where a screen still shows it; else the window stays in the middle.
@@ -104,6 +106,7 @@ void TOplin::einstellungenJetztSichern()
     w.Fensterlage = frameGeometry().topLeft();
     w.Kartendatei = Kartendatei == QLatin1String("-") ? QString() : Kartendatei;
     w.Zuletzt = Zuletzt;
+    w.Sprache = kuerzel(sprache());
     Einstellungen->schreiben(w);
 }
 
@@ -131,6 +134,7 @@ void TOplin::miEinstellungenZuruecksetzenClick()
     // The window as at a first start; the settings file forgets everything.
     Anwenden = true;
     cbAnzeigen->setChecked(false);
+    spracheWaehlen(TSprache::Deutsch);
     for (auto [eintrag, setzen] : {std::pair{miNummer, &TSpielfeld::setZeigeNummer}, {miPasszahl, &TSpielfeld::setZeigePasszahl},
                                    {miSeiten, &TSpielfeld::setZeigeSeiten}}) {
         eintrag->setChecked(true);
@@ -149,7 +153,7 @@ void TOplin::miEinstellungenZuruecksetzenClick()
     imPfeil->setBild(TBild::mitVarianten(QStringLiteral(":/bilder/liste.png")));
     Zuletzt.clear();
     zuletztZeigen();
-    kartensatzSetzen(TKartensatz::standard(), QStringLiteral("Einstellungen zurückgesetzt."));
+    kartensatzSetzen(TKartensatz::standard(), tr("Einstellungen zurückgesetzt."));
     adjustSize();
     if (const QScreen* bildschirm = screen())
         move(bildschirm->availableGeometry().center() - rect().center());

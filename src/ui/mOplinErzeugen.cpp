@@ -10,10 +10,10 @@ void TOplin::miRaetselErzeugenClick()
     dialog->setAttribute(Qt::WA_DeleteOnClose);
     connect(dialog, &QDialog::accepted, this, [this, dialog] {
         const TErzeugt& e = dialog->Ergebnis;
-        logge(QStringLiteral("Neues Rätsel erzeugt (%1, Seed %2): Schwierigkeit %3 von 10.")
+        logge(tr("Neues Rätsel erzeugt (%1, Seed %2): Schwierigkeit %3 von 10.")
                   .arg(dialog->cbSchwierigkeit->currentText(), dialog->edSeed->text())
                   .arg(e.Schwierigkeit.Grad));
-        kartenEditor()->imKarten->aendern(e.Satz, QStringLiteral("Neues Rätsel"));
+        kartenEditor()->imKarten->aendern(e.Satz, tr("Neues Rätsel"));
     });
     dialog->open();
 }

@@ -3,6 +3,7 @@
 #include "mKartenEditor.h"
 #include "mOplin.h"
 
+#include <QCoreApplication>
 #include <QFileDialog>
 #include <QFileInfo>
 
@@ -12,7 +13,7 @@ bool TOplin::kartenGesperrt()
     // not find other cards when it goes on.
     if (!laeuft())
         return false;
-    const QString text = QStringLiteral("Während eine Suche läuft, können keine anderen Karten geladen werden.");
+    const QString text = tr("Während eine Suche läuft, können keine anderen Karten geladen werden.");
     logge(text);
     melden(text);
     return true;
@@ -42,7 +43,7 @@ bool TOplin::kartenLaden(const QString& datei)
         melden(fehler);
         return false;
     }
-    kartensatzSetzen(*satz, QStringLiteral("Karten geladen aus „%1“.").arg(TKartensatz::anzeigename(datei)));
+    kartensatzSetzen(*satz, tr("Karten geladen aus „%1“.").arg(TKartensatz::anzeigename(datei)));
     Kartendatei = datei;
     if (datei != QLatin1String("-"))
         kartendateiBenutzt(QFileInfo(datei).absoluteFilePath());
@@ -64,7 +65,7 @@ TKartenEditor* TOplin::kartenEditor()
         [this](const TKartensatz& satz) {
             if (kartenGesperrt())
                 return false;
-            kartensatzSetzen(satz, QStringLiteral("Karten aus dem Karteneditor übernommen."));
+            kartensatzSetzen(satz, tr("Karten aus dem Karteneditor übernommen."));
             return true;
         },
         this);
@@ -79,8 +80,8 @@ void TOplin::miKartenLadenClick()
 {
     if (kartenGesperrt())
         return;
-    const QString datei = QFileDialog::getOpenFileName(this, QStringLiteral("Karten laden"), LetzteKartendatei,
-                                                       QString::fromUtf8(TKartensatz::Oeffnenfilter));
+    const QString datei = QFileDialog::getOpenFileName(this, tr("Karten laden"), LetzteKartendatei,
+                                                       QCoreApplication::translate("Kartensatz", TKartensatz::Oeffnenfilter));
     if (!datei.isEmpty())
         kartenLaden(datei);
 }
@@ -88,7 +89,7 @@ void TOplin::miKartenLadenClick()
 void TOplin::miStandardkartenClick()
 {
     if (!kartenGesperrt())
-        kartensatzSetzen(TKartensatz::standard(), QStringLiteral("Standardkarten geladen."));
+        kartensatzSetzen(TKartensatz::standard(), tr("Standardkarten geladen."));
 }
 
 void TOplin::kartendateiBenutzt(const QString& datei)

@@ -9,11 +9,11 @@ void TOplin::loesungenMelden()
     const TAlleLoesungen& l = Maschine.Loesungen;
     LoesungNr = 0;
     if (l.Anzahl > 0) {
-        logge(QStringLiteral("%1 Lösungen gefunden (%2 bis auf Drehung des ganzen Feldes).").arg(l.Anzahl).arg(l.BisAufDrehung));
+        logge(tr("%1 Lösungen gefunden (%2 bis auf Drehung des ganzen Feldes).").arg(l.Anzahl).arg(l.BisAufDrehung));
         for (std::size_t i = 0; i < l.Liste.size(); ++i)
-            logge(QStringLiteral("Lösung %1: %2").arg(i + 1).arg(loesungText(l.Liste[i])));
+            logge(tr("Lösung %1: %2").arg(i + 1).arg(loesungText(l.Liste[i])));
         if (l.Mehr)
-            logge(QStringLiteral("Nur die ersten %1 sind aufgeführt.").arg(l.Liste.size()));
+            logge(tr("Nur die ersten %1 sind aufgeführt.").arg(l.Liste.size()));
     }
     // Without a solution the run says "Keine Lösung gefunden." and there is nothing to browse.
     loesungZeigen(0);
@@ -28,9 +28,14 @@ void TOplin::loesungZeigen(int32_t nr)
     LoesungNr = nr;
     Maschine.legen(l.Liste[nr]);
     Spielfeld->drawfield();
-    laLoesung->setText(QStringLiteral("Lösung %1 von %2").arg(nr + 1).arg(l.BisAufDrehung));
+    loesungsnummerZeigen();
     btVorige->setEnabled(nr > 0);
     btNaechste->setEnabled(nr + 1 < static_cast<int32_t>(l.Liste.size()));
+}
+
+void TOplin::loesungsnummerZeigen()
+{
+    laLoesung->setText(tr("Lösung %1 von %2").arg(LoesungNr + 1).arg(Maschine.Loesungen.BisAufDrehung));
 }
 
 bool TOplin::zeigtLoesung() const

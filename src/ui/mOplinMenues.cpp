@@ -59,7 +59,7 @@ void TOplin::miTempoClick(QAction* eintrag) { zuschauen(Maschine.Optionen.Zuscha
 void TOplin::miDoublebufferedClick()
 {
     DoubleBuffered = miDoublebuffered->isChecked();
-    logge(DoubleBuffered ? QStringLiteral("Aktiviere Doublebuffered.") : QStringLiteral("Deaktiviere Doublebuffered."));
+    logge(DoubleBuffered ? tr("Aktiviere Doublebuffered.") : tr("Deaktiviere Doublebuffered."));
 }
 
 // Besides switching the message-processing option, this item sets the
@@ -67,8 +67,7 @@ void TOplin::miDoublebufferedClick()
 void TOplin::miProcessClick()
 {
     DoubleBuffered = miProcess->isChecked();
-    logge(DoubleBuffered ? QStringLiteral("Aktiviere application.processmessages.")
-                         : QStringLiteral("Deaktiviere application.processmessages."));
+    logge(DoubleBuffered ? tr("Aktiviere application.processmessages.") : tr("Deaktiviere application.processmessages."));
 }
 
 // The live display forces the message processing on and locks the item;

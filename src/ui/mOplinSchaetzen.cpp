@@ -30,7 +30,7 @@ TSchaetzung inEinheit(double sekunden)
 
 void TOplin::btZeitschaetzenClick()
 {
-    logge(QStringLiteral("Schätze Zeit..."));
+    logge(tr("Schätze Zeit..."));
     const TSchaetzart art = cbAlgorithmus->currentIndex() == 0 ? TSchaetzart::Bruteforce : TSchaetzart::Randomsolve;
     // Its sample turns or shuffles the cards like the searches: it releases
     // the pinned ones, and is one step of the undo stack.
@@ -57,6 +57,7 @@ void TOplin::btZeitschaetzenClick()
 
     const TSchaetzung e = inEinheit(hochrechnen(gemessen, art));
     laEinheit1->setText(e.Einheit);
-    edGeschaetzte->setText(festkomma(e.Wert));
-    logge(QStringLiteral("Die Geschätze Zeit beträgt: ") + edGeschaetzte->text() + laEinheit1->text());
+    Geschaetzt = e.Wert;
+    edGeschaetzte->setText(festkomma(e.Wert, sprachLocale()));
+    logge(tr("Die Geschätze Zeit beträgt: %1%2").arg(edGeschaetzte->text(), laEinheit1->text()));
 }

@@ -13,17 +13,18 @@
 
 void TOplin::spielmenueAufbauen()
 {
-    miSpiel = menuBar()->addMenu(QStringLiteral("Spiel"));
-    miTipp = miSpiel->addAction(QStringLiteral("Tipp"));
+    // The texts come from texteSetzen and spielmenueAktualisieren.
+    miSpiel = menuBar()->addMenu(QString());
+    miTipp = miSpiel->addAction(QString());
     miTipp->setShortcut(Qt::Key_H);
-    miTippAusfuehren = miSpiel->addAction(QStringLiteral("Tipp ausführen"));
+    miTippAusfuehren = miSpiel->addAction(QString());
     miTippAusfuehren->setShortcut(Qt::SHIFT | Qt::Key_H);
-    miFesthalten = miSpiel->addAction(QStringLiteral("Festhalten"));
+    miFesthalten = miSpiel->addAction(QString());
     miFesthalten->setShortcut(Qt::Key_P);
     miSpiel->addSeparator();
-    miRueckgaengig = miSpiel->addAction(QStringLiteral("Rückgängig"));
+    miRueckgaengig = miSpiel->addAction(QString());
     miRueckgaengig->setShortcut(Qt::CTRL | Qt::Key_Z);
-    miWiederherstellen = miSpiel->addAction(QStringLiteral("Wiederherstellen"));
+    miWiederherstellen = miSpiel->addAction(QString());
     miWiederherstellen->setShortcuts({Qt::CTRL | Qt::SHIFT | Qt::Key_Z, Qt::CTRL | Qt::Key_Y});
 }
 
@@ -62,7 +63,7 @@ void TOplin::spielVerbinden()
     spielmenueAktualisieren();
 }
 
-bool TOplin::laeuft() const { return Beschaeftigt > 0 || btStarten->text() != QStringLiteral("Starten"); }
+bool TOplin::laeuft() const { return Beschaeftigt > 0 || Startknopf != TStartknopf::Starten; }
 
 void TOplin::spielmenueAktualisieren()
 {
@@ -70,8 +71,7 @@ void TOplin::spielmenueAktualisieren()
     miTipp->setEnabled(frei);
     miTippAusfuehren->setEnabled(frei);
     miFesthalten->setEnabled(frei);
-    miFesthalten->setText(Spielfeld->istFest(Spielfeld->getAuswahl()) ? QStringLiteral("Loslassen")
-                                                                       : QStringLiteral("Festhalten"));
+    miFesthalten->setText(Spielfeld->istFest(Spielfeld->getAuswahl()) ? tr("Loslassen") : tr("Festhalten"));
     miRueckgaengig->setEnabled(frei && Spielzuege.canUndo());
     miWiederherstellen->setEnabled(frei && Spielzuege.canRedo());
 }
@@ -127,8 +127,9 @@ void TOplin::zugMerken(const TSpielstand& vorher, TZugart art)
     const TKartensatz& satz = Spielfeld->Kartensatz;
     if (art == TZugart::Hand && loest(satz, nachher.Lagen) && !loest(satz, vorher.Lagen)) {
         const int64_t sekunden = (Uhr::jetzt() - nachher.Seit) / 1000;
-        logge(nachher.Zuege == 1 ? QStringLiteral("Gelöst in 1 Zug (%1 s).").arg(sekunden)
-                                 : QStringLiteral("Gelöst in %1 Zügen (%2 s).").arg(nachher.Zuege).arg(sekunden));
+        // Two texts, not a plural form: German, the source language, has no translation file to choose one.
+        logge(nachher.Zuege == 1 ? tr("Gelöst in 1 Zug (%1 s).").arg(sekunden)
+                                 : tr("Gelöst in %1 Zügen (%2 s).").arg(nachher.Zuege).arg(sekunden));
     }
 }
 
@@ -156,7 +157,7 @@ void TOplin::festhalten(int32_t pos)
 QMenu* TOplin::kartenmenue(int32_t pos)
 {
     auto* menue = new QMenu(this);
-    QAction* a = menue->addAction(Spielfeld->istFest(pos) ? QStringLiteral("Loslassen") : QStringLiteral("Festhalten"));
+    QAction* a = menue->addAction(Spielfeld->istFest(pos) ? tr("Loslassen") : tr("Festhalten"));
     a->setEnabled(!laeuft());
     connect(a, &QAction::triggered, this, [this, pos] { festhalten(pos); });
     return menue;

@@ -5,19 +5,27 @@
 
 void TOplin::btStartenClick()
 {
-    // The caption is the only record of a run in progress. A click that
+    // The caption's state is the only record of a run in progress. A click that
     // arrives while one runs reaches this handler nested inside it. A watched
     // search stops before its next step, and the caption says "Starten" only
     // once it has ended; any other search may go on for a while.
-    if (btStarten->text() != QStringLiteral("Starten")) {
+    if (Startknopf != TStartknopf::Starten) {
         Maschine.stoppen();
         if (!Maschine.zuschauend())
-            btStarten->setText(QStringLiteral("Starten"));
+            startknopfSetzen(TStartknopf::Starten);
         return;
     }
     if (Beenden)
         return;  // the window is closed: the program is about to end
     laufen(cbAlgorithmus->currentIndex(), tbGenauigkeit->value() * 2 + 12);
+}
+
+void TOplin::startknopfSetzen(TStartknopf knopf)
+{
+    Startknopf = knopf;
+    btStarten->setText(knopf == TStartknopf::Starten   ? tr("Starten")
+                       : knopf == TStartknopf::Stoppen ? tr("Stoppen")
+                                                       : tr("Warten"));
 }
 
 void TOplin::laufen(int32_t algorithmus, int32_t ziel)
@@ -30,9 +38,8 @@ void TOplin::laufen(int32_t algorithmus, int32_t ziel)
         festePlaetzeSetzen(0, false);
     Maschine.Festgehalten = festgehalten();
     Spielfeld->tippZeigen(0);
-    logge(QStringLiteral("Starte Algorithmus..."));
-    btStarten->setText(processOption() || Maschine.Optionen.Zuschauen ? QStringLiteral("Stoppen")
-                                                                       : QStringLiteral("Warten"));
+    logge(tr("Starte Algorithmus..."));
+    startknopfSetzen(processOption() || Maschine.Optionen.Zuschauen ? TStartknopf::Stoppen : TStartknopf::Warten);
     ++Beschaeftigt;
     spielmenueAktualisieren();
     const TSuchmaschine::TLauf lauf = Maschine.laufen(algorithmus, ziel);
@@ -40,17 +47,17 @@ void TOplin::laufen(int32_t algorithmus, int32_t ziel)
     laEinheit2->setText(QStringLiteral("s"));
     Spielfeld->drawfield();
     --Beschaeftigt;
-    btStarten->setText(QStringLiteral("Starten"));
+    startknopfSetzen(TStartknopf::Starten);
     spielmenueAktualisieren();
-    logge(QStringLiteral("...Fertig. Zeit betrug: ") + edZeit->text() + QStringLiteral(" s"));
+    logge(tr("...Fertig. Zeit betrug: %1 s").arg(edZeit->text()));
     if (lauf.Angehalten && !Beenden)  // a stop click; closing needs no word
-        logge(QStringLiteral("Abgebrochen."));
+        logge(tr("Abgebrochen."));
     // The redraw made every count exact: a brute force or backtracking that
     // went through everything it tries and shows less than 36 found nothing.
     if (algorithmus == 4 && !lauf.Angehalten)
         loesungenMelden();
     browserZeigen();
     if (lauf.Erschoepft && Spielfeld->tablepoints() < 36)
-        logge(QStringLiteral("Keine Lösung gefunden."));
+        logge(tr("Keine Lösung gefunden."));
     zugMerken(vorher, TZugart::Sonst);
 }

@@ -52,7 +52,10 @@ bool spracheSetzen(TSprache sprache)
     const bool englisch = sprache == TSprache::Englisch;
     // The program's texts are German in the code: only English needs a translation.
     const bool programm = ersetzen(Programm, englisch ? QStringLiteral("oplin_en") : QString(), QStringLiteral(":/i18n"));
-    const bool qt = ersetzen(QtEigene, QStringLiteral("qtbase_") + kuerzel(sprache), QLibraryInfo::path(QLibraryInfo::TranslationsPath));
+    // Qt's own texts are English in its code, so English needs none of Qt's
+    // translators (Debian's qtbase_en holds no text and does not load).
+    const bool qt = ersetzen(QtEigene, englisch ? QString() : QStringLiteral("qtbase_de"),
+                             QLibraryInfo::path(QLibraryInfo::TranslationsPath));
     return programm && qt;
 }
 

@@ -4,6 +4,7 @@
 
 #include "mSchrift.h"
 
+#include <QEvent>
 #include <QIcon>
 #include <QPixmap>
 #include <QScreen>
@@ -22,18 +23,6 @@ QLabel* zeile(QWidget* eltern, int oben, int hoehe, int pixel, bool umbrechen)
     return l;
 }
 
-// Fills the four labels in order, shows or hides the portrait, and shows
-// the window without blocking the main window.
-void zeige(TUeber& u, const std::array<QString, 4>& texte, bool portrait)
-{
-    u.laTitle->setText(texte[0]);
-    u.laField1->setText(texte[1]);
-    u.laField2->setText(texte[2]);
-    u.laField3->setText(texte[3]);
-    u.imPortrait->setVisible(portrait);
-    u.show();
-}
-
 }  // namespace
 
 TUeber::TUeber(QWidget* owner) : QWidget(owner, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
@@ -43,7 +32,6 @@ TUeber::TUeber(QWidget* owner) : QWidget(owner, Qt::Window | Qt::CustomizeWindow
     // the program keeps running as long as the main window is open.
     setAttribute(Qt::WA_DeleteOnClose);
     setAttribute(Qt::WA_QuitOnClose, false);
-    setWindowTitle(QStringLiteral("Über"));
     setWindowIcon(QIcon(QStringLiteral(":/bilder/icon.png")));
     setFont(schrift(QStringLiteral("MS Sans Serif"), 11));
     setFixedSize(186, 232);
@@ -60,6 +48,7 @@ TUeber::TUeber(QWidget* owner) : QWidget(owner, Qt::Window | Qt::CustomizeWindow
     imPortrait->setAttribute(Qt::WA_TranslucentBackground);
     imPortrait->setPixmap(QPixmap(QStringLiteral(":/bilder/portrait.png")));
     imPortrait->setGeometry(0, 168, 81, 67);  // over the lower part of laField3
+    texteSetzen();
 
     // A new window appears in the middle of the screen.
     if (const QScreen* bildschirm = screen())
@@ -68,17 +57,38 @@ TUeber::TUeber(QWidget* owner) : QWidget(owner, Qt::Window | Qt::CustomizeWindow
 
 void TUeber::zeigeProgramm()
 {
-    zeige(*this, {QStringLiteral("Oplin Puzzle Solver"), QStringLiteral("Version 1.0"),
-                  QStringLiteral("© 2026 Das Oplin-Team"),
-                  QStringLiteral("Entstanden als kleines Programm, um Suchverfahren beim Lösen des "
-                                 "Legespiels mit neun Karten zuzusehen und sie miteinander zu vergleichen.")},
-          false);
+    Autor = false;
+    texteSetzen();
+    show();  // without blocking the main window
 }
 
 void TUeber::zeigeAutor()
 {
-    zeige(*this, {QStringLiteral("Das Oplin-Team"), QStringLiteral("oplin@example.org"),
-                  QStringLiteral("https://oplin.example.org"),
-                  QStringLiteral("Aus Freude am Knobeln.")},
-          true);
+    Autor = true;
+    texteSetzen();
+    show();
+}
+
+void TUeber::texteSetzen()
+{
+    setWindowTitle(tr("Über"));
+    const std::array<QString, 4> texte =
+        Autor ? std::array<QString, 4>{tr("Das Oplin-Team"), QStringLiteral("oplin@example.org"),
+                                       QStringLiteral("https://oplin.example.org"), tr("Aus Freude am Knobeln.")}
+              : std::array<QString, 4>{QStringLiteral("Oplin Puzzle Solver"), tr("Version 1.0"),
+                                       tr("© 2026 Das Oplin-Team"),
+                                       tr("Entstanden als kleines Programm, um Suchverfahren beim Lösen des "
+                                          "Legespiels mit neun Karten zuzusehen und sie miteinander zu vergleichen.")};
+    laTitle->setText(texte[0]);
+    laField1->setText(texte[1]);
+    laField2->setText(texte[2]);
+    laField3->setText(texte[3]);
+    imPortrait->setVisible(Autor);
+}
+
+void TUeber::changeEvent(QEvent* e)
+{
+    if (e->type() == QEvent::LanguageChange)
+        texteSetzen();
+    QWidget::changeEvent(e);
 }

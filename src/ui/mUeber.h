@@ -19,6 +19,14 @@ public:
 
     void zeigeProgramm();
     void zeigeAutor();
+
+protected:
+    void changeEvent(QEvent* e) override;
+
+private:
+    bool Autor = false;  // the makers' page is shown, not the program's
+    // The texts of the page shown, in the language chosen.
+    void texteSetzen();
 };
 
 // The one about window, empty while none exists.

@@ -1,6 +1,7 @@
 // The comparison window: settings, table, charts and their export.
 #include "mVergleichsfenster.h"
 
+#include "mSprache.h"
 #include "mSystemfehler.h"
 
 #include <QBarCategoryAxis>
@@ -8,6 +9,7 @@
 #include <QBoxSet>
 #include <QBuffer>
 #include <QChart>
+#include <QCoreApplication>
 #include <QCloseEvent>
 #include <QFileDialog>
 #include <QFormLayout>
@@ -37,14 +39,14 @@ namespace {
 const QColor Farben[Sucharten.size()] = {QColor(0x1f, 0x77, 0xb4), QColor(0xff, 0x7f, 0x0e), QColor(0x2c, 0xa0, 0x2c),
                                          QColor(0xd6, 0x27, 0x28), QColor(0x94, 0x67, 0xbd), QColor(0x8c, 0x56, 0x4b)};
 
-// Writes inhalt whole or not at all; the reason in German when it fails.
+// Writes inhalt whole or not at all; the reason when it fails.
 QString speichern(const QString& datei, const QByteArray& inhalt)
 {
     QSaveFile f(datei);
     errno = 0;
     if (f.open(QIODevice::WriteOnly) && f.write(inhalt) == inhalt.size() && f.flush() && f.commit())
         return {};
-    return QStringLiteral("„%1“ kann nicht geschrieben werden (%2).").arg(datei, dateifehlerText(f, errno));
+    return TVergleichsfenster::tr("„%1“ kann nicht geschrieben werden (%2).").arg(datei, dateifehlerText(f, errno));
 }
 
 }  // namespace
@@ -52,43 +54,40 @@ QString speichern(const QString& datei, const QByteArray& inhalt)
 TVergleichsfenster::TVergleichsfenster(std::function<TVergleichsauftrag()> start, uint64_t seed, QWidget* parent)
     : QWidget(parent, Qt::Window), Start(std::move(start))
 {
-    setWindowTitle(QStringLiteral("Suchen vergleichen"));
     auto* spalte = new QVBoxLayout(this);
 
     auto* einstellungen = new QHBoxLayout;
-    btStart = new QPushButton(QStringLiteral("Start"), this);
-    btStopp = new QPushButton(QStringLiteral("Stopp"), this);
+    // The texts come from texteSetzen.
+    btStart = new QPushButton(this);
+    btStopp = new QPushButton(this);
     seWiederholungen = new QSpinBox(this);
     seWiederholungen->setRange(1, 100);
     seWiederholungen->setValue(5);
-    seWiederholungen->setToolTip(QStringLiteral("Läufe jeder Zufallssuche"));
     seZeitlimit = new QSpinBox(this);
     seZeitlimit->setRange(1, 3600);
     seZeitlimit->setValue(10);
     seZeitlimit->setSuffix(QStringLiteral(" s"));
-    seZeitlimit->setToolTip(QStringLiteral("Höchstens so lange darf ein Lauf dauern"));
     seZiel = new QSpinBox(this);
     seZiel->setRange(14, 36);
     seZiel->setSingleStep(2);
     edSeed = new QLineEdit(QString::number(seed), this);
-    edSeed->setToolTip(QStringLiteral("Lauf i einer Zufallssuche zieht mit dem Seed S + i − 1"));
     einstellungen->addWidget(btStart);
     einstellungen->addWidget(btStopp);
     einstellungen->addSpacing(12);
-    for (const auto& [text, feld] : {std::pair<const char*, QWidget*>{"Wiederholungen:", seWiederholungen},
-                                     {"Zeitlimit:", seZeitlimit}, {"Ziel:", seZiel}, {"Seed:", edSeed}}) {
-        einstellungen->addWidget(new QLabel(QString::fromUtf8(text), this));
-        einstellungen->addWidget(feld);
+    const std::array<QWidget*, 4> felder = {seWiederholungen, seZeitlimit, seZiel, edSeed};
+    for (std::size_t i = 0; i < felder.size(); ++i) {
+        laEinstellungen[i] = new QLabel(this);
+        einstellungen->addWidget(laEinstellungen[i]);
+        einstellungen->addWidget(felder[i]);
     }
     einstellungen->addStretch();
     spalte->addLayout(einstellungen);
 
     Tabelle = new QTableWidget(static_cast<int>(Sucharten.size()), 6, this);
-    Tabelle->setHorizontalHeaderLabels(vergleichSpalten());
     Tabelle->verticalHeader()->hide();
     Tabelle->setEditTriggers(QAbstractItemView::NoEditTriggers);
     for (int i = 0; i < static_cast<int>(Sucharten.size()); ++i)
-        Tabelle->setItem(i, 0, new QTableWidgetItem(QString::fromUtf8(Sucharten[i].Name)));
+        Tabelle->setItem(i, 0, new QTableWidgetItem);
     Tabelle->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     Tabelle->setSizeAdjustPolicy(QAbstractScrollArea::AdjustToContents);
     Tabelle->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -102,8 +101,8 @@ TVergleichsfenster::TVergleichsfenster(std::function<TVergleichsauftrag()> start
     Diagramme = new QTabWidget(this);
     ZeitDiagramm = new QChartView(Diagramme);
     BestDiagramm = new QChartView(Diagramme);
-    Diagramme->addTab(ZeitDiagramm, QStringLiteral("Zeit bis zum Ende"));
-    Diagramme->addTab(BestDiagramm, QStringLiteral("Beste Tabelpoints über die Zeit"));
+    Diagramme->addTab(ZeitDiagramm, QString());
+    Diagramme->addTab(BestDiagramm, QString());
     for (QChartView* d : {ZeitDiagramm, BestDiagramm}) {
         d->setRenderHint(QPainter::Antialiasing);
         d->setMinimumSize(900, 340);
@@ -111,9 +110,9 @@ TVergleichsfenster::TVergleichsfenster(std::function<TVergleichsauftrag()> start
     spalte->addWidget(Diagramme, 1);
 
     auto* ausgabe = new QHBoxLayout;
-    btCsv = new QPushButton(QStringLiteral("Tabelle als CSV speichern …"), this);
-    btPng = new QPushButton(QStringLiteral("Diagramme als PNG speichern …"), this);
-    btSvg = new QPushButton(QStringLiteral("Diagramme als SVG speichern …"), this);
+    btCsv = new QPushButton(this);
+    btPng = new QPushButton(this);
+    btSvg = new QPushButton(this);
     for (QPushButton* k : {btCsv, btPng, btSvg})
         ausgabe->addWidget(k);
     ausgabe->addStretch();
@@ -124,20 +123,53 @@ TVergleichsfenster::TVergleichsfenster(std::function<TVergleichsauftrag()> start
     connect(&Vergleich, &TVergleich::laufFertig, this, &TVergleichsfenster::zeigen);
     connect(&Vergleich, &TVergleich::fertig, this, &TVergleichsfenster::knoepfe);
     connect(btCsv, &QPushButton::clicked, this, [this] {
-        exportieren(QStringLiteral("Tabelle speichern"), QStringLiteral("CSV-Dateien (*.csv)"),
+        exportieren(tr("Tabelle speichern"), tr("CSV-Dateien (*.csv)"),
                     [this](const QString& d) { return csvSchreiben(d); });
     });
     connect(btPng, &QPushButton::clicked, this, [this] {
-        exportieren(QStringLiteral("Diagramme speichern"), QStringLiteral("PNG-Bilder (*.png)"),
+        exportieren(tr("Diagramme speichern"), tr("PNG-Bilder (*.png)"),
                     [this](const QString& d) { return bildSchreiben(d); });
     });
     connect(btSvg, &QPushButton::clicked, this, [this] {
-        exportieren(QStringLiteral("Diagramme speichern"), QStringLiteral("SVG-Bilder (*.svg)"),
+        exportieren(tr("Diagramme speichern"), tr("SVG-Bilder (*.svg)"),
                     [this](const QString& d) { return bildSchreiben(d); });
     });
     seZiel->setValue(Start().Ziel);
-    diagrammeZeigen();
+    texteSetzen();
     knoepfe();
+}
+
+void TVergleichsfenster::texteSetzen()
+{
+    setWindowTitle(tr("Suchen vergleichen"));
+    btStart->setText(tr("Start"));
+    btStopp->setText(tr("Stopp"));
+    seWiederholungen->setToolTip(tr("Läufe jeder Zufallssuche"));
+    seZeitlimit->setToolTip(tr("Höchstens so lange darf ein Lauf dauern"));
+    edSeed->setToolTip(tr("Lauf i einer Zufallssuche zieht mit dem Seed S + i − 1"));
+    const std::array<QString, 4> namen = {tr("Wiederholungen:"), tr("Zeitlimit:"), tr("Ziel:"), tr("Seed:")};
+    for (std::size_t i = 0; i < namen.size(); ++i)
+        laEinstellungen[i]->setText(namen[i]);
+    Tabelle->setHorizontalHeaderLabels(vergleichSpalten());
+    for (int i = 0; i < static_cast<int>(Sucharten.size()); ++i)
+        Tabelle->item(i, 0)->setText(QCoreApplication::translate("Suchen", Sucharten[i].Name));
+    Diagramme->setTabText(0, tr("Zeit bis zum Ende"));
+    Diagramme->setTabText(1, tr("Beste Tabelpoints über die Zeit"));
+    btCsv->setText(tr("Tabelle als CSV speichern …"));
+    btPng->setText(tr("Diagramme als PNG speichern …"));
+    btSvg->setText(tr("Diagramme als SVG speichern …"));
+    // The figures as the table's own code writes them, and the charts anew.
+    if (!Vergleich.laeufe().empty())
+        zeigen();
+    else
+        diagrammeZeigen();
+}
+
+void TVergleichsfenster::changeEvent(QEvent* e)
+{
+    if (e->type() == QEvent::LanguageChange)
+        texteSetzen();
+    QWidget::changeEvent(e);
 }
 
 void TVergleichsfenster::closeEvent(QCloseEvent* e)
@@ -151,7 +183,7 @@ void TVergleichsfenster::starten()
     bool zahl = false;
     const uint64_t seed = edSeed->text().trimmed().toULongLong(&zahl);
     if (!zahl) {
-        QMessageBox::warning(this, windowTitle(), QStringLiteral("Der Seed muss eine ganze Zahl ab 0 sein."));
+        QMessageBox::warning(this, windowTitle(), tr("Der Seed muss eine ganze Zahl ab 0 sein."));
         return;
     }
     TVergleichsauftrag a = Start();
@@ -186,7 +218,7 @@ void TVergleichsfenster::diagrammeZeigen()
 
     // Time to the end: a box of the runs of each search (one line for a single run).
     auto* zeit = new QChart;
-    zeit->setTitle(QStringLiteral("Zeit bis zum Ende (logarithmisch)"));
+    zeit->setTitle(tr("Zeit bis zum Ende (logarithmisch)"));
     auto* kisten = new QBoxPlotSeries;
     QStringList namen;
     for (int art = 0; art < static_cast<int>(Sucharten.size()); ++art) {
@@ -194,7 +226,7 @@ void TVergleichsfenster::diagrammeZeigen()
         for (const TVergleichslauf& l : laeufe)
             if (l.Art == art && l.Ausgang != TAusgang::Laeuft)
                 zeiten.push_back(std::max(1e-6, static_cast<double>(l.Mikrosekunden) / 1e6));
-        const QString name = QString::fromUtf8(Sucharten[art].Name);
+        const QString name = QCoreApplication::translate("Suchen", Sucharten[art].Name);
         // Word by word on lines of their own, the longest word split: the full
         // names fit below their boxes.
         namen << QString(name)
@@ -226,7 +258,7 @@ void TVergleichsfenster::diagrammeZeigen()
     zeit->addAxis(achse, Qt::AlignBottom);
     kisten->attachAxis(achse);
     auto* sekunden = new QLogValueAxis;
-    sekunden->setTitleText(QStringLiteral("Sekunden"));
+    sekunden->setTitleText(tr("Sekunden"));
     sekunden->setLabelFormat(QStringLiteral("%g"));
     sekunden->setRange(1e-6, std::max(1.0, grenze));
     zeit->addAxis(sekunden, Qt::AlignLeft);
@@ -238,9 +270,9 @@ void TVergleichsfenster::diagrammeZeigen()
 
     // The best total over time: one line per run, the colour of its search.
     auto* best = new QChart;
-    best->setTitle(QStringLiteral("Beste Tabelpoints über die Zeit"));
+    best->setTitle(tr("Beste Tabelpoints über die Zeit"));
     auto* zeitachse = new QLogValueAxis;
-    zeitachse->setTitleText(QStringLiteral("Sekunden (logarithmisch)"));
+    zeitachse->setTitleText(tr("Sekunden (logarithmisch)"));
     zeitachse->setLabelFormat(QStringLiteral("%g"));
     zeitachse->setRange(1e-6, std::max(1.0, grenze));
     auto* punkte = new QValueAxis;
@@ -267,7 +299,7 @@ void TVergleichsfenster::diagrammeZeigen()
         best->addSeries(linie);
         linie->attachAxis(zeitachse);
         linie->attachAxis(punkte);
-        linie->setName(QString::fromUtf8(Sucharten[l.Art].Name));
+        linie->setName(QCoreApplication::translate("Suchen", Sucharten[l.Art].Name));
         if (benannt[l.Art])
             best->legend()->markers(linie).front()->setVisible(false);
         benannt[l.Art] = true;

@@ -7,6 +7,7 @@
 #include "mVergleich.h"
 
 #include <QChartView>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSpinBox>
@@ -14,6 +15,7 @@
 #include <QTableWidget>
 #include <QWidget>
 
+#include <array>
 #include <functional>
 
 class TVergleichsfenster : public QWidget {
@@ -28,6 +30,7 @@ public:
     QSpinBox* seZeitlimit = nullptr;  // seconds
     QSpinBox* seZiel = nullptr;
     QLineEdit* edSeed = nullptr;
+    std::array<QLabel*, 4> laEinstellungen{};  // before the repetitions, time limit, target and seed
     QTableWidget* Tabelle = nullptr;
     QTabWidget* Diagramme = nullptr;      // the two charts, one tab each
     QChartView* ZeitDiagramm = nullptr;   // time to the end per search, on a logarithmic axis
@@ -39,14 +42,17 @@ public:
 
     void starten();
     // Writes the table as CSV, the charts as PNG (both side by side) or SVG;
-    // whole or not at all. An empty text or the reason it failed, in German.
+    // whole or not at all. An empty text or the reason it failed.
     QString csvSchreiben(const QString& datei) const;
     QString bildSchreiben(const QString& datei) const;
 
 protected:
     void closeEvent(QCloseEvent* e) override;
+    void changeEvent(QEvent* e) override;
 
 private:
+    // Every fixed text, the table's figures and the charts, in the language chosen.
+    void texteSetzen();
     void zeigen();
     void diagrammeZeigen();
     void knoepfe();

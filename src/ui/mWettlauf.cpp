@@ -2,9 +2,11 @@
 #include "mWettlauf.h"
 
 #include "mSchrift.h"
+#include "mSprache.h"
 #include "mZellbild.h"
 
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLocale>
@@ -24,32 +26,34 @@ void TWettlauf::TKleinfeld::paintEvent(QPaintEvent*)
 TWettlauf::TWettlauf(std::function<TStart()> start, int32_t tempo, QWidget* parent)
     : QWidget(parent, Qt::Window), Start(std::move(start))
 {
-    setWindowTitle(QStringLiteral("Wettlauf der Suchen"));
     auto* spalte = new QVBoxLayout(this);
     auto* leiste = new QHBoxLayout;
-    btStart = new QPushButton(QStringLiteral("Start"), this);
-    btPause = new QPushButton(QStringLiteral("Pause"), this);
+    // The texts come from texteSetzen.
+    btStart = new QPushButton(this);
+    btPause = new QPushButton(this);
     btPause->setCheckable(true);
-    btStopp = new QPushButton(QStringLiteral("Stopp"), this);
+    btStopp = new QPushButton(this);
     cbTempo = new QComboBox(this);
     for (const TTempo& t : Tempi)
-        cbTempo->addItem(QString::fromUtf8(t.Name), t.Schritte);
+        cbTempo->addItem(QString(), t.Schritte);
     cbTempo->setCurrentIndex(std::max(0, cbTempo->findData(tempo)));
     seZiel = new QSpinBox(this);
     seZiel->setRange(14, 36);
     seZiel->setSingleStep(2);
     edSeed = new QLineEdit(this);
-    edSeed->setToolTip(QStringLiteral("Startwert der Zufallsgeneratoren, für jede Suche derselbe"));
     edSeed->setText(QString::number(TZufall().randomize()));
     edSeed->setMinimumWidth(edSeed->fontMetrics().horizontalAdvance(QStringLiteral("18446744073709551615")) + 12);
     for (QWidget* w : std::initializer_list<QWidget*>{btStart, btPause, btStopp})
         leiste->addWidget(w);
     leiste->addSpacing(12);
-    leiste->addWidget(new QLabel(QStringLiteral("Tempo:"), this));
+    laTempo = new QLabel(this);
+    laZiel = new QLabel(this);
+    laSeed = new QLabel(this);
+    leiste->addWidget(laTempo);
     leiste->addWidget(cbTempo);
-    leiste->addWidget(new QLabel(QStringLiteral("Ziel:"), this));
+    leiste->addWidget(laZiel);
     leiste->addWidget(seZiel);
-    leiste->addWidget(new QLabel(QStringLiteral("Seed:"), this));
+    leiste->addWidget(laSeed);
     leiste->addWidget(edSeed, 1);
     spalte->addLayout(leiste);
 
@@ -58,15 +62,15 @@ TWettlauf::TWettlauf(std::function<TStart()> start, int32_t tempo, QWidget* pare
         TBahn& b = Bahnen[i];
         const TSuchart& art = Sucharten[i];
         b.Name = art.Name;
-        auto* titel = new QLabel(QString::fromUtf8(art.Name), this);
-        titel->setFont(verdana(11, true));
+        b.Titel = new QLabel(this);
+        b.Titel->setFont(verdana(11, true));
         b.Feld = new TKleinfeld(this);
         b.Feld->setFixedSize(200, 200);
         b.Zahlen = new QLabel(this);
         b.Ende = new QLabel(this);
         b.Ende->setFont(verdana(13, true));
         auto* bahn = new QVBoxLayout;
-        bahn->addWidget(titel);
+        bahn->addWidget(b.Titel);
         bahn->addWidget(b.Feld);
         bahn->addWidget(b.Zahlen);
         bahn->addWidget(b.Ende);
@@ -82,7 +86,7 @@ TWettlauf::TWettlauf(std::function<TStart()> start, int32_t tempo, QWidget* pare
     connect(btStart, &QPushButton::clicked, this, &TWettlauf::starten);
     connect(btStopp, &QPushButton::clicked, this, &TWettlauf::stoppen);
     connect(btPause, &QPushButton::toggled, this, [this](bool an) {
-        btPause->setText(an ? QStringLiteral("Weiter") : QStringLiteral("Pause"));
+        btPause->setText(an ? tr("Weiter") : tr("Pause"));
         anAlle([an](TWettlaeufer& l) { l.setPause(an); });
     });
     connect(cbTempo, &QComboBox::currentIndexChanged, this, [this] {
@@ -97,7 +101,34 @@ TWettlauf::TWettlauf(std::function<TStart()> start, int32_t tempo, QWidget* pare
     feld.legen(s.Feld);
     for (TBahn& b : Bahnen)
         b.Feld->Bild = feldbild(feld.stand(), -1, 0);
+    texteSetzen();
     knoepfe();
+}
+
+void TWettlauf::texteSetzen()
+{
+    setWindowTitle(tr("Wettlauf der Suchen"));
+    btStart->setText(tr("Start"));
+    btPause->setText(btPause->isChecked() ? tr("Weiter") : tr("Pause"));
+    btStopp->setText(tr("Stopp"));
+    for (int i = 0; i < cbTempo->count(); ++i)
+        cbTempo->setItemText(i, QCoreApplication::translate("Tempo", Tempi[i].Name));
+    edSeed->setToolTip(tr("Startwert der Zufallsgeneratoren, für jede Suche derselbe"));
+    laTempo->setText(tr("Tempo:"));
+    laZiel->setText(tr("Ziel:"));
+    laSeed->setText(tr("Seed:"));
+    for (TBahn& b : Bahnen) {
+        b.Titel->setText(QCoreApplication::translate("Suchen", b.Name));
+        if (!b.Zahlen->text().isEmpty())  // the lane has reported
+            zahlenZeigen(b);
+    }
+}
+
+void TWettlauf::changeEvent(QEvent* e)
+{
+    if (e->type() == QEvent::LanguageChange)
+        texteSetzen();
+    QWidget::changeEvent(e);
 }
 
 TWettlauf::~TWettlauf()
@@ -161,14 +192,18 @@ void TWettlauf::zeigen(TBahn& bahn)
     bahn.Stand = bahn.Laeufer->stand();
     bahn.Feld->Bild = feldbild(bahn.Stand.Feld, -1, bahn.Stand.Geaendert);
     bahn.Feld->update();
-    const QLocale deutsch(QLocale::German, QLocale::Germany);
-    QString zahlen = QStringLiteral("%1 Schritte").arg(deutsch.toString(static_cast<qlonglong>(bahn.Stand.Schritte)));
-    if (bahn.Stand.Beste >= 0)
-        zahlen += QStringLiteral(", beste Tabelpoints %1").arg(bahn.Stand.Beste);
-    bahn.Zahlen->setText(zahlen);
-    bahn.Ende->setText(ausgangText(bahn.Stand.Ende));
+    zahlenZeigen(bahn);
     bahn.Laeuft = bahn.Stand.Ende == TAusgang::Laeuft;
     knoepfe();
+}
+
+void TWettlauf::zahlenZeigen(TBahn& bahn)
+{
+    QString zahlen = tr("%1 Schritte").arg(sprachLocale().toString(static_cast<qlonglong>(bahn.Stand.Schritte)));
+    if (bahn.Stand.Beste >= 0)
+        zahlen += tr(", beste Tabelpoints %1").arg(bahn.Stand.Beste);
+    bahn.Zahlen->setText(zahlen);
+    bahn.Ende->setText(ausgangText(bahn.Stand.Ende));
 }
 
 void TWettlauf::knoepfe()

@@ -45,6 +45,7 @@ public:
         const char* Name;
         std::unique_ptr<TWettlaeufer> Laeufer;
         QThread Faden;
+        QLabel* Titel = nullptr;  // the search's name
         TKleinfeld* Feld = nullptr;
         QLabel* Zahlen = nullptr;  // steps and best total
         QLabel* Ende = nullptr;    // how the search ended: "gelöst", "Ziel erreicht", "keine Lösung", "gestoppt"
@@ -62,6 +63,9 @@ public:
     QComboBox* cbTempo = nullptr;    // its items carry the steps a second as data, 0: unbounded
     QSpinBox* seZiel = nullptr;
     QLineEdit* edSeed = nullptr;
+    QLabel* laTempo = nullptr;
+    QLabel* laZiel = nullptr;
+    QLabel* laSeed = nullptr;
     std::array<TBahn, Bahnenzahl> Bahnen;
 
     void starten();
@@ -71,8 +75,12 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* e) override;
+    void changeEvent(QEvent* e) override;
 
 private:
+    // Every fixed text and the lanes' figures, in the language chosen.
+    void texteSetzen();
+    void zahlenZeigen(TBahn& bahn);
     // Runs f on every runner in its own thread.
     void anAlle(const std::function<void(TWettlaeufer&)>& f);
     void zeigen(TBahn& bahn);

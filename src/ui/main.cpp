@@ -52,9 +52,9 @@ int fenster(int argc, char** argv, const TAufruf& aufruf, QTextStream& fehler)
     TOplin oplin;
     if (!aufruf.OhneEinstellungen)
         oplin.einstellungenVerwenden(TEinstellungen::programm());
-    // The command line's choice wins over the remembered one.
+    // The command line's choice wins over the remembered one, and is remembered as the menu's is.
     if (aufruf.Sprache)
-        spracheSetzen(*aufruf.Sprache);
+        oplin.spracheWaehlen(*aufruf.Sprache);
     if (aufruf.Zuschauen > 0)
         oplin.zuschauen(true, aufruf.Zuschauen);
     oplin.show();

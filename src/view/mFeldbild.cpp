@@ -3,6 +3,7 @@
 
 #include "mGanzSchreiben.h"
 
+#include <QCoreApplication>
 #include <QIODevice>
 #include <QPainter>
 
@@ -35,7 +36,8 @@ bool bildSchreiben(const QString& datei, const QImage& bild, QString& fehler)
     QString grund;
     if (ganzSchreiben(datei, [&bild](QIODevice& d) { return bild.save(&d, "PNG"); }, grund))
         return true;
-    fehler = QStringLiteral("Bild „%1“ kann nicht geschrieben werden (%2). Eine vorhandene Datei bleibt, wie sie war.")
+    fehler = QCoreApplication::translate("Feldbild", "Bild „%1“ kann nicht geschrieben werden (%2). Eine vorhandene Datei "
+                                                     "bleibt, wie sie war.")
                  .arg(datei, grund);
     return false;
 }

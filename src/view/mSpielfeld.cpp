@@ -20,8 +20,8 @@ TSpielfeld::TSpielfeld(QWidget* owner, QLabel* tablepointsLabel, QListWidget* lo
     : QWidget(owner), Log(log), TablepointsLabel(tablepointsLabel),
       Bild(Bildgroesse, Bildgroesse, QImage::Format_RGB32)
 {
-    logge(QStringLiteral("Herzlich Willkommen"));
-    logge(QStringLiteral("zum Oplin Game Solver V1.0"));
+    logge(tr("Herzlich Willkommen"));
+    logge(tr("zum Oplin Game Solver V1.0"));
     setGeometry(5, 32, Bildgroesse, Bildgroesse);
     setAttribute(Qt::WA_OpaquePaintEvent);
     // Keys reach the field by a click on it or by Tab, after the other controls.
