@@ -702,6 +702,10 @@
         <source>Die Ausgabe ließ sich nicht schreiben (%1).</source>
         <translation>The output could not be written (%1).</translation>
     </message>
+    <message>
+        <source>„%1“: %2</source>
+        <translation>&quot;%1&quot;: %2</translation>
+    </message>
 </context>
 <context>
     <name>KopfUndFuss</name>
@@ -859,6 +863,10 @@
     <message>
         <source>PDF gespeichert in „%1“.</source>
         <translation>PDF saved to &quot;%1&quot;.</translation>
+    </message>
+    <message>
+        <source>Ziel der Zufallssuchen: %1 Tabelpoints, je 1 Lauf mit dem Seed %2</source>
+        <translation>Target of the random searches: %1 Tabelpoints, 1 run each with the seed %2</translation>
     </message>
 </context>
 <context>

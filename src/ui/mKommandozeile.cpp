@@ -439,7 +439,7 @@ TAufruf auswerten(const QStringList& argumente)
             return fehler(TText::tr("„%1“ muss eine Zahl von Zentimetern sein (z. B. 5,5), nicht „%2“.")
                               .arg(angabe(KartengroesseOption).Schreibung, angabe(KartengroesseOption).Wert));
         if (const QString passt = kartengroesseFehler(a.KartenCm, druckseite()); !passt.isEmpty())
-            return fehler(QStringLiteral("„%1“: %2").arg(angabe(KartengroesseOption).Schreibung, passt));
+            return fehler(TText::tr("„%1“: %2").arg(angabe(KartengroesseOption).Schreibung, passt));
     }
     if (angaben[FeldOption]) {
         QString meldung;

@@ -442,11 +442,13 @@ int vergleichen(const TAufruf& aufruf, QTextStream& aus, QTextStream& fehler, bo
             << TText::tr("Vergleich der Suchen%1")
                    .arg(abgebrochenText(abbruch.isEmpty() ? QString() : signal == SIGTERM ? abbruch : TText::tr("Strg+C")))
             << '\n'
-            << TText::tr("Ziel der Zufallssuchen: %1 Tabelpoints, je %2 Läufe mit den Seeds %3 bis %4")
-                   .arg(auftrag.Ziel)
-                   .arg(auftrag.Wiederholungen)
-                   .arg(auftrag.Seed)
-                   .arg(auftrag.Seed + static_cast<uint64_t>(auftrag.Wiederholungen - 1))
+            << (auftrag.Wiederholungen == 1
+                    ? TText::tr("Ziel der Zufallssuchen: %1 Tabelpoints, je 1 Lauf mit dem Seed %2").arg(auftrag.Ziel).arg(auftrag.Seed)
+                    : TText::tr("Ziel der Zufallssuchen: %1 Tabelpoints, je %2 Läufe mit den Seeds %3 bis %4")
+                          .arg(auftrag.Ziel)
+                          .arg(auftrag.Wiederholungen)
+                          .arg(auftrag.Seed)
+                          .arg(auftrag.Seed + static_cast<uint64_t>(auftrag.Wiederholungen - 1)))
             << '\n' << TText::tr("Zeitlimit je Lauf: %1").arg(sekundenText(auftrag.Zeitlimit)) << "\n\n";
         // Columns as wide as their widest cell.
         std::vector<QStringList> zeilen = vergleichTabelle(laeufe);
