@@ -18,6 +18,19 @@ inline TKantenbild seite(const TKartensatz& satz, int k, int r, int seite) { ret
 
 inline bool passen(TKantenbild a, TKantenbild b) { return a.Figur == b.Figur && a.Haelfte != b.Haelfte; }
 
+// The exact total of a field: 12 border sides and 2 for each fitting inner contact.
+inline int exakt(const TKartensatz& satz, const TLoesung& l)
+{
+    int summe = 12;
+    for (int p = 0; p < 9; ++p) {
+        if (p % 3 != 2)
+            summe += 2 * passen(seite(satz, l[p].Karte, l[p].Drehung, 2), seite(satz, l[p + 1].Karte, l[p + 1].Drehung, 0));
+        if (p < 6)
+            summe += 2 * passen(seite(satz, l[p].Karte, l[p].Drehung, 3), seite(satz, l[p + 3].Karte, l[p + 3].Drehung, 1));
+    }
+    return summe;
+}
+
 struct TSatzfall {
     const char* name;
     TKartensatz satz;

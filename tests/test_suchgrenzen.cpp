@@ -28,19 +28,6 @@ TLoesung lagen(const TFeldmodell& feld)
     return l;
 }
 
-// The exact total of a field: 12 border sides and 2 for each fitting inner contact.
-int exakt(const TKartensatz& satz, const TLoesung& l)
-{
-    int summe = 12;
-    for (int p = 0; p < 9; ++p) {
-        if (p % 3 != 2)
-            summe += 2 * passen(seite(satz, l[p].Karte, l[p].Drehung, 2), seite(satz, l[p + 1].Karte, l[p + 1].Drehung, 0));
-        if (p < 6)
-            summe += 2 * passen(seite(satz, l[p].Karte, l[p].Drehung, 3), seite(satz, l[p + 3].Karte, l[p + 3].Drehung, 1));
-    }
-    return summe;
-}
-
 // A field nobody shows with an engine on it: card n at position n of satz.
 struct Lauf {
     TFeldmodell feld;
