@@ -166,7 +166,8 @@ public:
     // Ctrl+C, or a limit of the run reached.
     bool endeErzwungen() const
     {
-        return unterbrochen() || (Abbrechen && Abbrechen->load(std::memory_order_relaxed)) || Lauf.Zeitum || (Grenzen.Schritte > 0 && Lauf.Suche >= 0 && Versuche >= Grenzen.Schritte);
+        return unterbrochen() || (Abbrechen && Abbrechen->load(std::memory_order_relaxed)) || Lauf.Zeitum
+               || (Grenzen.Schritte > 0 && Lauf.Suche >= 0 && Versuche >= Grenzen.Schritte);
     }
     // The start of a random search's step: pending messages when the option
     // is set, then the stop check. A stop click is used up here.

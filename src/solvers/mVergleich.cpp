@@ -128,6 +128,36 @@ QString spannenText(const std::vector<double>& werte, QString (*text)(double))
     return QStringLiteral("%1 (%2 – %3)").arg(text(s.Median), text(s.Min), text(s.Max));
 }
 
+double sekunden(const TVergleichslauf& l) { return static_cast<double>(l.Mikrosekunden) / 1e6; }
+double schritteJeSekunde(const TVergleichslauf& l) { return l.Mikrosekunden > 0 ? static_cast<double>(l.Schritte) / sekunden(l) : 0; }
+
+// The figures of the ended runs of one kind of search, how they ended, and
+// how many still run.
+struct TArtwerte {
+    std::vector<double> Schritte, Sekunden, Raten, Beste;
+    std::map<TAusgang, int> Ausgaenge;
+    int Offen = 0;
+};
+
+TArtwerte artwerte(const std::vector<TVergleichslauf>& laeufe, int32_t art)
+{
+    TArtwerte w;
+    for (const TVergleichslauf& l : laeufe) {
+        if (l.Art != art)
+            continue;
+        if (l.Ausgang == TAusgang::Laeuft) {
+            ++w.Offen;
+            continue;
+        }
+        ++w.Ausgaenge[l.Ausgang];
+        w.Schritte.push_back(static_cast<double>(l.Schritte));
+        w.Sekunden.push_back(sekunden(l));
+        w.Raten.push_back(schritteJeSekunde(l));
+        w.Beste.push_back(l.Beste);
+    }
+    return w;
+}
+
 }  // namespace
 
 QStringList vergleichSpalten()
@@ -140,31 +170,15 @@ std::vector<QStringList> vergleichTabelle(const std::vector<TVergleichslauf>& la
 {
     std::vector<QStringList> zeilen;
     for (int32_t art = 0; art < static_cast<int32_t>(Sucharten.size()); ++art) {
-        std::vector<double> schritte, zeiten, raten, beste;
-        std::map<TAusgang, int> ausgaenge;
-        int offen = 0;
-        for (const TVergleichslauf& l : laeufe) {
-            if (l.Art != art)
-                continue;
-            if (l.Ausgang == TAusgang::Laeuft) {
-                ++offen;
-                continue;
-            }
-            const double sekunden = static_cast<double>(l.Mikrosekunden) / 1e6;
-            ++ausgaenge[l.Ausgang];
-            schritte.push_back(static_cast<double>(l.Schritte));
-            zeiten.push_back(sekunden);
-            raten.push_back(sekunden > 0 ? static_cast<double>(l.Schritte) / sekunden : 0);
-            beste.push_back(l.Beste);
-        }
+        const TArtwerte w = artwerte(laeufe, art);
         QStringList ergebnis;
-        for (const auto& [a, n] : ausgaenge)
-            ergebnis << (schritte.size() > 1 || offen ? QStringLiteral("%1× %2").arg(n).arg(ausgangText(a)) : ausgangText(a));
-        if (offen)
-            ergebnis << (offen == 1 ? TText::tr("1 läuft") : TText::tr("%1 laufen").arg(offen));
+        for (const auto& [a, n] : w.Ausgaenge)
+            ergebnis << (w.Schritte.size() > 1 || w.Offen ? QStringLiteral("%1× %2").arg(n).arg(ausgangText(a)) : ausgangText(a));
+        if (w.Offen)
+            ergebnis << (w.Offen == 1 ? TText::tr("1 läuft") : TText::tr("%1 laufen").arg(w.Offen));
         zeilen.push_back({QCoreApplication::translate("Suchen", Sucharten[art].Name), ergebnis.join(QStringLiteral(", ")),
-                          spannenText(schritte, zahlText), spannenText(zeiten, zeitText), spannenText(raten, zahlText),
-                          spannenText(beste, zahlText)});
+                          spannenText(w.Schritte, zahlText), spannenText(w.Sekunden, zeitText),
+                          spannenText(w.Raten, zahlText), spannenText(w.Beste, zahlText)});
     }
     return zeilen;
 }
@@ -179,18 +193,16 @@ QJsonValue seedJson(uint64_t seed)
 QString vergleichCsv(const std::vector<TVergleichslauf>& laeufe)
 {
     QString text = QStringLiteral("suche,lauf,seed,ergebnis,schritte,zeit_s,schritte_je_s,beste_tabelpoints\n");
-    for (const TVergleichslauf& l : laeufe) {
-        const double sekunden = static_cast<double>(l.Mikrosekunden) / 1e6;
+    for (const TVergleichslauf& l : laeufe)
         text += QStringLiteral("%1,%2,%3,%4,%5,%6,%7,%8\n")
                     .arg(QLatin1String(Sucharten[l.Art].Kurzname))
                     .arg(l.Nummer)
                     .arg(l.Seed)
                     .arg(QString::fromUtf8(ausgangName(l.Ausgang)))
                     .arg(l.Schritte)
-                    .arg(sekunden, 0, 'f', 6)
-                    .arg(sekunden > 0 ? static_cast<double>(l.Schritte) / sekunden : 0.0, 0, 'f', 0)
+                    .arg(sekunden(l), 0, 'f', 6)
+                    .arg(schritteJeSekunde(l), 0, 'f', 0)
                     .arg(l.Beste);
-    }
     return text;
 }
 
@@ -207,31 +219,25 @@ QJsonObject vergleichJson(const TVergleichsauftrag& auftrag, const std::vector<T
             {QStringLiteral("seed"), seedJson(l.Seed)},
             {QStringLiteral("ergebnis"), QString::fromUtf8(ausgangName(l.Ausgang))},
             {QStringLiteral("schritte"), static_cast<qint64>(l.Schritte)},
-            {QStringLiteral("zeit_s"), static_cast<double>(l.Mikrosekunden) / 1e6},
+            {QStringLiteral("zeit_s"), sekunden(l)},
             {QStringLiteral("beste_tabelpoints"), l.Beste},
             {QStringLiteral("bestverlauf"), verlauf},
         });
     }
     QJsonArray zusammen;
     for (int32_t art = 0; art < static_cast<int32_t>(Sucharten.size()); ++art) {
-        std::vector<double> zeiten, schritte, beste;
-        for (const TVergleichslauf& l : laeufe)
-            if (l.Art == art && l.Ausgang != TAusgang::Laeuft) {
-                zeiten.push_back(static_cast<double>(l.Mikrosekunden) / 1e6);
-                schritte.push_back(static_cast<double>(l.Schritte));
-                beste.push_back(l.Beste);
-            }
-        if (zeiten.empty())
+        const TArtwerte w = artwerte(laeufe, art);
+        if (w.Sekunden.empty())
             continue;
         const auto json = [](const TSpanne& s) {
             return QJsonObject{{QStringLiteral("median"), s.Median}, {QStringLiteral("min"), s.Min}, {QStringLiteral("max"), s.Max}};
         };
         zusammen.append(QJsonObject{
             {QStringLiteral("suche"), QLatin1String(Sucharten[art].Kurzname)},
-            {QStringLiteral("laeufe"), static_cast<int>(zeiten.size())},
-            {QStringLiteral("zeit_s"), json(spanne(zeiten))},
-            {QStringLiteral("schritte"), json(spanne(schritte))},
-            {QStringLiteral("beste_tabelpoints"), json(spanne(beste))},
+            {QStringLiteral("laeufe"), static_cast<int>(w.Sekunden.size())},
+            {QStringLiteral("zeit_s"), json(spanne(w.Sekunden))},
+            {QStringLiteral("schritte"), json(spanne(w.Schritte))},
+            {QStringLiteral("beste_tabelpoints"), json(spanne(w.Beste))},
         });
     }
     return {
