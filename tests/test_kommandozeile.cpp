@@ -717,7 +717,7 @@ TEST_F(Loesen, VergleichenWieEinzelneLaeufe)
 {
     const QString feld = QStringLiteral("2/3 3/2 4/3 7/3 1/3 0/3 6/3 5/0 8/3");
     const QStringList argumente{"--vergleichen", "--karten", mitgeliefert("zweiter.json"), "--feld", feld, "--ziel", "26",
-                                "--seed", "3", "--wiederholungen", "2", "--zeitlimit", "20"};
+                                "--seed", "3", "--wiederholungen", "2", "--zeitlimit", "3600"};
     const Lauf csv = vergleiche(argumente + QStringList{"--csv"});
     EXPECT_EQ(csv.code, 0) << csv.fehler.toStdString();
     TVergleichsauftrag auftrag;
@@ -727,6 +727,7 @@ TEST_F(Loesen, VergleichenWieEinzelneLaeufe)
     auftrag.Ziel = 26;
     auftrag.Seed = 3;
     auftrag.Wiederholungen = 2;
+    auftrag.Zeitlimit = 0;  // every run here ends by itself, long before the hour, however busy the machine
     std::vector<TVergleichslauf> einzeln = vergleichslaeufe(auftrag);
     const QStringList zeilen = csv.aus.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
     ASSERT_EQ(zeilen.size(), 1 + static_cast<int>(einzeln.size())) << csv.aus.toStdString();
@@ -751,7 +752,7 @@ TEST_F(Loesen, VergleichenWieEinzelneLaeufe)
 
     const Lauf text = vergleiche(argumente);
     EXPECT_TRUE(text.aus.contains(QStringLiteral("Ziel der Zufallssuchen: 26 Tabelpoints, je 2 Läufe mit den Seeds 3 bis 4\n"
-                                                 "Zeitlimit je Lauf: 20 s\n\nSuche ")))
+                                                 "Zeitlimit je Lauf: 3.600 s\n\nSuche ")))
         << text.aus.toStdString();
     for (const TSuchart& art : Sucharten)
         EXPECT_TRUE(text.aus.contains(QLatin1Char('\n') + QString::fromUtf8(art.Name) + QLatin1Char(' '))) << art.Name;

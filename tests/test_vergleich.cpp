@@ -25,7 +25,9 @@ TVergleichsauftrag auftrag(int32_t wiederholungen = 2, uint64_t seed = 17)
     a.Ziel = 26;
     a.Wiederholungen = wiederholungen;
     a.Seed = seed;
-    a.Zeitlimit = 5000000;
+    // No time limit: every run ends by itself, so its count does not depend
+    // on how fast or busy the machine is.
+    a.Zeitlimit = 0;
     return a;
 }
 

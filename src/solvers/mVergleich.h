@@ -55,7 +55,7 @@ struct TVergleichsauftrag {
     int32_t Ziel = 36;              // of the random searches
     int32_t Wiederholungen = 5;     // runs of each random search
     uint64_t Seed = 0;              // run i of a random search draws with the seed Seed + i - 1
-    int64_t Zeitlimit = 10000000;   // microseconds a run may take
+    int64_t Zeitlimit = 10000000;   // microseconds a run may take; 0: no limit
 };
 
 struct TVergleichslauf {

@@ -8,10 +8,8 @@ TWettlaeufer::TWettlaeufer(const TSuchart& art) : Suche(art.Suche)
     Maschine.Optionen = {false, art.Drehstrategie, true, 10};
     Maschine.Fortschritt = [this](const TSuchmaschine::TFortschritt& f) { Beste = f.Beste; };
     Maschine.Zeigen = [this](uint32_t geaendert) {
-        ++Schritte;
-        ablegen(geaendert, TAusgang::Laeuft);
-        // Paused: the step stays on the field until the race goes on or stops.
-        while (Pause && !Maschine.stoppAngefordert()) {
+        // Paused: the step waits unshown until the race goes on or stops.
+        while (!schrittAblegen(geaendert) && !Maschine.stoppAngefordert()) {
             QEventLoop schleife;
             Pausenschleife = &schleife;
             schleife.exec();
@@ -43,9 +41,16 @@ void TWettlaeufer::setTempo(int32_t tempo)
 
 void TWettlaeufer::setPause(bool an)
 {
-    Pause = an;
-    if (!an && Pausenschleife)
-        Pausenschleife->quit();
+    {
+        std::lock_guard sperre(Schutz);
+        Pause = an;
+    }
+    // The waiting loop belongs to the runner's thread: it is ended there.
+    if (!an)
+        QMetaObject::invokeMethod(this, [this] {
+            if (Pausenschleife)
+                Pausenschleife->quit();
+        }, Qt::QueuedConnection);
 }
 
 void TWettlaeufer::stoppen()
@@ -69,6 +74,25 @@ void TWettlaeufer::ablegen(uint32_t geaendert, TAusgang ende)
         std::lock_guard sperre(Schutz);
         Letzter = {Feld.stand(), geaendert, Schritte, Beste, ende};
     }
+    melden();
+}
+
+bool TWettlaeufer::schrittAblegen(uint32_t geaendert)
+{
+    {
+        // The pause is read under the lock that publishes: a step is either
+        // out before the request returns or held.
+        std::lock_guard sperre(Schutz);
+        if (Pause)
+            return false;
+        Letzter = {Feld.stand(), geaendert, ++Schritte, Beste, TAusgang::Laeuft};
+    }
+    melden();
+    return true;
+}
+
+void TWettlaeufer::melden()
+{
     if (!Wartend.exchange(true))
         emit neuerStand();
 }

@@ -35,12 +35,14 @@ public:
     // with seed; returns when it ends or is stopped.
     void laufen(const TKartensatz& satz, const TLoesung& start, int32_t ziel, uint64_t seed, int32_t tempo);
     void setTempo(int32_t tempo);
-    void setPause(bool an);
     // Ends the run before its next step; the runner stays stopped until the next run.
     void stoppen();
 
     // --- any thread
     TStand stand() const;
+    // A pause holds the run before its next step is shown: once the call
+    // returns, no further step appears until the race goes on or stops.
+    void setPause(bool an);
 
 signals:
     // A new state waits to be fetched; until it is, no further signal comes.
@@ -48,6 +50,9 @@ signals:
 
 private:
     void ablegen(uint32_t geaendert, TAusgang ende);
+    // Publishes the step just made unless a pause holds it back; false: held.
+    bool schrittAblegen(uint32_t geaendert);
+    void melden();
 
     const int32_t Suche;
     TFeldmodell Feld;
@@ -55,10 +60,10 @@ private:
     TZufall Generator;
     int32_t Beste = -1;
     int64_t Schritte = 0;
-    bool Pause = false;
     QPointer<QEventLoop> Pausenschleife;  // while the runner pauses
 
     mutable std::mutex Schutz;
-    TStand Letzter;  // guarded by Schutz
+    TStand Letzter;      // guarded by Schutz
+    bool Pause = false;  // guarded by Schutz: read where a step is published
     mutable std::atomic<bool> Wartend = false;  // a signal went out and its state is not fetched yet
 };

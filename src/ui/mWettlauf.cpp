@@ -87,7 +87,13 @@ TWettlauf::TWettlauf(std::function<TStart()> start, int32_t tempo, QWidget* pare
     connect(btStopp, &QPushButton::clicked, this, &TWettlauf::stoppen);
     connect(btPause, &QPushButton::toggled, this, [this](bool an) {
         btPause->setText(an ? tr("Weiter") : tr("Pause"));
-        anAlle([an](TWettlaeufer& l) { l.setPause(an); });
+        // Straight from this thread, so that no lane shows a step after the
+        // click; each lane shows at once the last step it made.
+        for (TBahn& b : Bahnen) {
+            b.Laeufer->setPause(an);
+            if (an && b.Laeuft)
+                zeigen(b);
+        }
     });
     connect(cbTempo, &QComboBox::currentIndexChanged, this, [this] {
         const int32_t tempo = cbTempo->currentData().toInt();
