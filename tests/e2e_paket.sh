@@ -32,7 +32,8 @@ for datei in usr/bin/oplin usr/share/applications/oplin.desktop \
     usr/share/oplin/LogIn.bmp usr/share/oplin/LogOut.bmp usr/share/oplin/LogIn@2x.bmp usr/share/oplin/LogOut@3x.bmp \
     usr/share/oplin/karten/standard.json usr/share/oplin/karten/zweiter.json usr/share/oplin/karten/unloesbar.json \
     usr/share/man/man1/oplin.1.gz usr/share/man/de/man1/oplin.1.gz usr/share/metainfo/oplin.metainfo.xml \
-    usr/share/doc/oplin/README.md usr/share/doc/oplin/copyright usr/share/doc/oplin/changelog.gz; do
+    usr/share/doc/oplin/README.md usr/share/doc/oplin/copyright usr/share/doc/oplin/changelog.gz \
+    usr/share/bash-completion/completions/oplin usr/share/zsh/vendor-completions/_oplin; do
     grep -qx "\./$datei" "$arbeit/inhalt" || fehler "not in the package: $datei"
 done
 abhaengig=$(dpkg-deb -f "$paket" Depends)
