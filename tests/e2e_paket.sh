@@ -20,7 +20,7 @@ werkzeuge_pruefen dpkg-deb dpkg-shlibdeps lintian appstreamcli groff desktop-fil
 # --- the package, made from what the build holds (nothing is compiled here)
 (cd "$build" && "$cpack" -G DEB -C Release -B "$arbeit/cpack") >"$arbeit/cpack.log" 2>&1 ||
     fehler "cpack failed: $(cat "$arbeit/cpack.log")"
-version=$("$build/oplin" --version | sed -n 's/^Oplin Puzzle //p')
+version=$("$build/oplin" --version | sed -n 's/^oplin //p')
 paket=$arbeit/cpack/oplin_${version}_amd64.deb
 [[ -f $paket ]] || fehler "no package $paket for the program's version \"$version\": $(ls "$arbeit/cpack")"
 [[ $(dpkg-deb -f "$paket" Version) == "$version" ]] || fehler "package version $(dpkg-deb -f "$paket" Version), program $version"
