@@ -417,10 +417,6 @@
         <translation>--loesen alle prints only the number of solutions.</translation>
     </message>
     <message>
-        <source>Keine Fortschrittszeile auf der Standardfehlerausgabe.</source>
-        <translation>No progress line on standard error.</translation>
-    </message>
-    <message>
         <source>Gibt das Ergebnis von --loesen, --tipp oder --vergleichen als ein JSON-Objekt aus.</source>
         <translation>Prints the result of --loesen, --tipp or --vergleichen as one JSON object.</translation>
     </message>
@@ -706,6 +702,18 @@
         <source>„%1“: %2</source>
         <translation>&quot;%1&quot;: %2</translation>
     </message>
+    <message>
+        <source>Keine Fortschrittszeile von --loesen und --vergleichen und keine Zeile von --erzeugen auf der Standardfehlerausgabe.</source>
+        <translation>No progress line of --loesen and --vergleichen and no line of --erzeugen on standard error.</translation>
+    </message>
+    <message>
+        <source>Aufrufe:</source>
+        <translation>Calls:</translation>
+    </message>
+    <message>
+        <source>Jeder Aufruf nimmt auch %1.</source>
+        <translation>Every call also takes %1.</translation>
+    </message>
 </context>
 <context>
     <name>KopfUndFuss</name>
@@ -870,10 +878,33 @@
     </message>
 </context>
 <context>
+    <name>Speichern</name>
+    <message>
+        <source>Standardausgabe</source>
+        <translation>standard output</translation>
+    </message>
+</context>
+<context>
     <name>Start</name>
     <message>
-        <source>Das Fenster braucht eine grafische Sitzung (X11 oder Wayland), und es ist keine erreichbar. Ohne Fenster sucht „oplin --loesen NAME“ eine Lösung, z. B. „oplin --loesen alle“; „oplin --tipp“ nennt einen Zug.</source>
-        <translation>The window needs a graphical session (X11 or Wayland), and none can be reached. Without a window &quot;oplin --loesen NAME&quot; looks for a solution, e.g. &quot;oplin --loesen alle&quot;; &quot;oplin --tipp&quot; names a move.</translation>
+        <source>xcb ohne Anzeige (DISPLAY ist leer)</source>
+        <translation>xcb without a display (DISPLAY is empty)</translation>
+    </message>
+    <message>
+        <source>xcb mit der Anzeige „%1“</source>
+        <translation>xcb with the display &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>%1 mit dem Socket „%2“</source>
+        <translation>%1 with the socket &quot;%2&quot;</translation>
+    </message>
+    <message>
+        <source>die Plattform „%1“</source>
+        <translation>the platform &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>Das Fenster braucht eine grafische Sitzung (X11 oder Wayland), und es ist keine erreichbar (versucht: %1). Ohne Fenster sucht „oplin --loesen NAME“ eine Lösung, z. B. „oplin --loesen alle“; „oplin --tipp“ nennt einen Zug.</source>
+        <translation>The window needs a graphical session (X11 or Wayland), and none can be reached (tried: %1). Without a window &quot;oplin --loesen NAME&quot; looks for a solution, e.g. &quot;oplin --loesen alle&quot;; &quot;oplin --tipp&quot; names a move.</translation>
     </message>
 </context>
 <context>
@@ -1024,6 +1055,18 @@
     <message>
         <source>die Datei ließ sich nicht öffnen</source>
         <translation>the file could not be opened</translation>
+    </message>
+    <message>
+        <source>das ist keine gewöhnliche Datei</source>
+        <translation>that is not a regular file</translation>
+    </message>
+    <message>
+        <source>die Standardeingabe ist geschlossen</source>
+        <translation>standard input is closed</translation>
+    </message>
+    <message>
+        <source>die Standardausgabe ist geschlossen</source>
+        <translation>standard output is closed</translation>
     </message>
 </context>
 <context>

@@ -20,7 +20,7 @@ werkzeuge_pruefen dpkg-deb dpkg-shlibdeps lintian appstreamcli groff desktop-fil
 # --- the package, made from what the build holds (nothing is compiled here)
 (cd "$build" && "$cpack" -G DEB -C Release -B "$arbeit/cpack") >"$arbeit/cpack.log" 2>&1 ||
     fehler "cpack failed: $(cat "$arbeit/cpack.log")"
-version=$("$build/oplin" --version | sed -n 's/^Oplin Puzzle //p')
+version=$("$build/oplin" --version | sed -n 's/^oplin //p')
 paket=$arbeit/cpack/oplin_${version}_amd64.deb
 [[ -f $paket ]] || fehler "no package $paket for the program's version \"$version\": $(ls "$arbeit/cpack")"
 [[ $(dpkg-deb -f "$paket" Version) == "$version" ]] || fehler "package version $(dpkg-deb -f "$paket" Version), program $version"
@@ -32,7 +32,8 @@ for datei in usr/bin/oplin usr/share/applications/oplin.desktop \
     usr/share/oplin/LogIn.bmp usr/share/oplin/LogOut.bmp usr/share/oplin/LogIn@2x.bmp usr/share/oplin/LogOut@3x.bmp \
     usr/share/oplin/karten/standard.json usr/share/oplin/karten/zweiter.json usr/share/oplin/karten/unloesbar.json \
     usr/share/man/man1/oplin.1.gz usr/share/man/de/man1/oplin.1.gz usr/share/metainfo/oplin.metainfo.xml \
-    usr/share/doc/oplin/README.md usr/share/doc/oplin/copyright usr/share/doc/oplin/changelog.gz; do
+    usr/share/doc/oplin/README.md usr/share/doc/oplin/copyright usr/share/doc/oplin/changelog.gz \
+    usr/share/bash-completion/completions/oplin usr/share/zsh/vendor-completions/_oplin; do
     grep -qx "\./$datei" "$arbeit/inhalt" || fehler "not in the package: $datei"
 done
 abhaengig=$(dpkg-deb -f "$paket" Depends)

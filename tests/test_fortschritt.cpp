@@ -26,21 +26,32 @@ namespace {
 
 // The program with standard error on a pseudo terminal and standard output
 // on a pipe; a random search on the set without a solution never ends by itself.
+// term: the variable TERM of the program, unless empty. mitSigint: SIGINT
+// follows at once, even before the program runs; it waits, blocked, until
+// the program takes it (as a signal at a process's very start, at any speed).
 struct Terminal {
     pid_t pid = -1;
     int terminal = -1;
     int ausgabe = -1;
     std::string fehler, aus;
 
-    explicit Terminal(std::vector<std::string> argumente, unsigned short spalten = 80)
+    explicit Terminal(std::vector<std::string> argumente, unsigned short spalten = 80, const char* term = "",
+                      bool mitSigint = false)
     {
         int seite = -1, rohr[2];
         winsize groesse{24, spalten, 0, 0};
         if (openpty(&terminal, &seite, nullptr, nullptr, &groesse) != 0 || pipe(rohr) != 0)
             return;
         argumente.insert(argumente.begin(), OPLIN_PROGRAMM);
+        sigset_t sigint, vorher;
+        sigemptyset(&sigint);
+        sigaddset(&sigint, SIGINT);
+        if (mitSigint)
+            pthread_sigmask(SIG_BLOCK, &sigint, &vorher);  // the child inherits the mask
         pid = fork();
         if (pid == 0) {
+            if (*term)
+                setenv("TERM", term, 1);
             dup2(seite, STDERR_FILENO);
             dup2(rohr[1], STDOUT_FILENO);
             std::vector<char*> argv;
@@ -49,6 +60,10 @@ struct Terminal {
             argv.push_back(nullptr);
             execv(argv[0], argv.data());
             _exit(127);
+        }
+        if (mitSigint) {
+            kill(pid, SIGINT);
+            pthread_sigmask(SIG_SETMASK, &vorher, nullptr);
         }
         close(seite);
         close(rohr[1]);
@@ -166,6 +181,18 @@ TEST(Fortschritt, NieBreiterAlsDasTerminal)
     EXPECT_GE(zeilen, 2u);
 }
 
+// TERM=dumb: the line is still rewritten in place, with a carriage return
+// and blanks, but without an escape sequence.
+TEST(Fortschritt, DummesTerminalOhneSteuerzeichen)
+{
+    Terminal t(endlos(false), 80, "dumb");
+    ASSERT_GT(t.pid, 0);
+    EXPECT_TRUE(t.zeigt("\rrandomsolve: ", std::chrono::seconds(30), 3)) << t.fehler;
+    EXPECT_EQ(t.unterbrechen(), 130);
+    EXPECT_EQ(t.fehler.find('\x1b'), std::string::npos) << t.fehler;
+    EXPECT_NE(t.aus.find("Suche: randomsolve – abgebrochen"), std::string::npos) << t.aus;
+}
+
 std::vector<std::string> mitJson(std::vector<std::string> a)
 {
     a.push_back("--json");
@@ -204,6 +231,21 @@ TEST(Signale, ZweimalGleichIstEinAuftrag)
         ASSERT_TRUE(t.zeigt(" Schritte, ", std::chrono::seconds(30))) << t.fehler;
         kill(t.pid, SIGINT);
         kill(t.pid, zweites);
+        EXPECT_EQ(t.ende(), 130);
+        const QJsonObject o = ergebnis(t.aus);
+        EXPECT_EQ(o.value(QStringLiteral("abbruch")).toString(), QStringLiteral("SIGINT"));
+        EXPECT_EQ(o.value(QStringLiteral("feld")).toArray().size(), 9);
+    }
+}
+
+// A signal at the very start, before the program has done anything, is the
+// same request as one during the search: the field is printed, exit 130.
+TEST(Signale, SigintGleichNachDemStart)
+{
+    for (int mal = 0; mal < 5; ++mal) {
+        SCOPED_TRACE(mal);
+        Terminal t(mitJson(endlos(false)), 80, "", true);
+        ASSERT_GT(t.pid, 0);
         EXPECT_EQ(t.ende(), 130);
         const QJsonObject o = ergebnis(t.aus);
         EXPECT_EQ(o.value(QStringLiteral("abbruch")).toString(), QStringLiteral("SIGINT"));

@@ -24,6 +24,11 @@
 
 #include <set>
 
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 namespace {
 
 using Art = TAufruf::TArt;
@@ -91,7 +96,7 @@ TEST(Kommandozeile, OptionenUndIhreFehler)
         {{"--erzeugen", "--karten", "a.json"}, Art::Fehler, "„--karten“ gilt nur für das Fenster, --loesen, --tipp, --vergleichen und --pdf, nicht für --erzeugen."},
         {{"--erzeugen", "--json"}, Art::Fehler, "„--json“ gilt nur für --loesen, --tipp und --vergleichen, nicht für --erzeugen."},
         {{"--seed", "3"}, Art::Fehler, "„--seed“ gilt nur für --loesen randomswitchsolve, --loesen randomsolve, --erzeugen und --vergleichen, nicht für das Fenster."},
-        {{"--leise"}, Art::Fehler, "„--leise“ gilt nur für --loesen und --vergleichen, nicht für das Fenster."},
+        {{"--leise"}, Art::Fehler, "„--leise“ gilt nur für --loesen, --erzeugen und --vergleichen, nicht für das Fenster."},
         {{"--zuschauen", "5", "--loesen", "alle"}, Art::Fehler, "„--zuschauen“ gilt nur für das Fenster, nicht für --loesen alle."},
         {{"--loesen", "alle", "-platform", "offscreen"}, Art::Fehler, "„-platform“ gilt nur für das Fenster, nicht für --loesen alle."},
         // values
@@ -702,6 +707,11 @@ TEST_F(Loesen, ErzeugenMitSeedUndAusgabe)
     EXPECT_EQ(fehlt.code, 2);
     EXPECT_TRUE(fehlt.fehler.contains(QStringLiteral("(die Datei oder der Ordner existiert nicht)"))) << fehlt.fehler.toStdString();
     EXPECT_TRUE(fehlt.fehler.endsWith(hilfezeile() + QLatin1Char('\n')));
+    // --leise: the same set, nothing on standard error.
+    const Lauf leise = erzeuge({"--erzeugen", "--seed", "11", "--leise"});
+    EXPECT_EQ(leise.code, 0);
+    EXPECT_EQ(leise.aus, erzeuge({"--erzeugen", "--seed", "11"}).aus);
+    EXPECT_TRUE(leise.fehler.isEmpty()) << leise.fehler.toStdString();
 }
 
 Lauf vergleiche(QStringList argumente)
@@ -789,7 +799,7 @@ TEST(Programm, VersionHilfeFehlerUndLoesen)
 {
     const Lauf version = starte({"--version"});
     EXPECT_EQ(version.code, 0);
-    EXPECT_EQ(version.aus, QStringLiteral("Oplin Puzzle 0.1.0.1\n"));
+    EXPECT_EQ(version.aus, QStringLiteral("oplin 1.0.0\n"));
 
     const Lauf hilfe = starte({"--help"});
     EXPECT_EQ(hilfe.code, 0);
@@ -820,7 +830,7 @@ TEST(Programm, OhneBildschirm)
     } faelle[] = {
         {{"--help-all"}, {}, 0, "Aufruf: oplin [Optionen]\n", ""},
         {{"--help-all"}, {"QT_QPA_PLATFORM=offscreen"}, 0, "Aufruf: oplin [Optionen]\n", ""},
-        {{"--version"}, {"QT_QPA_PLATFORM=xcb"}, 0, "Oplin Puzzle 0.1.0.1\n", ""},
+        {{"--version"}, {"QT_QPA_PLATFORM=xcb"}, 0, "oplin 1.0.0\n", ""},
         {{"--help"}, {"QT_QPA_PLATFORM=wayland"}, 0, "Aufruf: oplin [Optionen]\n", ""},
         {{"--loesen", "alle", "--nur-zaehlen"}, {"QT_QPA_PLATFORM=xcb"}, 0, "Lösungen: 8", ""},
         {{"--tipp"}, {"QT_QPA_PLATFORM=xcb"}, 0, "Karte 3 auf Platz 0, Lage 3\n", ""},
@@ -960,7 +970,7 @@ TEST(Sprache, KommandozeileAufEnglisch)
     } faelle[] = {
         {{"--help"}, 0, "Usage: oplin [options]\n"},
         {{"--help-all"}, 0, "\nQt's options for the window:\n"},
-        {{"--version"}, 0, "Oplin Puzzle 0.1.0.1\n"},
+        {{"--version"}, 0, "oplin 1.0.0\n"},
         {{"--ziel", "99", "--loesen", "randomsolve"}, 2, "\"--ziel\" must be a whole number from 12 to 36, not \"99\".\n"},
         {{"--ziel", "30"}, 2, "counts only for --loesen randomswitchsolve, --loesen randomsolve and --vergleichen, not for the window"},
         {{"--loesen", "randomsolve", "--feld", "1/1"}, 2, "--feld needs nine card/orientation pairs"},
@@ -1067,3 +1077,253 @@ TEST(Sprache, EnglischeHilfeUndZahlen)
     // The files keep their German words whatever the language.
     EXPECT_TRUE(vergleichCsv({lauf}).contains(QStringLiteral(",gelöst,")));
 }
+
+namespace {
+
+// Where no platform plugin can start, Qt would print its own English text
+// and abort with a core dump: every such start ends with 2 and the
+// program's message in the language chosen, naming what was tried.
+TEST(Programm, JederStartEndetMitEinemWort)
+{
+    QTemporaryDir laufzeit;  // no Wayland socket in it
+    const struct {
+        QStringList argumente;
+        QStringList umgebung;
+        const char* versucht;  // in German
+        const char* name;      // what English names too
+    } faelle[] = {
+        {{}, {"DISPLAY=127.0.0.1:57"}, "xcb mit der Anzeige „127.0.0.1:57“", "127.0.0.1:57"},
+        {{}, {"DISPLAY=localhost:10.0"}, "xcb mit der Anzeige „localhost:10.0“", "localhost:10.0"},  // a dead ssh -X
+        {{}, {"WAYLAND_DISPLAY=wayland-9", "XDG_RUNTIME_DIR=" + laufzeit.path()}, "wayland mit dem Socket „wayland-9“", "wayland-9"},
+        {{}, {"QT_QPA_PLATFORM=bogus"}, "die Plattform „bogus“", "bogus"},
+        {{"-platform", "bogus"}, {}, "die Plattform „bogus“", "bogus"},
+        {{}, {"QT_QPA_PLATFORM=eglfs"}, "die Plattform „eglfs“", "eglfs"},
+    };
+    for (const auto& f : faelle)
+        for (const bool englisch : {false, true}) {
+            const QStringList argumente = f.argumente + (englisch ? QStringList{"--sprache", "en"} : QStringList{});
+            SCOPED_TRACE((argumente + f.umgebung).join(QLatin1Char(' ')).toStdString());
+            const Lauf l = starte(argumente, {}, f.umgebung);  // a crash fails there
+            EXPECT_EQ(l.code, 2);
+            EXPECT_TRUE(l.aus.isEmpty());
+            if (englisch) {
+                EXPECT_TRUE(l.fehler.startsWith(QStringLiteral("The window needs a graphical session"))) << l.fehler.toStdString();
+                EXPECT_TRUE(l.fehler.contains(QString::fromUtf8(f.name))) << l.fehler.toStdString();
+                EXPECT_EQ(deutschesWort(l.fehler), QString()) << l.fehler.toStdString();
+            } else {
+                EXPECT_TRUE(l.fehler.startsWith(QStringLiteral("Das Fenster braucht eine grafische Sitzung"))) << l.fehler.toStdString();
+                EXPECT_TRUE(l.fehler.contains(QStringLiteral("(versucht: "))) << l.fehler.toStdString();
+                EXPECT_TRUE(l.fehler.contains(QString::fromUtf8(f.versucht))) << l.fehler.toStdString();
+                EXPECT_TRUE(l.fehler.endsWith(hilfezeile() + QLatin1Char('\n')));
+            }
+        }
+}
+
+// A closed standard output or input is named as such, with exit 2; nothing
+// the program opens takes its place.
+TEST(Programm, GeschlosseneStandardkanaele)
+{
+    const QString ausgabe = QStringLiteral("Die Ausgabe ließ sich nicht schreiben (die Standardausgabe ist geschlossen).\n");
+    const struct {
+        QStringList argumente;
+        int kanal;
+        QString fehler;
+    } faelle[] = {
+        {{"--loesen", "alle"}, STDOUT_FILENO, ausgabe},
+        {{"--help"}, STDOUT_FILENO, ausgabe},
+        {{"--tipp", "--json"}, STDOUT_FILENO, ausgabe},
+        {{"--erzeugen", "--seed", "1", "--ausgabe", "-"}, STDOUT_FILENO,
+         QStringLiteral("Kartendatei „Standardausgabe“ kann nicht geschrieben werden (die Standardausgabe ist geschlossen).")},
+        {{"--loesen", "bruteforce", "--karten", "-"}, STDIN_FILENO,
+         QStringLiteral("Kartendatei „Standardeingabe“: kann nicht gelesen werden (die Standardeingabe ist geschlossen).\n")},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.argumente.join(QLatin1Char(' ')).toStdString());
+        QProcess p;
+        const int kanal = f.kanal;
+        p.setChildProcessModifier([kanal] { close(kanal); });
+        p.start(QStringLiteral(OPLIN_PROGRAMM), f.argumente);
+        ASSERT_TRUE(p.waitForFinished(120000));
+        EXPECT_EQ(p.exitStatus(), QProcess::NormalExit);
+        EXPECT_EQ(p.exitCode(), 2);
+        const QString fehler = QString::fromUtf8(p.readAllStandardError());
+        EXPECT_TRUE(fehler.contains(f.fehler)) << fehler.toStdString();
+    }
+}
+
+// What a save may replace, from the command line: "-" and /dev/stdout are
+// standard output, a named pipe gets the set as its reader reads, a folder
+// is refused, /dev/full says why; none of them becomes a file.
+TEST(Programm, SpeichernErsetztNurDateien)
+{
+    const auto art = [](const QString& pfad) -> mode_t {
+        struct stat info {};
+        return lstat(QFile::encodeName(pfad).constData(), &info) == 0 ? info.st_mode & S_IFMT : 0;
+    };
+    for (const char* ziel : {"-", "/dev/stdout"}) {
+        SCOPED_TRACE(ziel);
+        const Lauf pdf = starte({"--pdf", ziel});
+        EXPECT_EQ(pdf.code, 0) << pdf.fehler.toStdString();
+        EXPECT_TRUE(pdf.aus.startsWith(QStringLiteral("%PDF-")));
+        EXPECT_EQ(pdf.fehler, QStringLiteral("PDF gespeichert in „%1“.\n")
+                                  .arg(*ziel == '-' ? QStringLiteral("Standardausgabe") : QString::fromLatin1(ziel)));
+    }
+    const Lauf satz = starte({"--erzeugen", "--seed", "1", "--leise"});
+    const Lauf strich = starte({"--erzeugen", "--seed", "1", "--leise", "--ausgabe", "-"});
+    EXPECT_EQ(strich.code, 0);
+    EXPECT_EQ(strich.aus, satz.aus);
+
+    QTemporaryDir ordner;
+    const QString rohr = ordner.filePath(QStringLiteral("rohr"));
+    ASSERT_EQ(mkfifo(QFile::encodeName(rohr).constData(), 0600), 0);
+    const int leser = open(QFile::encodeName(rohr).constData(), O_RDONLY | O_NONBLOCK);  // there before the writer
+    ASSERT_GE(leser, 0);
+    const Lauf insRohr = starte({"--erzeugen", "--seed", "1", "--leise", "--ausgabe", rohr});
+    EXPECT_EQ(insRohr.code, 0) << insRohr.fehler.toStdString();
+    char puffer[4096];
+    const ssize_t gelesen = read(leser, puffer, sizeof puffer);
+    close(leser);
+    EXPECT_EQ(QString::fromUtf8(puffer, gelesen > 0 ? gelesen : 0), satz.aus);
+    EXPECT_EQ(art(rohr), static_cast<mode_t>(S_IFIFO));
+
+    const Lauf insOrdner = starte({"--erzeugen", "--seed", "1", "--ausgabe", ordner.path()});
+    EXPECT_EQ(insOrdner.code, 2);
+    EXPECT_TRUE(insOrdner.fehler.contains(QStringLiteral("(das ist ein Ordner)"))) << insOrdner.fehler.toStdString();
+    EXPECT_EQ(art(ordner.path()), static_cast<mode_t>(S_IFDIR));
+    if (art(QStringLiteral("/dev/full")) == S_IFCHR) {
+        const Lauf voll = starte({"--pdf", "/dev/full"});
+        EXPECT_EQ(voll.code, 2);
+        EXPECT_TRUE(voll.fehler.contains(QStringLiteral("(auf dem Datenträger ist kein Platz mehr)"))) << voll.fehler.toStdString();
+        EXPECT_FALSE(voll.aus.contains(QStringLiteral("gespeichert")));
+        EXPECT_EQ(art(QStringLiteral("/dev/full")), static_cast<mode_t>(S_IFCHR));
+    }
+}
+
+// File names are bytes: a name that is no UTF-8 is opened and created
+// exactly as given, and messages write its odd bytes readably as \xNN.
+TEST(Programm, NamenSindBytes)
+{
+    QTemporaryDir ordner;
+    const QByteArray ort = QFile::encodeName(ordner.path()) + '/';
+    QFile quelle(mitgeliefert("zweiter.json"));
+    ASSERT_TRUE(quelle.open(QIODevice::ReadOnly));
+    const QByteArray satz = quelle.readAll();
+    const int karten = open((ort + "k\xe4rten.json").constData(), O_WRONLY | O_CREAT | O_EXCL, 0644);
+    ASSERT_GE(karten, 0);
+    ASSERT_EQ(write(karten, satz.constData(), static_cast<size_t>(satz.size())), satz.size());
+    close(karten);
+    // Through the shell, which hands the program the bytes of printf; QProcess would pass UTF-8.
+    const auto shell = [&](const QString& befehl) {
+        QProcess p;
+        p.setWorkingDirectory(ordner.path());
+        p.start(QStringLiteral("/bin/sh"), {QStringLiteral("-c"), QStringLiteral("exec \"$0\" ") + befehl, QStringLiteral(OPLIN_PROGRAMM)});
+        EXPECT_TRUE(p.waitForFinished(120000));
+        return Lauf{p.exitCode(), QString::fromUtf8(p.readAllStandardOutput()), QString::fromUtf8(p.readAllStandardError())};
+    };
+    const Lauf gelesen = shell(QStringLiteral("--loesen bruteforce --karten \"$(printf 'k\\344rten.json')\""));
+    EXPECT_EQ(gelesen.code, 0) << gelesen.fehler.toStdString();
+    EXPECT_TRUE(gelesen.aus.startsWith(QStringLiteral("Karten: k\\xe4rten.json\n"))) << gelesen.aus.toStdString();
+    const Lauf fehlt = shell(QStringLiteral("--loesen bruteforce --karten \"$(printf 'f\\344hlt.json')\""));
+    EXPECT_EQ(fehlt.code, 2);
+    EXPECT_TRUE(fehlt.fehler.startsWith(QStringLiteral("Kartendatei „f\\xe4hlt.json“: kann nicht gelesen werden (die Datei oder der Ordner existiert nicht).")))
+        << fehlt.fehler.toStdString();
+
+    // Written twice: created, then replaced, always under its own name.
+    const Lauf erzeugt = starte({"--erzeugen", "--seed", "1", "--leise"});
+    for (int mal = 0; mal < 2; ++mal) {
+        const Lauf geschrieben = shell(QStringLiteral("--erzeugen --seed 1 --leise --ausgabe \"$(printf '\\344.json')\""));
+        EXPECT_EQ(geschrieben.code, 0) << geschrieben.fehler.toStdString();
+    }
+    std::set<QByteArray> namen;
+    DIR* d = opendir(ort.constData());
+    ASSERT_NE(d, nullptr);
+    while (const dirent* e = readdir(d))
+        namen.insert(QByteArray(e->d_name));
+    closedir(d);
+    EXPECT_EQ(namen, (std::set<QByteArray>{".", "..", "k\xe4rten.json", "\xe4.json"}));
+    const int lesen = open((ort + "\xe4.json").constData(), O_RDONLY);
+    ASSERT_GE(lesen, 0);
+    char puffer[4096];
+    const ssize_t n = read(lesen, puffer, sizeof puffer);
+    close(lesen);
+    EXPECT_EQ(QString::fromUtf8(puffer, n > 0 ? n : 0), erzeugt.aus);
+}
+
+// The manual pages, in the source tree.
+QString handbuch(const char* name)
+{
+    QFile f(QStringLiteral(OPLIN_ASSETS "/../paket/") + QLatin1String(name));
+    EXPECT_TRUE(f.open(QIODevice::ReadOnly)) << name;
+    return QString::fromUtf8(f.readAll());
+}
+
+// The options a text names, "\-\-karten" of a manual page as "--karten";
+// --sprache goes with every call and is left out.
+QString optionenIn(QString text)
+{
+    text.replace(QStringLiteral("\\-"), QStringLiteral("-"));
+    std::set<QString> namen;
+    static const QRegularExpression option(QStringLiteral("--[a-z][a-z-]*"));
+    for (const QRegularExpressionMatch& m : option.globalMatch(text))
+        namen.insert(m.captured());
+    namen.erase(QStringLiteral("--sprache"));
+    return QStringList(namen.begin(), namen.end()).join(QLatin1Char(' '));
+}
+
+// Each call with its options: in the help the lines of "Aufrufe:", made from
+// the table the command line checks the options with; in the manual pages
+// the calls of the synopsis.
+TEST(Handbuch, AufrufeWieInDerHilfe)
+{
+    const QString hilfe = hilfeText(false);
+    const qsizetype anfang = hilfe.indexOf(QStringLiteral("\nAufrufe:\n")), ende = hilfe.indexOf(QStringLiteral("\nOptionen:\n"));
+    ASSERT_GE(anfang, 0);
+    ASSERT_GT(ende, anfang);
+    QStringList ausDerHilfe;
+    for (const QString& aufruf : hilfe.mid(anfang, ende - anfang).split(QStringLiteral("\n  oplin")).mid(1))
+        ausDerHilfe << optionenIn(aufruf.section(QStringLiteral("\nJeder Aufruf"), 0, 0));
+    ausDerHilfe.sort();
+    EXPECT_EQ(ausDerHilfe.size(), 7);
+    for (const char* seite : {"oplin.1", "oplin.en.1"}) {
+        SCOPED_TRACE(seite);
+        const QString text = handbuch(seite);
+        const qsizetype von = text.indexOf(QStringLiteral("\n.SY oplin")), bis = text.indexOf(QStringLiteral("\n.SH "), von);
+        ASSERT_GE(von, 0);
+        QStringList ausDemHandbuch;
+        for (const QString& aufruf : text.mid(von, bis - von).split(QStringLiteral("\n.SY oplin")).mid(1))
+            ausDemHandbuch << optionenIn(aufruf);
+        ausDemHandbuch.sort();
+        EXPECT_EQ(ausDemHandbuch.join(QLatin1Char('\n')).toStdString(), ausDerHilfe.join(QLatin1Char('\n')).toStdString());
+    }
+}
+
+// Every option of Qt that --help-all lists is named in both manual pages.
+TEST(Handbuch, JedeQtOptionBeimNamen)
+{
+    const QString alles = hilfeText(true);
+    const QString qt = alles.mid(alles.indexOf(QStringLiteral("Optionen von Qt für das Fenster:")));
+    static const QRegularExpression option(QStringLiteral("\n  -([a-z]+)"));
+    int zahl = 0;
+    for (const char* seite : {"oplin.1", "oplin.en.1"}) {
+        const QString text = handbuch(seite);
+        for (const QRegularExpressionMatch& m : option.globalMatch(qt)) {
+            ++zahl;
+            EXPECT_TRUE(text.contains(QStringLiteral("\\-") + m.captured(1))) << seite << ": -" << m.captured(1).toStdString();
+        }
+    }
+    EXPECT_EQ(zahl, 2 * 14);
+}
+
+// One version: the program's, in the manual pages, AppStream and the changelog.
+TEST(Handbuch, EineVersionUeberall)
+{
+    const QString version = QLatin1String(Programmversion);
+    EXPECT_EQ(version, QStringLiteral("1.0.0"));
+    for (const char* seite : {"oplin.1", "oplin.en.1"})
+        EXPECT_TRUE(handbuch(seite).contains(QStringLiteral("\" \"oplin %1\" \"").arg(version))) << seite;
+    const QString appstream = handbuch("oplin.metainfo.xml");
+    EXPECT_TRUE(appstream.contains(QStringLiteral("<releases>\n    <release version=\"%1\" ").arg(version)));  // the newest first
+    EXPECT_TRUE(handbuch("changelog").startsWith(QStringLiteral("oplin (%1) ").arg(version)));
+}
+
+}  // namespace

@@ -2,7 +2,9 @@
 // standard input, writing it to a file.
 #include "mKartensatz.h"
 
+#include "mDateiname.h"
 #include "mGanzSchreiben.h"
+#include "mStandardkanaele.h"
 #include "mSystemfehler.h"
 
 #include <QCoreApplication>
@@ -12,6 +14,8 @@
 #include <QJsonObject>
 
 #include <cmath>
+#include <fcntl.h>
+#include <unistd.h>
 
 namespace {
 
@@ -98,16 +102,23 @@ const TKartensatz& TKartensatz::standard() { return Standard; }
 
 QString TKartensatz::anzeigename(const QString& datei)
 {
-    return datei == QLatin1String("-") ? TText::tr("Standardeingabe") : datei;
+    return datei == QLatin1String("-") ? TText::tr("Standardeingabe") : lesbar(datei);
 }
 
 std::optional<TKartensatz> TKartensatz::laden(const QString& datei, QString& fehler)
 {
     const QString kopf = TText::tr("Kartendatei „%1“: ").arg(anzeigename(datei));
     const bool eingabe = datei == QLatin1String("-");
-    QFile f(eingabe ? QString() : datei);
+    if (eingabe && standardkanalGeschlossen(STDIN_FILENO)) {
+        fehler = kopf + TText::tr("kann nicht gelesen werden (%1).").arg(geschlossenText(STDIN_FILENO));
+        return std::nullopt;
+    }
+    // Opened by the name's own bytes (mDateiname), which QFile would not keep.
+    QFile f;
     errno = 0;
-    const bool offen = eingabe ? f.open(0, QIODevice::ReadOnly) : f.open(QIODevice::ReadOnly);
+    const int nummer = eingabe ? STDIN_FILENO : ::open(dateinameBytes(datei).constData(), O_RDONLY | O_CLOEXEC);
+    const bool offen =
+        nummer >= 0 && f.open(nummer, QIODevice::ReadOnly, eingabe ? QFileDevice::DontCloseHandle : QFileDevice::AutoCloseHandle);
     if (!offen) {
         fehler = kopf + TText::tr("kann nicht gelesen werden (%1).").arg(dateifehlerText(f, errno));
         return std::nullopt;
@@ -198,6 +209,6 @@ bool TKartensatz::speichern(const QString& datei, QString& fehler) const
         return true;
     fehler = TText::tr("Kartendatei „%1“ kann nicht geschrieben werden (%2). "
                             "Eine vorhandene Datei bleibt, wie sie war.")
-                 .arg(datei, grund);
+                 .arg(zielname(datei), grund);
     return false;
 }

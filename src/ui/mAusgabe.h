@@ -21,5 +21,25 @@ protected:
 
 private:
     const int Datei;
+    const bool Geschlossen;  // closed when the program started (standardkanaeleSichern)
     int Fehler = 0;
+};
+
+class QTextStream;
+
+// The progress line on standard error, a terminal, rewritten in place: a
+// carriage return, the text cut to the terminal's width so that it never
+// wraps, and the rest of the old line erased, with the escape sequence
+// "ESC [K" or, where TERM says the terminal knows none ("dumb"), with blanks.
+class TFortschrittszeile {
+public:
+    explicit TFortschrittszeile(QTextStream& fehler);
+    void zeigen(const QString& text);
+    // Leaves the line empty, the cursor at its start.
+    void loeschen();
+
+private:
+    QTextStream& Fehler;
+    const bool Steuerzeichen;
+    qsizetype Laenge = 0;  // of the line shown, for the blanks
 };

@@ -229,6 +229,6 @@ bool pdfSchreiben(const QString& datei, const TKartensatz& satz, const QString& 
         grund);
     if (!geschrieben)
         fehler = Drucken::tr("PDF-Datei „%1“ kann nicht geschrieben werden (%2). Eine vorhandene Datei bleibt, wie sie war.")
-                     .arg(datei, grund);
+                     .arg(zielname(datei), grund);
     return geschrieben;
 }

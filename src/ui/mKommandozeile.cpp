@@ -11,6 +11,8 @@
 #include <cmath>
 #include <iterator>
 
+const char* const Programmversion = OPLIN_VERSION;
+
 namespace {
 
 // The texts of this file, in the context Kommandozeile of the translations.
@@ -105,8 +107,9 @@ const TOption Optionen[AnzahlOptionen] = {
      QT_TRANSLATE_NOOP("Kommandozeile", "--loesen alle führt jede Lösung auf, nicht nur die ersten 1000.")},
     {"nur-zaehlen", 0, nullptr, suche(4),
      QT_TRANSLATE_NOOP("Kommandozeile", "--loesen alle gibt nur die Zahl der Lösungen aus.")},
-    {"leise", 0, nullptr, Loesen | Vergleichen,
-     QT_TRANSLATE_NOOP("Kommandozeile", "Keine Fortschrittszeile auf der Standardfehlerausgabe.")},
+    {"leise", 0, nullptr, Loesen | Vergleichen | Erzeugen,
+     QT_TRANSLATE_NOOP("Kommandozeile", "Keine Fortschrittszeile von --loesen und --vergleichen und keine Zeile von "
+                                        "--erzeugen auf der Standardfehlerausgabe.")},
     {"json", 0, nullptr, Loesen | Tipp | Vergleichen,
      QT_TRANSLATE_NOOP("Kommandozeile", "Gibt das Ergebnis von --loesen, --tipp oder --vergleichen als ein "
                                         "JSON-Objekt aus.")},
@@ -534,6 +537,26 @@ QString hilfeText(bool mitQt)
                                 "--vergleichen und --pdf öffnet sich das Fenster; dafür braucht es eine grafische "
                                 "Sitzung."),
                       0, 0);
+    // Each call with the options that count for it, from the table as the
+    // check of every option reads it.
+    text += QLatin1Char('\n') + TText::tr("Aufrufe:") + QLatin1Char('\n');
+    const QChar fest(0xA0);  // keeps an option and its value on one line
+    const auto mitWert = [&](const TOption& o) {
+        return QStringLiteral("--") + QLatin1String(o.Name) + wert(o.Wert).replace(QLatin1Char(' '), fest);
+    };
+    const std::pair<TIndex, uint32_t> Aufrufe[] = {{AnzahlOptionen, Fenster}, {LoesenOption, Loesen}, {TippOption, Tipp},
+                                                   {ErzeugenOption, Erzeugen}, {VergleichenOption, Vergleichen}, {PdfOption, Pdf}};
+    for (const auto& [art, bereich] : Aufrufe) {
+        QString aufruf = QStringLiteral("oplin");
+        if (art != AnzahlOptionen)
+            aufruf += QLatin1Char(' ') + mitWert(Optionen[art]);
+        for (int32_t k = 0; k < AnzahlOptionen; ++k)
+            if (*Optionen[k].Name && k != art && k != SpracheOption && (Optionen[k].Bereich & bereich))
+                aufruf += QStringLiteral(" [") + mitWert(Optionen[k]) + QLatin1Char(']');
+        text += QStringLiteral("  ") + umbrechen(aufruf, 8, 2);
+    }
+    text += QStringLiteral("  oplin --help | --help-all | --version\n")
+            + umbrechen(TText::tr("Jeder Aufruf nimmt auch %1.").arg(mitWert(Optionen[SpracheOption])), 0, 0);
     text += QLatin1Char('\n') + TText::tr("Optionen:") + QLatin1Char('\n');
     for (qsizetype i = 0; i < zeilen.size(); ++i) {
         if (!ueberschriften[i].isEmpty())

@@ -15,8 +15,9 @@
 #include <cstdint>
 #include <optional>
 
-// The program's version, as --version and the about window show it.
-inline constexpr const char* Programmversion = "0.1.0.1";
+// The program's version (the project's in CMakeLists.txt), as --version
+// shows it: "oplin 1.0.0".
+extern const char* const Programmversion;
 
 // The names a script gives the searches, by their index in the algorithm list.
 inline constexpr const char* Kurznamen[5] = {"bruteforce", "backtracking", "randomswitchsolve", "randomsolve", "alle"};
@@ -41,7 +42,7 @@ struct TAufruf {
     bool Csv = false;              // --vergleichen: one line of comma-separated values a run
     QString Pdf;                   // --pdf: the file written
     double KartenCm = 6.0;         // --pdf: the edge of a card
-    bool Leise = false;   // no progress line on standard error
+    bool Leise = false;   // no progress line, no line of --erzeugen on standard error
     bool Json = false;    // the result as one JSON object
     int32_t Zuschauen = 0;  // the window opens watching at so many steps a second; 0: not watching
     bool OhneEinstellungen = false;  // the window reads and writes no settings

@@ -1,9 +1,11 @@
 // The runs without a window and their results as text and JSON.
 #include "mOhneFenster.h"
 
+#include "mAusgabe.h"
 #include "mDrucken.h"
 #include "mFeldmodell.h"
 #include "mFormat.h"
+#include "mGanzSchreiben.h"
 #include "mKopfUndFuss.h"
 #include "mSchwierigkeit.h"
 #include "mSignale.h"
@@ -19,7 +21,6 @@
 #include <QJsonObject>
 
 #include <csignal>
-#include <sys/ioctl.h>
 #include <unistd.h>
 
 namespace {
@@ -87,13 +88,6 @@ std::optional<TQuelle> kartenLesen(const TAufruf& aufruf, QTextStream& fehler)
     return q;
 }
 
-// The columns of the terminal on standard error; 80 when it says none.
-int32_t terminalbreite()
-{
-    winsize w{};
-    return ioctl(STDERR_FILENO, TIOCGWINSZ, &w) == 0 && w.ws_col > 0 ? w.ws_col : 80;
-}
-
 const char* const Zaehlnamen[5] = {"aufstellungen", "orientierungen", "schritte", "schritte", "knoten"};
 
 QString grossAnfang(QString text)
@@ -128,7 +122,7 @@ TEnde endeVon(const TSuchmaschine::TLauf& lauf, const TAufruf& aufruf)
 {
     if (!lauf.Angehalten)
         return {};
-    if (TSignalwache::empfangen() == SIGTERM)
+    if (empfangenesSignal() == SIGTERM)
         return {QStringLiteral("SIGTERM"), QStringLiteral("SIGTERM"), 128 + SIGTERM};
     if (lauf.Grenze == TSuchmaschine::TGrenze::Zeit)
         return {QStringLiteral("zeitlimit"),
@@ -183,18 +177,16 @@ int loesen(const TAufruf& aufruf, QTextStream& aus, QTextStream& fehler, bool fo
         zufall.setSeed(*seed);
     }
     maschine.Generator = &zufall;
+    TFortschrittszeile zeile(fehler);
     if (fortschritt) {
         fehler << TText::tr("Starte Algorithmus...") << '\n' << Qt::flush;
-        maschine.Fortschritt = [&fehler](const TSuchmaschine::TFortschritt& f) {
-            // Rewritten in place, so it must never wrap.
-            fehler << '\r' << fortschrittText(f).left(terminalbreite() - 1) << "\x1b[K" << Qt::flush;
-        };
+        maschine.Fortschritt = [&zeile](const TSuchmaschine::TFortschritt& f) { zeile.zeigen(fortschrittText(f)); };
     }
     const int32_t ziel = zufaellig ? aufruf.Ziel : 36;
     const int64_t beginn = Uhr::mikro();
     const TSuchmaschine::TLauf lauf = maschine.laufen(suche, ziel);
     if (fortschritt)
-        fehler << "\r\x1b[K" << Qt::flush;
+        zeile.loeschen();
     feld.exakteSumme();  // every count exact, as after a run in the window
     const int32_t summe = feld.tablepoints();
     const TEnde abbruch = endeVon(lauf, aufruf);
@@ -385,11 +377,12 @@ int raetselErzeugen(const TAufruf& aufruf, QTextStream& aus, QTextStream& fehler
     } else {
         aus << e.Satz.json() << Qt::flush;
     }
-    fehler << TText::tr("Neues Rätsel erzeugt (%1, Seed %2): Schwierigkeit %3 von 10.")
-                  .arg(stufenname(aufruf.Stufe))
-                  .arg(seed)
-                  .arg(e.Schwierigkeit.Grad)
-           << Qt::endl;
+    if (!aufruf.Leise)
+        fehler << TText::tr("Neues Rätsel erzeugt (%1, Seed %2): Schwierigkeit %3 von 10.")
+                      .arg(stufenname(aufruf.Stufe))
+                      .arg(seed)
+                      .arg(e.Schwierigkeit.Grad)
+               << Qt::endl;
     return 0;
 }
 
@@ -415,17 +408,17 @@ int vergleichen(const TAufruf& aufruf, QTextStream& aus, QTextStream& fehler, bo
     QEventLoop schleife;
     QObject::connect(&vergleich, &TVergleich::fertig, &schleife, &QEventLoop::quit);
     int fertig = 0;
+    TFortschrittszeile zeile(fehler);
     if (fortschritt)
         QObject::connect(&vergleich, &TVergleich::laufFertig, [&] {
-            fehler << '\r' << TText::tr("%1 von %2 Läufen beendet").arg(++fertig).arg(vergleich.laeufe().size()) << "\x1b[K"
-                   << Qt::flush;
+            zeile.zeigen(TText::tr("%1 von %2 Läufen beendet").arg(++fertig).arg(vergleich.laeufe().size()));
         });
     vergleich.starten(auftrag);
     schleife.exec();
     if (fortschritt)
-        fehler << "\r\x1b[K" << Qt::flush;
+        zeile.loeschen();
 
-    const int signal = TSignalwache::empfangen();
+    const int signal = empfangenesSignal();
     const QString abbruch = signal == SIGTERM ? QStringLiteral("SIGTERM") : signal ? QStringLiteral("SIGINT") : QString();
     const std::vector<TVergleichslauf>& laeufe = vergleich.laeufe();
     if (aufruf.Csv) {
@@ -476,6 +469,8 @@ int pdfErstellen(const TAufruf& aufruf, QTextStream& aus, QTextStream& fehler)
     QString meldung;
     if (!pdfSchreiben(aufruf.Pdf, quelle->Satz, satzname(aufruf.Karten), aufruf.KartenCm, meldung))
         return fehlerMelden(fehler, meldung);
-    aus << TText::tr("PDF gespeichert in „%1“.").arg(aufruf.Pdf) << '\n' << Qt::flush;
+    // The PDF itself may be on standard output: then the message goes with the others.
+    (istStandardausgabe(aufruf.Pdf) ? fehler : aus) << TText::tr("PDF gespeichert in „%1“.").arg(zielname(aufruf.Pdf)) << '\n'
+                                                  << Qt::flush;
     return 0;
 }

@@ -13,7 +13,7 @@ QString feldText(const TKartensatz& satz, const TLoesung& feld);
 // Runs the search of a Loesen call on a field nobody shows and prints the
 // result to aus, faults to fehler; "Starte Algorithmus..." and the progress
 // line (cut to the terminal's width) go to fehler when fortschritt says so.
-// Ctrl+C or SIGTERM (with TSignalwache alive) and the limits stop the search,
+// Ctrl+C or SIGTERM (taken over by signaleUebernehmen) and the limits stop the search,
 // which then prints the field as it is, marked "abgebrochen". Returns the
 // exit code: 0 the target reached (alle: a solution), 1 not, 2 a faulty card
 // file, 3 a limit reached, 130 after SIGINT, 143 after SIGTERM.
@@ -40,6 +40,6 @@ int pdfErstellen(const TAufruf& aufruf, QTextStream& aus, QTextStream& fehler);
 
 // A new set of the difficulty asked for, as a card file on aus or written to
 // the file of --ausgabe (whole or not at all); the line that names its seed
-// and difficulty goes to fehler. Returns 0, or 2 when the file cannot be
+// and difficulty goes to fehler unless --leise. Returns 0, or 2 when the file cannot be
 // written.
 int raetselErzeugen(const TAufruf& aufruf, QTextStream& aus, QTextStream& fehler);

@@ -35,7 +35,7 @@ extern "C" void signalEmpfangen(int nummer)
 
 }  // namespace
 
-TSignalwache::TSignalwache()
+void signaleUebernehmen()
 {
     struct sigaction aktion {};
     aktion.sa_handler = signalEmpfangen;
@@ -46,12 +46,15 @@ TSignalwache::TSignalwache()
         sigaddset(&aktion.sa_mask, s);
     for (int i = 0; i < 2; ++i)
         sigaction(Signale[i], &aktion, &Vorher[i]);
+    sigprocmask(SIG_UNBLOCK, &aktion.sa_mask, nullptr);
 }
 
-TSignalwache::~TSignalwache()
+void signaleZurueckgeben()
 {
     for (int i = 0; i < 2; ++i)
         sigaction(Signale[i], &Vorher[i], nullptr);
+    if (const int s = Erstes.load())
+        raise(s);
 }
 
-int TSignalwache::empfangen() { return Erstes.load(); }
+int empfangenesSignal() { return Erstes.load(); }

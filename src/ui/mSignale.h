@@ -6,14 +6,17 @@
 // only a later one ends the program at once.
 #pragma once
 
-class TSignalwache {
-public:
-    // Takes SIGINT and SIGTERM over for as long as it lives.
-    TSignalwache();
-    ~TSignalwache();
-    TSignalwache(const TSignalwache&) = delete;
-    TSignalwache& operator=(const TSignalwache&) = delete;
+// Takes SIGINT and SIGTERM over, first thing in main, so that a signal at
+// the very start is the same request as one during the search, and for the
+// rest of the process, so that a second one while the program ends is too.
+// Both are unblocked should the caller have blocked them: one that came
+// before is received now.
+void signaleUebernehmen();
 
-    // The first signal received (SIGINT or SIGTERM), 0 before any.
-    static int empfangen();
-};
+// For a call that runs no search (the window, the help, the PDF …): gives
+// both back as they were before; a signal received in between then takes
+// the effect it would have had.
+void signaleZurueckgeben();
+
+// The first signal received (SIGINT or SIGTERM), 0 before any.
+int empfangenesSignal();

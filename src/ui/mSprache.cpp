@@ -3,24 +3,25 @@
 
 #include <QCoreApplication>
 #include <QLibraryInfo>
+#include <QPointer>
 #include <QTranslator>
 
 namespace {
 
 TSprache Aktuell = TSprache::Deutsch;
 
-// The translators installed now, owned by the application object.
-QTranslator* Programm = nullptr;
-QTranslator* QtEigene = nullptr;
+// The translators installed now, owned by the application object: gone
+// with it, when the program makes a second one (the window's start does).
+QPointer<QTranslator> Programm;
+QPointer<QTranslator> QtEigene;
 
 // Replaces an installed translator by one loaded from datei in ordner, or
 // by none when datei is empty.
-bool ersetzen(QTranslator*& uebersetzer, const QString& datei, const QString& ordner)
+bool ersetzen(QPointer<QTranslator>& uebersetzer, const QString& datei, const QString& ordner)
 {
     if (uebersetzer) {
         QCoreApplication::removeTranslator(uebersetzer);
-        delete uebersetzer;
-        uebersetzer = nullptr;
+        delete uebersetzer.data();
     }
     if (datei.isEmpty())
         return true;

@@ -6,6 +6,9 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <cstdio>
+#include <utility>
+
 #ifdef Q_OS_UNIX
 #include <sys/socket.h>
 #include <sys/stat.h>
@@ -66,12 +69,68 @@ bool xServerDa(const QString& anzeige)
 
 }  // namespace
 
-QString ohneAnzeigeText()
+QString versuchtText(const QProcessEnvironment& umgebung, const QString& plattform, const QString& anzeige)
+{
+    QString liste = plattform.isEmpty() ? umgebung.value(QStringLiteral("QT_QPA_PLATFORM")) : plattform;
+    if (liste.isEmpty())  // Qt's default, and Wayland where its variable is set
+        liste = umgebung.value(QStringLiteral("WAYLAND_DISPLAY")).isEmpty() ? QStringLiteral("xcb") : QStringLiteral("xcb;wayland");
+    QStringList teile;
+    for (const QString& eintrag : liste.split(QLatin1Char(';'), Qt::SkipEmptyParts)) {
+        const QString name = eintrag.section(QLatin1Char(':'), 0, 0);
+        if (name == QLatin1String("xcb")) {
+            const QString display = anzeige.isEmpty() ? umgebung.value(QStringLiteral("DISPLAY")) : anzeige;
+            teile << (display.isEmpty() ? QCoreApplication::translate("Start", "xcb ohne Anzeige (DISPLAY ist leer)")
+                                        : QCoreApplication::translate("Start", "xcb mit der Anzeige „%1“").arg(display));
+        } else if (name.startsWith(QLatin1String("wayland"))) {
+            QString socket = umgebung.value(QStringLiteral("WAYLAND_DISPLAY"));
+            if (socket.isEmpty())
+                socket = QStringLiteral("wayland-0");
+            teile << QCoreApplication::translate("Start", "%1 mit dem Socket „%2“").arg(name, socket);
+        } else {
+            teile << QCoreApplication::translate("Start", "die Plattform „%1“").arg(name);
+        }
+    }
+    return teile.join(QStringLiteral(", "));
+}
+
+QString ohneAnzeigeText(const QString& versucht)
 {
     return QCoreApplication::translate(
-        "Start", "Das Fenster braucht eine grafische Sitzung (X11 oder Wayland), und es ist keine erreichbar. Ohne "
-                 "Fenster sucht „oplin --loesen NAME“ eine Lösung, z. B. „oplin --loesen alle“; „oplin --tipp“ nennt "
-                 "einen Zug.");
+               "Start", "Das Fenster braucht eine grafische Sitzung (X11 oder Wayland), und es ist keine erreichbar "
+                        "(versucht: %1). Ohne Fenster sucht „oplin --loesen NAME“ eine Lösung, z. B. „oplin --loesen "
+                        "alle“; „oplin --tipp“ nennt einen Zug.")
+        .arg(versucht);
+}
+
+namespace {
+
+QByteArray FensterMeldung;  // encoded before, for the handler
+QList<QByteArray> Gehalten;
+QtMessageHandler VorherigeAusgabe = nullptr;
+
+void fensterstartMeldung(QtMsgType art, const QMessageLogContext& kontext, const QString& text)
+{
+    if (art == QtFatalMsg) {
+        // Qt is half built and would abort next: only the system's calls.
+        [[maybe_unused]] const ssize_t n = ::write(STDERR_FILENO, FensterMeldung.constData(), static_cast<size_t>(FensterMeldung.size()));
+        _exit(2);
+    }
+    Gehalten.append(qFormatLogMessage(art, kontext, text).toLocal8Bit() + '\n');
+}
+
+}  // namespace
+
+TFensterstart::TFensterstart(const QString& meldung)
+{
+    FensterMeldung = meldung.toLocal8Bit();
+    VorherigeAusgabe = qInstallMessageHandler(fensterstartMeldung);
+}
+
+TFensterstart::~TFensterstart()
+{
+    qInstallMessageHandler(VorherigeAusgabe);
+    for (const QByteArray& zeile : std::exchange(Gehalten, {}))
+        std::fputs(zeile.constData(), stderr);
 }
 
 QString laufzeitordnerAnlegen(const QString& basis)

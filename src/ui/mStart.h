@@ -1,5 +1,5 @@
-// Program start: whether the window can open at all, and a quiet standard
-// error for runs without a window.
+// Program start: whether the window can open at all, what the program says
+// when it cannot, and a quiet standard error for runs without a window.
 #pragma once
 
 #include <QDir>
@@ -23,5 +23,24 @@ QString laufzeitordnerAnlegen(const QString& basis = QDir::tempPath());
 // other platform (offscreen, eglfs …) needs no display.
 bool fensterMoeglich(const QProcessEnvironment& umgebung, const QString& plattform = {}, const QString& anzeige = {});
 
-// What the program says when the window cannot open, in the program's language.
-QString ohneAnzeigeText();
+// What Qt tries for the window, as the message names it: "xcb mit der Anzeige
+// „:0“", "wayland mit dem Socket „wayland-0“", "die Plattform „eglfs“".
+QString versuchtText(const QProcessEnvironment& umgebung, const QString& plattform = {}, const QString& anzeige = {});
+
+// What the program says when the window cannot open, naming what was tried
+// (versuchtText), in the program's language.
+QString ohneAnzeigeText(const QString& versucht);
+
+// A net while the window's application object is made, for what
+// fensterMoeglich cannot see (a display that does not answer after all, a
+// platform plugin that is missing or fails to start): Qt would print its
+// own English text and abort with a core dump. While it lives, Qt's
+// messages are held back; a fatal one prints meldung on standard error and
+// ends the program with 2. When it ends, the messages held back are printed.
+class TFensterstart {
+public:
+    explicit TFensterstart(const QString& meldung);
+    ~TFensterstart();
+    TFensterstart(const TFensterstart&) = delete;
+    TFensterstart& operator=(const TFensterstart&) = delete;
+};

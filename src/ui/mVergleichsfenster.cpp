@@ -2,7 +2,7 @@
 #include "mVergleichsfenster.h"
 
 #include "mSprache.h"
-#include "mSystemfehler.h"
+#include "mGanzSchreiben.h"
 
 #include <QBarCategoryAxis>
 #include <QBoxPlotSeries>
@@ -22,7 +22,6 @@
 #include <QLogValueAxis>
 #include <QMessageBox>
 #include <QPainter>
-#include <QSaveFile>
 #include <QScrollBar>
 #include <QScreen>
 #include <QSvgGenerator>
@@ -30,7 +29,6 @@
 #include <QValueAxis>
 #include <QVBoxLayout>
 
-#include <cerrno>
 #include <cmath>
 
 namespace {
@@ -42,11 +40,10 @@ const QColor Farben[Sucharten.size()] = {QColor(0x1f, 0x77, 0xb4), QColor(0xff, 
 // Writes inhalt whole or not at all; the reason when it fails.
 QString speichern(const QString& datei, const QByteArray& inhalt)
 {
-    QSaveFile f(datei);
-    errno = 0;
-    if (f.open(QIODevice::WriteOnly) && f.write(inhalt) == inhalt.size() && f.flush() && f.commit())
+    QString grund;
+    if (ganzSchreiben(datei, [&inhalt](QIODevice& d) { return d.write(inhalt) == inhalt.size(); }, grund))
         return {};
-    return TVergleichsfenster::tr("„%1“ kann nicht geschrieben werden (%2).").arg(datei, dateifehlerText(f, errno));
+    return TVergleichsfenster::tr("„%1“ kann nicht geschrieben werden (%2).").arg(datei, grund);
 }
 
 }  // namespace

@@ -2,16 +2,19 @@
 // application (no display, no platform plugin, no fonts) or the main window,
 // each in the language of --sprache.
 #include "mAusgabe.h"
+#include "mDateiname.h"
 #include "mKommandozeile.h"
 #include "mOhneFenster.h"
 #include "mOplin.h"
 #include "mSignale.h"
 #include "mSprache.h"
+#include "mStandardkanaele.h"
 #include "mStart.h"
 
 #include <QApplication>
 
 #include <memory>
+#include <optional>
 
 #include <unistd.h>
 
@@ -31,18 +34,30 @@ void spracheAnwenden(TAufruf& aufruf, const QStringList& argumente)
 
 int fenster(int argc, char** argv, const TAufruf& aufruf, QTextStream& fehler)
 {
-    // Without a display Qt would abort with its own English message.
-    if (!fensterMoeglich(QProcessEnvironment::systemEnvironment(), aufruf.Plattform, aufruf.Anzeige)) {
-        const QCoreApplication app(argc, argv);  // for the translator of the messages
+    // Without a display Qt would abort with its own English message. The
+    // message is made first, on an application object of its own (the
+    // translators need one), for the net below too.
+    const QProcessEnvironment umgebung = QProcessEnvironment::systemEnvironment();
+    const bool moeglich = fensterMoeglich(umgebung, aufruf.Plattform, aufruf.Anzeige);
+    QString meldung;
+    {
+        const QCoreApplication vorab(argc, argv);
         if (aufruf.Sprache)
             spracheSetzen(*aufruf.Sprache);
-        QString meldung;
-        if (!aufruf.Karten.isEmpty() && !TKartensatz::laden(aufruf.Karten, meldung))
-            fehler << meldung << '\n';
-        return fehlerMelden(fehler, ohneAnzeigeText());
+        QTextStream text(&meldung);
+        QString kartenfehler;
+        if (!moeglich && !aufruf.Karten.isEmpty() && !TKartensatz::laden(aufruf.Karten, kartenfehler))
+            text << kartenfehler << '\n';
+        fehlerMelden(text, ohneAnzeigeText(versuchtText(umgebung, aufruf.Plattform, aufruf.Anzeige)));
+    }
+    if (!moeglich) {
+        fehler << meldung;
+        return 2;
     }
     laufzeitordnerAnlegen();  // else Qt warns on standard error outside a desktop session
+    std::optional<TFensterstart> netz(std::in_place, meldung);
     QApplication app(argc, argv);
+    netz.reset();
     QApplication::setApplicationName(QStringLiteral("Oplin Puzzle"));
     QApplication::setApplicationDisplayName(QStringLiteral("Oplin Puzzle"));
     QApplication::setApplicationVersion(QLatin1String(Programmversion));
@@ -67,10 +82,16 @@ int fenster(int argc, char** argv, const TAufruf& aufruf, QTextStream& fehler)
 
 int main(int argc, char** argv)
 {
+    standardkanaeleSichern();
+    signaleUebernehmen();
     QStringList argumente;
     for (int i = 0; i < argc; ++i)
-        argumente << QString::fromLocal8Bit(argv[i]);
+        argumente << ausBytes(argv[i]);  // a file's name keeps its bytes
     TAufruf aufruf = auswerten(argumente);
+    const bool suche = aufruf.Art == TAufruf::TArt::Loesen || aufruf.Art == TAufruf::TArt::Tipp
+                       || aufruf.Art == TAufruf::TArt::Vergleichen || aufruf.Art == TAufruf::TArt::Erzeugen;
+    if (!suche)
+        signaleZurueckgeben();  // they end these calls as they end any program
     if (aufruf.Art == TAufruf::TArt::Fenster) {
         QTextStream fehler(stderr);
         return fenster(argc, argv, aufruf, fehler);
@@ -105,7 +126,7 @@ int main(int argc, char** argv)
         aus << hilfeText(aufruf.Art == TAufruf::TArt::HilfeMitQt);
         break;
     case TAufruf::TArt::Version:
-        aus << "Oplin Puzzle " << Programmversion << '\n';
+        aus << "oplin " << Programmversion << '\n';
         break;
     case TAufruf::TArt::Pdf:
         code = pdfErstellen(aufruf, aus, fehler);
@@ -114,8 +135,7 @@ int main(int argc, char** argv)
     case TAufruf::TArt::Tipp:
     case TAufruf::TArt::Vergleichen:
     case TAufruf::TArt::Erzeugen: {
-        // Until the result is written: the first signal stops the search only.
-        const TSignalwache wache;
+        // The first signal stops the search only (signaleUebernehmen).
         if (aufruf.Art == TAufruf::TArt::Loesen)
             code = loesen(aufruf, aus, fehler, isatty(STDERR_FILENO) && !aufruf.Leise);  // progress only for a person watching
         else if (aufruf.Art == TAufruf::TArt::Tipp)

@@ -38,6 +38,6 @@ bool bildSchreiben(const QString& datei, const QImage& bild, QString& fehler)
         return true;
     fehler = QCoreApplication::translate("Feldbild", "Bild „%1“ kann nicht geschrieben werden (%2). Eine vorhandene Datei "
                                                      "bleibt, wie sie war.")
-                 .arg(datei, grund);
+                 .arg(zielname(datei), grund);
     return false;
 }
