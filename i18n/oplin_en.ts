@@ -389,8 +389,8 @@
         <translation>Turning strategy of randomswitchsolve: bruteturn (default) or autoturn.</translation>
     </message>
     <message>
-        <source>Startwert des Zufalls von randomswitchsolve, randomsolve, --erzeugen und --vergleichen (dort nimmt Lauf i N + i − 1), 0 bis 18446744073709551615. Ohne ihn kommt er aus der Uhr und wird mit ausgegeben, damit sich jeder Lauf wiederholen lässt.</source>
-        <translation>Random seed of randomswitchsolve, randomsolve, --erzeugen and --vergleichen (where run i takes N + i − 1), 0 to 18446744073709551615. Without it the seed comes from the clock and is printed, so that every run can be repeated.</translation>
+        <source>Startwert des Zufalls von randomswitchsolve, randomsolve, --erzeugen und --vergleichen (dort nimmt Lauf i N + i − 1), 0 bis 9007199254740991. Ohne ihn kommt er aus der Uhr und wird mit ausgegeben, damit sich jeder Lauf wiederholen lässt.</source>
+        <translation>Random seed of randomswitchsolve, randomsolve, --erzeugen and --vergleichen (where run i takes N + i − 1), 0 to 9007199254740991. Without it the seed comes from the clock and is printed, so that every run can be repeated.</translation>
     </message>
     <message>
         <source>Beendet die Suche nach S Sekunden (z.&#xa0;B. 2,5) wie Strg+C, mit Rückgabewert 3; bei --vergleichen jeden Lauf (Vorgabe: 10), mit dem Ergebnis „Zeitlimit“.</source>
@@ -621,8 +621,12 @@
         <translation>Unknown turning strategy &quot;%1&quot; after &quot;%2&quot;; possible are bruteturn and autoturn.</translation>
     </message>
     <message>
-        <source>„%1“ muss eine ganze Zahl von 0 bis 18446744073709551615 sein, nicht „%2“.</source>
-        <translation>&quot;%1&quot; must be a whole number from 0 to 18446744073709551615, not &quot;%2&quot;.</translation>
+        <source>„%1“ %2 mit %3 Wiederholungen bräuchte die Seeds bis %4; der größte ist %5.</source>
+        <translation>&quot;%1&quot; %2 with %3 repetitions would need the seeds up to %4; the largest is %5.</translation>
+    </message>
+    <message>
+        <source>„%1“ hält auf Platz %2 Karte %3 in Lage %4 fest, aber „%5“ legt dort Karte %6 in Lage %7.</source>
+        <translation>&quot;%1&quot; holds card %3 in orientation %4 at position %2, but &quot;%5&quot; lays card %6 in orientation %7 there.</translation>
     </message>
     <message>
         <source>„%1“ muss eine Zahl von Sekunden von 0,000001 bis 1000000000 sein (z. B. 2,5), nicht „%2“.</source>
@@ -777,12 +781,12 @@
         <translation>Starting algorithm...</translation>
     </message>
     <message>
-        <source>Lösungen: %1 (%2 bis auf Drehung des ganzen Feldes)%3</source>
-        <translation>Solutions: %1 (%2 up to turning the whole field)%3</translation>
+        <source>Lösungen: %1 (%2 bis auf Drehung des ganzen Feldes)</source>
+        <translation>Solutions: %1 (%2 up to turning the whole field)</translation>
     </message>
     <message>
-        <source>, bis zum Abbruch</source>
-        <translation>, until stopped</translation>
+        <source>Lösungen: mindestens %1 (%2 bis auf Drehung des ganzen Feldes), bis zum Abbruch gefunden</source>
+        <translation>Solutions: at least %1 (%2 up to turning the whole field), found until stopped</translation>
     </message>
     <message>
         <source>Karten: %1</source>
@@ -1822,6 +1826,10 @@ Search tree %2, %3</translation>
     <message>
         <source>gestoppt</source>
         <translation>stopped</translation>
+    </message>
+    <message>
+        <source>nicht gestartet</source>
+        <translation>not started</translation>
     </message>
     <message>
         <source>Suche</source>

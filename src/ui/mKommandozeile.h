@@ -18,9 +18,6 @@
 // The program's version, as --version and the about window show it.
 inline constexpr const char* Programmversion = "0.1.0.1";
 
-// The names a script gives the searches, by their index in the algorithm list.
-inline constexpr const char* Kurznamen[5] = {"bruteforce", "backtracking", "randomswitchsolve", "randomsolve", "alle"};
-
 struct TAufruf {
     enum class TArt { Fenster, Hilfe, HilfeMitQt, Version, Loesen, Tipp, Erzeugen, Vergleichen, Pdf, Fehler };
     TArt Art = TArt::Fenster;
