@@ -37,7 +37,7 @@
     </message>
     <message>
         <source>PDF-Datei „%1“ kann nicht geschrieben werden (%2). Eine vorhandene Datei bleibt, wie sie war.</source>
-        <translation>PDF file “%1” cannot be written (%2). An existing file stays as it was.</translation>
+        <translation>PDF file &quot;%1&quot; cannot be written (%2). An existing file stays as it was.</translation>
     </message>
 </context>
 <context>
@@ -63,7 +63,7 @@
     <name>Feldbild</name>
     <message>
         <source>Bild „%1“ kann nicht geschrieben werden (%2). Eine vorhandene Datei bleibt, wie sie war.</source>
-        <translation>Picture “%1” cannot be written (%2). An existing file stays as it was.</translation>
+        <translation>Picture &quot;%1&quot; cannot be written (%2). An existing file stays as it was.</translation>
     </message>
 </context>
 <context>
@@ -219,7 +219,7 @@
     </message>
     <message>
         <source>eine Zeichenkette ist nicht mit „&quot;“ geschlossen</source>
-        <translation>a string is not closed with &apos;&quot;&apos;</translation>
+        <translation>a string is not closed with a quotation mark</translation>
     </message>
     <message>
         <source>nach einem Komma fehlt ein Wert</source>
@@ -1380,11 +1380,11 @@ Search tree %2, %3</translation>
     </message>
     <message>
         <source>Das Bild „%1“ konnte nicht geladen werden (gesucht in „%2“).</source>
-        <translation>The picture “%1” could not be loaded (looked for in “%2”).</translation>
+        <translation>The picture &quot;%1&quot; could not be loaded (looked for in &quot;%2&quot;).</translation>
     </message>
     <message>
         <source>“, „</source>
-        <translation>”, “</translation>
+        <translation>&quot;, &quot;</translation>
     </message>
     <message>
         <source>Karten aus dem Karteneditor</source>
@@ -1400,7 +1400,7 @@ Search tree %2, %3</translation>
     </message>
     <message>
         <source>„%1“ gedruckt.</source>
-        <translation>“%1” printed.</translation>
+        <translation>&quot;%1&quot; printed.</translation>
     </message>
     <message>
         <source>Als PDF speichern</source>
@@ -1412,7 +1412,7 @@ Search tree %2, %3</translation>
     </message>
     <message>
         <source>PDF gespeichert in „%1“.</source>
-        <translation>PDF saved in “%1”.</translation>
+        <translation>PDF saved in &quot;%1&quot;.</translation>
     </message>
     <message>
         <source>Bild speichern</source>
@@ -1428,11 +1428,11 @@ Search tree %2, %3</translation>
     </message>
     <message>
         <source>Bild gespeichert in „%1“ (%2 × %3 Pixel).</source>
-        <translation>Picture saved in “%1” (%2 × %3 pixels).</translation>
+        <translation>Picture saved in &quot;%1&quot; (%2 × %3 pixels).</translation>
     </message>
     <message>
         <source>Karten geladen aus „%1“.</source>
-        <translation>Cards loaded from “%1”.</translation>
+        <translation>Cards loaded from &quot;%1&quot;.</translation>
     </message>
     <message>
         <source>Der zuletzt benutzte Kartensatz wird nicht geladen, es gelten die eingebauten Karten. %1</source>
@@ -1593,7 +1593,7 @@ Search tree %2, %3</translation>
     <name>TVergleichsfenster</name>
     <message>
         <source>„%1“ kann nicht geschrieben werden (%2).</source>
-        <translation>“%1” cannot be written (%2).</translation>
+        <translation>&quot;%1&quot; cannot be written (%2).</translation>
     </message>
     <message>
         <source>Tabelle speichern</source>

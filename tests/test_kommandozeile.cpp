@@ -10,10 +10,12 @@
 #include "mTipp.h"
 #include "mVergleich.h"
 #include "referenz.h"
+#include "sprachhilfen.h"
 
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -1084,6 +1086,45 @@ TEST(Sprache, KommandozeileAufEnglisch)
         // The card files' own words ("Kopf", "Fuss") are not the program's texts.
         EXPECT_EQ(deutschesWort(l.aus), QString()) << l.aus.toStdString();
         EXPECT_EQ(deutschesWort(l.fehler), QString()) << l.fehler.toStdString();
+    }
+}
+
+// In English every fault quotes what it names with one kind of quotation
+// marks: options, values, searches and the files that cannot be read or
+// written.
+TEST(Sprache, EnglischeFehlerZitierenMitEinerArtAnfuehrungszeichen)
+{
+    QTemporaryDir ordner;
+    const QString kaputt = ordner.filePath(QStringLiteral("kaputt.json")), fehlt = ordner.filePath(QStringLiteral("fehlt"));
+    QFile datei(kaputt);
+    ASSERT_TRUE(datei.open(QIODevice::WriteOnly) && datei.write("{\"karten\": [\"ab") > 0);
+    datei.close();
+    const QString geloest = QStringLiteral("2/3 3/2 4/3 7/3 1/3 0/3 6/3 5/0 8/3");
+    const struct {
+        QStringList argumente;
+        QString teil;  // a part of the message, with its quotes
+    } faelle[] = {
+        {{"--bogus"}, "Unknown option \"--bogus\"."},
+        {{"--loesen", "keine"}, "Unknown search \"keine\""},
+        {{"--loesen", "randomsolve", "--feld", "2/3 3/2 4/3 7/3 1/x 0/3 6/3 5/0 8/3"}, "\"1/x\" at position 4"},
+        {{"--loesen", "alle", "--fest", "4=x"}, "\"4=x\""},
+        {{"--loesen", "randomsolve", "--seed", "9007199254740992"}, "\"9007199254740992\""},
+        {{"--vergleichen", "--seed", "9007199254740991", "--wiederholungen", "2"}, "\"--seed\" 9007199254740991 with 2 repetitions"},
+        {{"--erzeugen", "--schwierigkeit", "leichter"}, "Unknown difficulty \"leichter\""},
+        {{"--tipp", "--feld", geloest, "--fest", "4=7/1"}, "\"--fest\" holds card 7 in orientation 1 at position 4"},
+        {{"--loesen", "alle", "--karten", kaputt}, "\": not valid JSON: line 1, column 16, a string is not closed with a quotation mark."},
+        {{"--loesen", "alle", "--karten", fehlt}, "Card file \"" + fehlt + "\": "},
+        {{"--pdf", fehlt + "/k.pdf"}, "PDF file \"" + fehlt + "/k.pdf\" cannot be written"},
+        {{"--erzeugen", "--ausgabe", fehlt + "/neu.json"}, "Card file \"" + fehlt + "/neu.json\" cannot be written"},
+    };
+    for (const auto& f : faelle) {
+        // The language first: a fault before it is still German.
+        const QStringList argumente = QStringList{"--sprache", "en"} + f.argumente;
+        SCOPED_TRACE(argumente.join(QLatin1Char(' ')).toStdString());
+        const Lauf l = starte(argumente);
+        EXPECT_EQ(l.code, 2);
+        EXPECT_TRUE(l.fehler.contains(f.teil)) << l.fehler.toStdString();
+        EXPECT_EQ(fremdeAnfuehrung(l.fehler).toStdString(), "") << l.fehler.toStdString();
     }
 }
 
