@@ -37,7 +37,7 @@
     </message>
     <message>
         <source>PDF-Datei „%1“ kann nicht geschrieben werden (%2). Eine vorhandene Datei bleibt, wie sie war.</source>
-        <translation>PDF file “%1” cannot be written (%2). An existing file stays as it was.</translation>
+        <translation>PDF file &quot;%1&quot; cannot be written (%2). An existing file stays as it was.</translation>
     </message>
 </context>
 <context>
@@ -63,7 +63,7 @@
     <name>Feldbild</name>
     <message>
         <source>Bild „%1“ kann nicht geschrieben werden (%2). Eine vorhandene Datei bleibt, wie sie war.</source>
-        <translation>Picture “%1” cannot be written (%2). An existing file stays as it was.</translation>
+        <translation>Picture &quot;%1&quot; cannot be written (%2). An existing file stays as it was.</translation>
     </message>
 </context>
 <context>
@@ -219,7 +219,7 @@
     </message>
     <message>
         <source>eine Zeichenkette ist nicht mit „&quot;“ geschlossen</source>
-        <translation>a string is not closed with &apos;&quot;&apos;</translation>
+        <translation>a string is not closed with a quotation mark</translation>
     </message>
     <message>
         <source>nach einem Komma fehlt ein Wert</source>
@@ -389,8 +389,8 @@
         <translation>Turning strategy of randomswitchsolve: bruteturn (default) or autoturn.</translation>
     </message>
     <message>
-        <source>Startwert des Zufalls von randomswitchsolve, randomsolve, --erzeugen und --vergleichen (dort nimmt Lauf i N + i − 1), 0 bis 18446744073709551615. Ohne ihn kommt er aus der Uhr und wird mit ausgegeben, damit sich jeder Lauf wiederholen lässt.</source>
-        <translation>Random seed of randomswitchsolve, randomsolve, --erzeugen and --vergleichen (where run i takes N + i − 1), 0 to 18446744073709551615. Without it the seed comes from the clock and is printed, so that every run can be repeated.</translation>
+        <source>Startwert des Zufalls von randomswitchsolve, randomsolve, --erzeugen und --vergleichen (dort nimmt Lauf i N + i − 1), 0 bis 9007199254740991. Ohne ihn kommt er aus der Uhr und wird mit ausgegeben, damit sich jeder Lauf wiederholen lässt.</source>
+        <translation>Random seed of randomswitchsolve, randomsolve, --erzeugen and --vergleichen (where run i takes N + i − 1), 0 to 9007199254740991. Without it the seed comes from the clock and is printed, so that every run can be repeated.</translation>
     </message>
     <message>
         <source>Beendet die Suche nach S Sekunden (z.&#xa0;B. 2,5) wie Strg+C, mit Rückgabewert 3; bei --vergleichen jeden Lauf (Vorgabe: 10), mit dem Ergebnis „Zeitlimit“.</source>
@@ -617,8 +617,12 @@
         <translation>Unknown turning strategy &quot;%1&quot; after &quot;%2&quot;; possible are bruteturn and autoturn.</translation>
     </message>
     <message>
-        <source>„%1“ muss eine ganze Zahl von 0 bis 18446744073709551615 sein, nicht „%2“.</source>
-        <translation>&quot;%1&quot; must be a whole number from 0 to 18446744073709551615, not &quot;%2&quot;.</translation>
+        <source>„%1“ %2 mit %3 Wiederholungen bräuchte die Seeds bis %4; der größte ist %5.</source>
+        <translation>&quot;%1&quot; %2 with %3 repetitions would need the seeds up to %4; the largest is %5.</translation>
+    </message>
+    <message>
+        <source>„%1“ hält auf Platz %2 Karte %3 in Lage %4 fest, aber „%5“ legt dort Karte %6 in Lage %7.</source>
+        <translation>&quot;%1&quot; holds card %3 in orientation %4 at position %2, but &quot;%5&quot; lays card %6 in orientation %7 there.</translation>
     </message>
     <message>
         <source>„%1“ muss eine Zahl von Sekunden von 0,000001 bis 1000000000 sein (z. B. 2,5), nicht „%2“.</source>
@@ -785,12 +789,12 @@
         <translation>Starting algorithm...</translation>
     </message>
     <message>
-        <source>Lösungen: %1 (%2 bis auf Drehung des ganzen Feldes)%3</source>
-        <translation>Solutions: %1 (%2 up to turning the whole field)%3</translation>
+        <source>Lösungen: %1 (%2 bis auf Drehung des ganzen Feldes)</source>
+        <translation>Solutions: %1 (%2 up to turning the whole field)</translation>
     </message>
     <message>
-        <source>, bis zum Abbruch</source>
-        <translation>, until stopped</translation>
+        <source>Lösungen: mindestens %1 (%2 bis auf Drehung des ganzen Feldes), bis zum Abbruch gefunden</source>
+        <translation>Solutions: at least %1 (%2 up to turning the whole field), found until stopped</translation>
     </message>
     <message>
         <source>Karten: %1</source>
@@ -1419,11 +1423,11 @@ Search tree %2, %3</translation>
     </message>
     <message>
         <source>Das Bild „%1“ konnte nicht geladen werden (gesucht in „%2“).</source>
-        <translation>The picture “%1” could not be loaded (looked for in “%2”).</translation>
+        <translation>The picture &quot;%1&quot; could not be loaded (looked for in &quot;%2&quot;).</translation>
     </message>
     <message>
         <source>“, „</source>
-        <translation>”, “</translation>
+        <translation>&quot;, &quot;</translation>
     </message>
     <message>
         <source>Karten aus dem Karteneditor</source>
@@ -1439,7 +1443,7 @@ Search tree %2, %3</translation>
     </message>
     <message>
         <source>„%1“ gedruckt.</source>
-        <translation>“%1” printed.</translation>
+        <translation>&quot;%1&quot; printed.</translation>
     </message>
     <message>
         <source>Als PDF speichern</source>
@@ -1451,7 +1455,7 @@ Search tree %2, %3</translation>
     </message>
     <message>
         <source>PDF gespeichert in „%1“.</source>
-        <translation>PDF saved in “%1”.</translation>
+        <translation>PDF saved in &quot;%1&quot;.</translation>
     </message>
     <message>
         <source>Bild speichern</source>
@@ -1467,11 +1471,11 @@ Search tree %2, %3</translation>
     </message>
     <message>
         <source>Bild gespeichert in „%1“ (%2 × %3 Pixel).</source>
-        <translation>Picture saved in “%1” (%2 × %3 pixels).</translation>
+        <translation>Picture saved in &quot;%1&quot; (%2 × %3 pixels).</translation>
     </message>
     <message>
         <source>Karten geladen aus „%1“.</source>
-        <translation>Cards loaded from “%1”.</translation>
+        <translation>Cards loaded from &quot;%1&quot;.</translation>
     </message>
     <message>
         <source>Der zuletzt benutzte Kartensatz wird nicht geladen, es gelten die eingebauten Karten. %1</source>
@@ -1632,7 +1636,7 @@ Search tree %2, %3</translation>
     <name>TVergleichsfenster</name>
     <message>
         <source>„%1“ kann nicht geschrieben werden (%2).</source>
-        <translation>“%1” cannot be written (%2).</translation>
+        <translation>&quot;%1&quot; cannot be written (%2).</translation>
     </message>
     <message>
         <source>Tabelle speichern</source>
@@ -1865,6 +1869,10 @@ Search tree %2, %3</translation>
     <message>
         <source>gestoppt</source>
         <translation>stopped</translation>
+    </message>
+    <message>
+        <source>nicht gestartet</source>
+        <translation>not started</translation>
     </message>
     <message>
         <source>Suche</source>

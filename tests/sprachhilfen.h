@@ -4,6 +4,9 @@
 
 #include "mSprache.h"
 
+#include <QRegularExpression>
+#include <QString>
+
 #include <gtest/gtest.h>
 
 struct TSpracheImTest {
@@ -17,4 +20,16 @@ struct TSpracheImTest {
 inline std::string sprachname(const testing::TestParamInfo<TSprache>& info)
 {
     return info.param == TSprache::Englisch ? "Englisch" : "Deutsch";
+}
+
+// What breaks the quoting of an English text, or nothing: English quotes
+// with the straight double quote, in pairs ("..."), never with German's
+// quotes or curly or single ones; an apostrophe stands only inside a word
+// ("Qt's").
+inline QString fremdeAnfuehrung(const QString& text)
+{
+    static const QRegularExpression andere(QStringLiteral("[„“”‚‘’«»‹›]|'(?!\\p{L})|(?<!\\p{L})'"));
+    if (const QRegularExpressionMatch m = andere.match(text); m.hasMatch())
+        return m.captured();
+    return text.count(QLatin1Char('"')) % 2 ? QStringLiteral("an unpaired \"") : QString();
 }

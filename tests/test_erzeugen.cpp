@@ -86,7 +86,10 @@ TEST(Erzeugen, StufenUndIhreNamen)
         EXPECT_EQ(stufeAusName(QLatin1String(namen[i])), Stufen[i]);
         EXPECT_EQ(stufeAusName(QLatin1String(englisch[i])), Stufen[i]);
     }
-    for (const char* falsch : {"", "Leicht", "sehr schwer", "1", "mittel ", "Hard", "leicht,easy"})
+    // In any case, as the searches' names.
+    EXPECT_EQ(stufeAusName(QStringLiteral("Leicht")), TStufe::Leicht);
+    EXPECT_EQ(stufeAusName(QStringLiteral("HARD")), TStufe::Schwer);
+    for (const char* falsch : {"", "sehr schwer", "1", "mittel ", "leicht,easy"})
         EXPECT_FALSE(stufeAusName(QLatin1String(falsch))) << falsch;
     // leicht, mittel and schwer share out the grades 1 to 10 without gap or overlap
     for (int32_t grad = 1; grad <= 10; ++grad) {

@@ -217,7 +217,7 @@ TEST(Signale, SigtermDruecktDasFeldMit143)
     EXPECT_EQ(t.ende(), 143);
     const QJsonObject o = ergebnis(t.aus);
     EXPECT_TRUE(o.value(QStringLiteral("abgebrochen")).toBool());
-    EXPECT_EQ(o.value(QStringLiteral("abbruch")).toString(), QStringLiteral("SIGTERM"));
+    EXPECT_EQ(o.value(QStringLiteral("abbruch")).toString(), QStringLiteral("sigterm"));
 }
 
 // GNU timeout signals the program and then its process group: the second
@@ -233,7 +233,7 @@ TEST(Signale, ZweimalGleichIstEinAuftrag)
         kill(t.pid, zweites);
         EXPECT_EQ(t.ende(), 130);
         const QJsonObject o = ergebnis(t.aus);
-        EXPECT_EQ(o.value(QStringLiteral("abbruch")).toString(), QStringLiteral("SIGINT"));
+        EXPECT_EQ(o.value(QStringLiteral("abbruch")).toString(), QStringLiteral("sigint"));
         EXPECT_EQ(o.value(QStringLiteral("feld")).toArray().size(), 9);
     }
 }
@@ -248,7 +248,7 @@ TEST(Signale, SigintGleichNachDemStart)
         ASSERT_GT(t.pid, 0);
         EXPECT_EQ(t.ende(), 130);
         const QJsonObject o = ergebnis(t.aus);
-        EXPECT_EQ(o.value(QStringLiteral("abbruch")).toString(), QStringLiteral("SIGINT"));
+        EXPECT_EQ(o.value(QStringLiteral("abbruch")).toString(), QStringLiteral("sigint"));
         EXPECT_EQ(o.value(QStringLiteral("feld")).toArray().size(), 9);
     }
 }
@@ -276,10 +276,15 @@ TEST_F(Stau, ErgebnisWirdGanzGeschrieben)
     usleep(100000);
     EXPECT_EQ(t.ende(), 130);
     const QJsonObject o = ergebnis(t.aus);
-    EXPECT_EQ(o.value(QStringLiteral("abbruch")).toString(), QStringLiteral("SIGINT"));
+    EXPECT_EQ(o.value(QStringLiteral("abbruch")).toString(), QStringLiteral("sigint"));
     EXPECT_FALSE(o.value(QStringLiteral("liste_vollstaendig")).toBool());
-    EXPECT_EQ(o.value(QStringLiteral("loesungen")).toInteger(), 371589120);
-    EXPECT_GT(o.value(QStringLiteral("liste")).toArray().size(), 1000);
+    // Stopped, the counts are those of the solutions listed, a lower bound.
+    const qsizetype gelistet = o.value(QStringLiteral("liste")).toArray().size();
+    EXPECT_GT(gelistet, 1000);
+    EXPECT_EQ(o.value(QStringLiteral("loesungen_bis_auf_drehung")).toInteger(), gelistet);
+    EXPECT_EQ(o.value(QStringLiteral("loesungen")).toInteger(), 4 * gelistet);
+    EXPECT_TRUE(o.value(QStringLiteral("loesungen_untergrenze")).toBool());
+    EXPECT_FALSE(o.value(QStringLiteral("vollstaendig")).toBool());
 }
 
 // Only a signal more than a second after the first ends the program at once.

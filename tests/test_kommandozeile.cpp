@@ -10,10 +10,12 @@
 #include "mTipp.h"
 #include "mVergleich.h"
 #include "referenz.h"
+#include "sprachhilfen.h"
 
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -112,9 +114,15 @@ TEST(Kommandozeile, OptionenUndIhreFehler)
         {{"--loesen", "randomsolve", "--ziel", "dreißig"}, Art::Fehler, "„--ziel“ muss eine ganze Zahl von 12 bis 36 sein, nicht „dreißig“."},
         {{"--zuschauen", "0"}, Art::Fehler, "„--zuschauen“ muss eine ganze Zahl von 1 bis 1000 sein, nicht „0“."},
         {{"--loesen", "randomsolve", "--seed", "-1"}, Art::Fehler,
-         "„--seed“ muss eine ganze Zahl von 0 bis 18446744073709551615 sein, nicht „-1“."},
+         "„--seed“ muss eine ganze Zahl von 0 bis 9007199254740991 sein, nicht „-1“."},
+        {{"--erzeugen", "--seed", "9007199254740992"}, Art::Fehler,
+         "„--seed“ muss eine ganze Zahl von 0 bis 9007199254740991 sein, nicht „9007199254740992“."},
         {{"--erzeugen", "--seed", "18446744073709551616"}, Art::Fehler,
-         "„--seed“ muss eine ganze Zahl von 0 bis 18446744073709551615 sein, nicht „18446744073709551616“."},
+         "„--seed“ muss eine ganze Zahl von 0 bis 9007199254740991 sein, nicht „18446744073709551616“."},
+        {{"--vergleichen", "--seed", "9007199254740990", "--wiederholungen", "3"}, Art::Fehler,
+         "„--seed“ 9007199254740990 mit 3 Wiederholungen bräuchte die Seeds bis 9007199254740992; der größte ist 9007199254740991."},
+        {{"--vergleichen", "-seed=9007199254740991"}, Art::Fehler,
+         "„-seed“ 9007199254740991 mit 5 Wiederholungen bräuchte die Seeds bis 9007199254740995; der größte ist 9007199254740991."},
         {{"--loesen", "alle", "--schritte", "0"}, Art::Fehler, "„--schritte“ muss eine ganze Zahl von 1 bis 9223372036854775807 sein, nicht „0“."},
         {{"--loesen", "alle", "--zeitlimit", "0"}, Art::Fehler,
          "„--zeitlimit“ muss eine Zahl von Sekunden von 0,000001 bis 1000000000 sein (z. B. 2,5), nicht „0“."},
@@ -122,6 +130,14 @@ TEST(Kommandozeile, OptionenUndIhreFehler)
          "„--zeitlimit“ muss eine Zahl von Sekunden von 0,000001 bis 1000000000 sein (z. B. 2,5), nicht „inf“."},
         {{"--tipp", "--feld", "1/2"}, Art::Fehler, "--feld braucht neun Paare Karte/Lage, eines je Platz, nicht 1."},
         {{"--loesen", "alle", "--fest", "4=9/0"}, Art::Fehler, "--fest: Karte 9 an Platz 4 gibt es nicht, die Karten sind 0 bis 8."},
+        // the option named as typed
+        {{"--tipp", "-feld", "1/2"}, Art::Fehler, "-feld braucht neun Paare Karte/Lage, eines je Platz, nicht 1."},
+        {{"--tipp", "-fest=4=9/0"}, Art::Fehler, "-fest: Karte 9 an Platz 4 gibt es nicht, die Karten sind 0 bis 8."},
+        // a held card that the field lays otherwise
+        {{"--tipp", "--feld", "2/3 3/2 4/3 7/3 1/3 0/3 6/3 5/0 8/3", "-fest", "0=2/3,4=7/1"}, Art::Fehler,
+         "„-fest“ hält auf Platz 4 Karte 7 in Lage 1 fest, aber „--feld“ legt dort Karte 1 in Lage 3."},
+        {{"--tipp", "--feld", "2/3 3/2 4/3 7/3 1/3 0/3 6/3 5/0 8/3", "--fest", "4=1/0"}, Art::Fehler,
+         "„--fest“ hält auf Platz 4 Karte 1 in Lage 0 fest, aber „--feld“ legt dort Karte 1 in Lage 3."},
         {{"--erzeugen", "--schwierigkeit", "hart"}, Art::Fehler,
          "Unbekannte Schwierigkeit „hart“ nach „--schwierigkeit“; möglich sind leicht, mittel, schwer und beliebig."},
         {{"--loesen", "alle", "--nur-zaehlen", "--alle-auflisten"}, Art::Fehler, "„--alle-auflisten“ und „--nur-zaehlen“ schließen einander aus."},
@@ -155,13 +171,13 @@ TEST(Kommandozeile, OptionenUndIhreFehler)
 TEST(Kommandozeile, WerteDerOptionen)
 {
     TAufruf a = lies({"--loesen", "Randomswitchsolve", "--karten", "k.json", "--ziel", "30", "--drehen", "AUTOTURN",
-                      "--seed", "18446744073709551615", "--zeitlimit", "2,5", "--schritte", "1000000000000",
+                      "--seed", "9007199254740991", "--zeitlimit", "2,5", "--schritte", "1000000000000",
                       "--feld", "2/3 3/2 4/3 7/3 1/3 0/3 6/3 5/0 8/3"});
     EXPECT_EQ(a.Suche, 2);
     EXPECT_EQ(a.Karten, QStringLiteral("k.json"));
     EXPECT_EQ(a.Ziel, 30);
     EXPECT_EQ(a.Drehstrategie, 1);
-    EXPECT_EQ(a.Seed, std::optional<uint64_t>(18446744073709551615ull));
+    EXPECT_EQ(a.Seed, std::optional<uint64_t>(9007199254740991ull));
     EXPECT_EQ(a.Grenzen.Mikrosekunden, 2500000);
     EXPECT_EQ(a.Grenzen.Schritte, 1000000000000);
     ASSERT_TRUE(a.Feld);
@@ -183,6 +199,11 @@ TEST(Kommandozeile, WerteDerOptionen)
     EXPECT_EQ(a.Stufe, TStufe::Leicht);
     EXPECT_EQ(a.Ausgabe, QStringLiteral("x.json"));
     EXPECT_EQ(lies({"--erzeugen"}).Stufe, TStufe::Mittel);
+    // The levels in any case, as the searches.
+    EXPECT_EQ(lies({"--erzeugen", "--schwierigkeit", "SCHWER"}).Stufe, TStufe::Schwer);
+    EXPECT_EQ(lies({"--erzeugen", "--schwierigkeit", "Hard"}).Stufe, TStufe::Schwer);
+    EXPECT_EQ(lies({"--vergleichen", "--seed", "9007199254740987"}).Seed, std::optional<uint64_t>(9007199254740987ull));
+    EXPECT_EQ(lies({"--tipp", "--feld", "2/3 3/2 4/3 7/3 1/3 0/3 6/3 5/0 8/3", "--fest", "4=1/3"}).Fest[4], (TLage{1, 3}));
     a = lies({"--vergleichen", "--wiederholungen", "12", "--zeitlimit", "0,5", "--csv"});
     EXPECT_EQ(a.Wiederholungen, 12);
     EXPECT_EQ(a.Grenzen.Mikrosekunden, 500000);
@@ -318,10 +339,16 @@ TEST_F(Loesen, FehlerhafteKartendateien)
         QByteArray inhalt;
         const char* fehler;
     } faelle[] = {
-        {"komma.json", "{\"karten\": [\n  [1 2]\n]}", "kein gültiges JSON: Zeile 2, Spalte 7, Komma fehlt."},
-        {"doppelpunkt.json", "{\"karten\" [1]}", "kein gültiges JSON: Zeile 1, Spalte 12, Doppelpunkt fehlt."},
-        {"offen.json", "{\"karten\": [1, 2", "kein gültiges JSON: Zeile 1, Spalte 17, der Text endet mitten in einer Zahl."},
-        {"umlaut.json", "{\"k\u00e4rten\": [1,\n \"\u00e4\" \"x\"]}", "kein gültiges JSON: Zeile 2, Spalte 7, Komma fehlt."},
+        // The column of the character at fault: the "2", the "[", the last digit, the quote of "x", the "x".
+        {"komma.json", "{\"karten\": [\n  [1 2]\n]}", "kein gültiges JSON: Zeile 2, Spalte 6, Komma fehlt."},
+        {"doppelpunkt.json", "{\"karten\" [1]}", "kein gültiges JSON: Zeile 1, Spalte 11, Doppelpunkt fehlt."},
+        {"offen.json", "{\"karten\": [1, 2", "kein gültiges JSON: Zeile 1, Spalte 16, der Text endet mitten in einer Zahl."},
+        {"umlaut.json", "{\"k\u00e4rten\": [1,\n \"\u00e4\" \"x\"]}", "kein gültiges JSON: Zeile 2, Spalte 6, Komma fehlt."},
+        {"x.json", "x", "kein gültiges JSON: Zeile 1, Spalte 1, ungültiger Wert."},
+        // Valid JSON, but no object.
+        {"null.json", "null", "erwartet wird ein Objekt {\"karten\": [ … ]} mit einer Liste von Karten."},
+        {"zahl42.json", "42\n", "erwartet wird ein Objekt {\"karten\": [ … ]} mit einer Liste von Karten."},
+        {"text.json", "\"abc\"", "erwartet wird ein Objekt {\"karten\": [ … ]} mit einer Liste von Karten."},
         {"leer.json", "\n \n", "die Datei ist leer."},
         {"bauch.json", QByteArray(gut).replace("[2, \"Kopf\"]]", "[2, \"Bauch\"]]"),
          "Karte 0, Seite 3 (unten): die Hälfte muss \"Kopf\" oder \"Fuss\" sein, nicht \"Bauch\"."},
@@ -452,7 +479,11 @@ TEST_F(Loesen, BruteforceOhneLoesung)
     EXPECT_EQ(o.value(QStringLiteral("aufstellungen")).toInteger(), 362880);
     EXPECT_TRUE(o.value(QStringLiteral("vollstaendig")).toBool());
     EXPECT_FALSE(o.value(QStringLiteral("geloest")).toBool());
-    EXPECT_TRUE(o.value(QStringLiteral("hinweis")).toString().startsWith(QStringLiteral("Köpfe und Füße passen nicht zusammen")));
+    // Why, as numbers: figure 0 has 7 heads but 2 feet.
+    EXPECT_EQ(o.value(QStringLiteral("kopf_fuss")).toObject(),
+              (QJsonObject{{QStringLiteral("figur"), 0}, {QStringLiteral("koepfe"), 7}, {QStringLiteral("fuesse"), 2},
+                           {QStringLiteral("paare"), o.value(QStringLiteral("kopf_fuss"))[QStringLiteral("paare")]}}));
+    EXPECT_LT(o.value(QStringLiteral("kopf_fuss"))[QStringLiteral("paare")].toInt(), 12);
 }
 
 // Every key of the JSON of every search, parsed back and checked one by one
@@ -488,6 +519,10 @@ TEST_F(Loesen, JsonJederSuche)
         EXPECT_EQ(TKartensatz::laden(this->datei("wieder.json", kartensatz.toJson()), meldung), std::optional<TKartensatz>(satz));
         EXPECT_EQ(o.value(QStringLiteral("suche")).toString(), QLatin1String(f.suche));
         EXPECT_EQ(o.value(QStringLiteral("seed")), zufaellig ? QJsonValue(3) : QJsonValue(QJsonValue::Null));
+        EXPECT_EQ(o.value(QStringLiteral("drehen")),
+                  QLatin1String(f.suche) == QLatin1String("randomswitchsolve") ? QJsonValue(QStringLiteral("bruteturn")) : QJsonValue(QJsonValue::Null));
+        EXPECT_EQ(o.value(QStringLiteral("format")).toString(), QStringLiteral("oplin-loesen/1"));
+        EXPECT_EQ(loesungText(feldAus(o.value(QStringLiteral("startfeld")))), QStringLiteral("0/0 1/0 2/0 3/0 4/0 5/0 6/0 7/0 8/0"));
         EXPECT_EQ(o.value(QStringLiteral("tabelpoints")).toInt(), summe);
         EXPECT_EQ(o.value(QStringLiteral("ziel")).toInt(), ziel);
         EXPECT_EQ(o.value(QStringLiteral("geloest")).toBool(), summe == 36);
@@ -500,12 +535,12 @@ TEST_F(Loesen, JsonJederSuche)
         const int beste = o.value(QStringLiteral("beste_tabelpoints")).toInt();
         EXPECT_EQ(beste, exakt(satz, feldAus(o.value(QStringLiteral("bestes_feld")))));
         EXPECT_GE(beste, summe);
-        EXPECT_TRUE(o.value(QStringLiteral("hinweis")).isNull());
+        EXPECT_TRUE(o.value(QStringLiteral("kopf_fuss")).isNull());
         EXPECT_GT(o.value(QStringLiteral("schritte")).toInteger(), 0);
         EXPECT_EQ(o.value(QLatin1String(f.zaehlung)), o.value(QStringLiteral("schritte")));
         EXPECT_EQ(l.code, summe >= ziel ? 0 : 1);
         const bool alle = QLatin1String(f.suche) == QLatin1String("alle");
-        for (const char* nurAlle : {"loesungen", "loesungen_bis_auf_drehung", "liste", "liste_vollstaendig", "schwierigkeit",
+        for (const char* nurAlle : {"loesungen", "loesungen_bis_auf_drehung", "loesungen_untergrenze", "liste", "liste_vollstaendig", "schwierigkeit",
                                     "suchbaum", "beinahe_loesungen"})
             EXPECT_EQ(o.contains(QLatin1String(nurAlle)), alle) << nurAlle;
         if (alle) {
@@ -518,7 +553,7 @@ TEST_F(Loesen, JsonJederSuche)
             EXPECT_EQ(o.value(QStringLiteral("suchbaum")).toInteger(), s.Suchbaum);
             EXPECT_EQ(o.value(QStringLiteral("beinahe_loesungen")).toInteger(), s.Beinahe);
         }
-        EXPECT_EQ(o.size(), alle ? 25 : (QLatin1String(f.zaehlung) == QLatin1String("schritte") ? 17 : 18));
+        EXPECT_EQ(o.size(), alle ? 29 : (QLatin1String(f.zaehlung) == QLatin1String("schritte") ? 20 : 21));
     }
 }
 
@@ -561,6 +596,42 @@ TEST_F(Loesen, GrenzenBeendenDieSuche)
                                                               .arg(QLocale(QLocale::German).toString(f.schritte)))))
             << text.aus.toStdString();
     }
+}
+
+// A complete search stopped by a limit reports what it found so far, one
+// way: the list holds exactly the solutions counted (each with its turns),
+// the field is the first of them, and the counts are a lower bound.
+TEST_F(Loesen, GestoppteVollstaendigeSucheStimmtMitSichUeberein)
+{
+    const int64_t alle = alleLoesungen(TKartensatz::standard()).Anzahl;
+    for (const char* schritte : {"300", "800", "1200", "2000"}) {
+        SCOPED_TRACE(schritte);
+        const Lauf l = loese({"--loesen", "alle", "--schritte", schritte, "--json"});
+        EXPECT_EQ(l.code, 3);
+        const QJsonObject o = json(l);
+        const QJsonArray liste = o.value(QStringLiteral("liste")).toArray();
+        EXPECT_EQ(o.value(QStringLiteral("loesungen_bis_auf_drehung")).toInteger(), liste.size());
+        EXPECT_EQ(o.value(QStringLiteral("loesungen")).toInteger(), 4 * liste.size());
+        EXPECT_LE(o.value(QStringLiteral("loesungen")).toInteger(), alle);
+        EXPECT_TRUE(o.value(QStringLiteral("loesungen_untergrenze")).toBool());
+        EXPECT_FALSE(o.value(QStringLiteral("vollstaendig")).toBool());
+        EXPECT_FALSE(o.value(QStringLiteral("liste_vollstaendig")).toBool());
+        EXPECT_EQ(o.value(QStringLiteral("geloest")).toBool(), !liste.isEmpty());
+        EXPECT_EQ(o.value(QStringLiteral("beste_tabelpoints")).isNull(), liste.isEmpty());
+        if (!liste.isEmpty()) {
+            EXPECT_EQ(o.value(QStringLiteral("feld")), liste[0]);
+        }
+        const Lauf text = loese({"--loesen", "alle", "--schritte", schritte});
+        EXPECT_TRUE(text.aus.contains(QStringLiteral("Lösungen: mindestens %1 (%2 bis auf Drehung des ganzen Feldes), bis zum Abbruch gefunden\n")
+                                          .arg(4 * liste.size())
+                                          .arg(liste.size())))
+            << text.aus.toStdString();
+    }
+    // Not stopped, the counts are exact.
+    const QJsonObject ganz = json(loese({"--loesen", "alle", "--json"}));
+    EXPECT_EQ(ganz.value(QStringLiteral("loesungen")).toInteger(), alle);
+    EXPECT_FALSE(ganz.value(QStringLiteral("loesungen_untergrenze")).toBool());
+    EXPECT_TRUE(ganz.value(QStringLiteral("vollstaendig")).toBool());
 }
 
 // More than 1 000 solutions up to turning: the first 1 000 listed, all of
@@ -641,11 +712,12 @@ TEST_F(Loesen, TippAlsZeileUndJson)
         QStringList argumente;
         int code;
         const char* zeile;
+        const char* ergebnis;  // in the JSON
     } faelle[] = {
-        {{}, 0, "Karte 3 auf Platz 0, Lage 3"},
-        {{"--feld", "2/3 3/2 4/3 7/3 1/3 0/3 6/3 5/0 8/3"}, 0, "Das Rätsel ist gelöst."},
-        {{"--karten", unloesbar}, 1, "Dieses Rätsel hat keine Lösung."},
-        {{"--fest", "4=1/0,0=0/0"}, 1, "Mit den festgehaltenen Karten gibt es keine Lösung."},
+        {{}, 0, "Karte 3 auf Platz 0, Lage 3", "setzen"},
+        {{"--feld", "2/3 3/2 4/3 7/3 1/3 0/3 6/3 5/0 8/3"}, 0, "Das Rätsel ist gelöst.", "geloest"},
+        {{"--karten", unloesbar}, 1, "Dieses Rätsel hat keine Lösung.", "keine_loesung"},
+        {{"--fest", "4=1/0,0=0/0"}, 1, "Mit den festgehaltenen Karten gibt es keine Lösung.", "keine_mit_festen"},
     };
     for (const auto& f : faelle) {
         SCOPED_TRACE(f.argumente.join(QLatin1Char(' ')).toStdString());
@@ -670,7 +742,8 @@ TEST_F(Loesen, TippAlsZeileUndJson)
         EXPECT_EQ(o.value(QStringLiteral("loesungen")).toInteger(),
                   std::count_if(alle.begin(), alle.end(), [&](const TLoesung& l) { return haeltFest(l, a.Fest); }));
         EXPECT_EQ(o.value(QStringLiteral("geloest")).toBool(), a.Feld == geloest);
-        EXPECT_EQ(o.size(), 5);
+        EXPECT_EQ(o.value(QStringLiteral("ergebnis")).toString(), QLatin1String(f.ergebnis));
+        EXPECT_EQ(o.size(), 7);
     }
 }
 
@@ -757,7 +830,37 @@ TEST_F(Loesen, VergleichenWieEinzelneLaeufe)
     EXPECT_EQ(o.value(QStringLiteral("seed")).toInteger(), 3);
     EXPECT_EQ(o.value(QStringLiteral("laeufe")).toArray().size(), static_cast<int>(einzeln.size()));
     EXPECT_EQ(o.value(QStringLiteral("karten")).toObject().value(QStringLiteral("art")).toString(), QStringLiteral("datei"));
-    EXPECT_EQ(feldAus(o.value(QStringLiteral("feld"))), auftrag.Start);
+    EXPECT_EQ(feldAus(o.value(QStringLiteral("startfeld"))), auftrag.Start);
+    EXPECT_EQ(o.value(QStringLiteral("format")).toString(), QStringLiteral("oplin-vergleichen/1"));
+    EXPECT_EQ(o.value(QStringLiteral("kartensatz")).toObject(), QJsonDocument::fromJson(auftrag.Satz.json()).object());
+    // Each run with the keys of --loesen and the same figures.
+    const QJsonArray laeufe = o.value(QStringLiteral("laeufe")).toArray();
+    for (std::size_t i = 0; i < einzeln.size(); ++i) {
+        const QJsonObject l = laeufe[static_cast<int>(i)].toObject();
+        const TSuchart& art = Sucharten[einzeln[i].Art];
+        EXPECT_EQ(l.value(QStringLiteral("suche")).toString(), QLatin1String(Kurznamen[art.Suche]));
+        EXPECT_EQ(l.value(QStringLiteral("drehen")),
+                  art.Suche == 2 ? QJsonValue(QLatin1String(Drehnamen[art.Drehstrategie])) : QJsonValue(QJsonValue::Null));
+        EXPECT_EQ(l.value(QStringLiteral("seed")),
+                  art.zufaellig() ? QJsonValue(static_cast<qint64>(einzeln[i].Seed)) : QJsonValue(QJsonValue::Null));
+        EXPECT_EQ(l.value(QStringLiteral("schritte")).toInteger(), einzeln[i].Schritte);
+        EXPECT_EQ(feldAus(l.value(QStringLiteral("feld"))), einzeln[i].Feld);
+        EXPECT_EQ(feldAus(l.value(QStringLiteral("startfeld"))), auftrag.Start);
+        EXPECT_TRUE(l.value(QStringLiteral("abbruch")).isNull());
+        // The random searches alone take --feld: their runs as --loesen makes them, key by key.
+        if (art.zufaellig()) {
+            QStringList argumente{"--loesen", QLatin1String(Kurznamen[art.Suche]), "--karten", mitgeliefert("zweiter.json"), "--json",
+                                  "--feld", feld, "--ziel", "26", "--seed", QString::number(einzeln[i].Seed)};
+            if (art.Suche == 2)
+                argumente << "--drehen" << QLatin1String(Drehnamen[art.Drehstrategie]);
+            const QJsonObject allein = json(loese(argumente));
+            for (auto it = l.constBegin(); it != l.constEnd(); ++it) {
+                if (it.key() != QLatin1String("lauf") && it.key() != QLatin1String("bestverlauf") && it.key() != QLatin1String("zeit_s")) {
+                    EXPECT_EQ(allein.value(it.key()), it.value()) << it.key().toStdString();
+                }
+            }
+        }
+    }
     EXPECT_FALSE(o.value(QStringLiteral("abgebrochen")).toBool());
 
     const Lauf text = vergleiche(argumente);
@@ -869,8 +972,9 @@ TEST(Programm, VolleAusgabeIstEinFehler)
         SCOPED_TRACE(argumente.join(QLatin1Char(' ')).toStdString());
         const Lauf l = starte(argumente, {}, {}, QStringLiteral("/dev/full"));
         EXPECT_EQ(l.code, 2);
-        EXPECT_TRUE(l.fehler.contains(QStringLiteral("Die Ausgabe ließ sich nicht schreiben (auf dem Datenträger ist kein Platz mehr).\n")))
+        EXPECT_TRUE(l.fehler.endsWith(QStringLiteral("Die Ausgabe ließ sich nicht schreiben (auf dem Datenträger ist kein Platz mehr).\n")))
             << l.fehler.toStdString();
+        EXPECT_FALSE(l.fehler.contains(hilfezeile())) << l.fehler.toStdString();  // the call itself was right
     }
 }
 
@@ -993,6 +1097,45 @@ TEST(Sprache, KommandozeileAufEnglisch)
         // The card files' own words ("Kopf", "Fuss") are not the program's texts.
         EXPECT_EQ(deutschesWort(l.aus), QString()) << l.aus.toStdString();
         EXPECT_EQ(deutschesWort(l.fehler), QString()) << l.fehler.toStdString();
+    }
+}
+
+// In English every fault quotes what it names with one kind of quotation
+// marks: options, values, searches and the files that cannot be read or
+// written.
+TEST(Sprache, EnglischeFehlerZitierenMitEinerArtAnfuehrungszeichen)
+{
+    QTemporaryDir ordner;
+    const QString kaputt = ordner.filePath(QStringLiteral("kaputt.json")), fehlt = ordner.filePath(QStringLiteral("fehlt"));
+    QFile datei(kaputt);
+    ASSERT_TRUE(datei.open(QIODevice::WriteOnly) && datei.write("{\"karten\": [\"ab") > 0);
+    datei.close();
+    const QString geloest = QStringLiteral("2/3 3/2 4/3 7/3 1/3 0/3 6/3 5/0 8/3");
+    const struct {
+        QStringList argumente;
+        QString teil;  // a part of the message, with its quotes
+    } faelle[] = {
+        {{"--bogus"}, "Unknown option \"--bogus\"."},
+        {{"--loesen", "keine"}, "Unknown search \"keine\""},
+        {{"--loesen", "randomsolve", "--feld", "2/3 3/2 4/3 7/3 1/x 0/3 6/3 5/0 8/3"}, "\"1/x\" at position 4"},
+        {{"--loesen", "alle", "--fest", "4=x"}, "\"4=x\""},
+        {{"--loesen", "randomsolve", "--seed", "9007199254740992"}, "\"9007199254740992\""},
+        {{"--vergleichen", "--seed", "9007199254740991", "--wiederholungen", "2"}, "\"--seed\" 9007199254740991 with 2 repetitions"},
+        {{"--erzeugen", "--schwierigkeit", "leichter"}, "Unknown difficulty \"leichter\""},
+        {{"--tipp", "--feld", geloest, "--fest", "4=7/1"}, "\"--fest\" holds card 7 in orientation 1 at position 4"},
+        {{"--loesen", "alle", "--karten", kaputt}, "\": not valid JSON: line 1, column 16, a string is not closed with a quotation mark."},
+        {{"--loesen", "alle", "--karten", fehlt}, "Card file \"" + fehlt + "\": "},
+        {{"--pdf", fehlt + "/k.pdf"}, "PDF file \"" + fehlt + "/k.pdf\" cannot be written"},
+        {{"--erzeugen", "--ausgabe", fehlt + "/neu.json"}, "Card file \"" + fehlt + "/neu.json\" cannot be written"},
+    };
+    for (const auto& f : faelle) {
+        // The language first: a fault before it is still German.
+        const QStringList argumente = QStringList{"--sprache", "en"} + f.argumente;
+        SCOPED_TRACE(argumente.join(QLatin1Char(' ')).toStdString());
+        const Lauf l = starte(argumente);
+        EXPECT_EQ(l.code, 2);
+        EXPECT_TRUE(l.fehler.contains(f.teil)) << l.fehler.toStdString();
+        EXPECT_EQ(fremdeAnfuehrung(l.fehler).toStdString(), "") << l.fehler.toStdString();
     }
 }
 

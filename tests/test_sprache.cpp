@@ -1,7 +1,8 @@
 // The windows in both languages: in English no text of a window is left
 // German, a switch back brings every German text back exactly, the numbers
 // follow the language except the fixed elapsed time, and the menu's choice
-// of language is one of the settings that last.
+// of language is one of the settings that last. Every English text of the
+// program quotes with one kind of quotation marks.
 #include "mDrucken.h"
 #include "mErzeugenDialog.h"
 #include "mKartenEditor.h"
@@ -14,6 +15,8 @@
 #include <QAbstractButton>
 #include <QChart>
 #include <QChartView>
+#include <QCoreApplication>
+#include <QFile>
 #include <QGroupBox>
 #include <QLabel>
 #include <QMenu>
@@ -21,6 +24,7 @@
 #include <QTabBar>
 #include <QTableWidget>
 #include <QTemporaryDir>
+#include <QXmlStreamReader>
 
 #include <gtest/gtest.h>
 
@@ -236,6 +240,42 @@ TEST(Sprache, DasSchaetzfeldWechseltMitDerSprache)
     EXPECT_EQ(o.laMintbp->text(), QStringLiteral("Minimum tablepoints: 36"));
     o.spracheWaehlen(TSprache::Deutsch);
     EXPECT_EQ(o.edGeschaetzte->text(), deutsch);
+}
+
+// Every text of the English translation as the program's translator gives
+// it: each source text of the translation file translated in its context.
+QStringList englischeTexte()
+{
+    QFile ts(QStringLiteral(OPLIN_UEBERSETZUNG));
+    EXPECT_TRUE(ts.open(QIODevice::ReadOnly)) << OPLIN_UEBERSETZUNG;
+    const TSpracheImTest englisch(TSprache::Englisch);
+    QStringList texte;
+    QByteArray kontext, quelle, kommentar;
+    for (QXmlStreamReader xml(&ts); !xml.atEnd();) {
+        xml.readNext();
+        if (xml.isStartElement() && xml.name() == QLatin1String("name"))
+            kontext = xml.readElementText().toUtf8();
+        else if (xml.isStartElement() && xml.name() == QLatin1String("source"))
+            quelle = xml.readElementText().toUtf8();
+        else if (xml.isStartElement() && xml.name() == QLatin1String("comment"))
+            kommentar = xml.readElementText().toUtf8();
+        else if (xml.isEndElement() && xml.name() == QLatin1String("message")) {
+            texte << QCoreApplication::translate(kontext, quelle, kommentar.isEmpty() ? nullptr : kommentar.constData());
+            kommentar.clear();
+        }
+        EXPECT_FALSE(xml.hasError()) << xml.errorString().toStdString();
+    }
+    return texte;
+}
+
+// English quotes with one kind of quotation marks, the straight double
+// quote most of its messages always used; German keeps its „…“.
+TEST(Sprache, EnglischZitiertMitEinerArtAnfuehrungszeichen)
+{
+    const QStringList texte = englischeTexte();
+    ASSERT_FALSE(texte.isEmpty());
+    for (const QString& text : texte)
+        EXPECT_EQ(fremdeAnfuehrung(text).toStdString(), "") << text.toStdString();
 }
 
 }  // namespace

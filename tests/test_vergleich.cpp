@@ -7,6 +7,7 @@
 #include "mVergleichsfenster.h"
 
 #include <QJsonArray>
+#include <QJsonObject>
 #include <QJsonDocument>
 #include <QSignalSpy>
 #include <QSvgRenderer>
@@ -173,7 +174,7 @@ TEST(Vergleich, JsonLiestSichZurueck)
     std::vector<TVergleichslauf> laeufe = vergleichslaeufe(a);
     for (TVergleichslauf& l : laeufe)
         laufen(a, l);
-    const QJsonObject o = QJsonDocument::fromJson(QJsonDocument(vergleichJson(a, laeufe)).toJson()).object();
+    const QJsonObject o = QJsonDocument::fromJson(QJsonDocument(vergleichJson(a, laeufe, QString())).toJson()).object();
     EXPECT_EQ(o.value(QStringLiteral("wiederholungen")).toInt(), 3);
     EXPECT_EQ(o.value(QStringLiteral("laeufe")).toArray().size(), static_cast<int>(laeufe.size()));
     const QJsonArray zusammen = o.value(QStringLiteral("zusammenfassung")).toArray();
@@ -188,6 +189,69 @@ TEST(Vergleich, JsonLiestSichZurueck)
     EXPECT_EQ(rs.value(QStringLiteral("schritte")).toObject().value(QStringLiteral("median")).toDouble(), s.Median);
     EXPECT_EQ(rs.value(QStringLiteral("schritte")).toObject().value(QStringLiteral("min")).toDouble(), s.Min);
     EXPECT_EQ(rs.value(QStringLiteral("schritte")).toObject().value(QStringLiteral("max")).toDouble(), s.Max);
+}
+
+// The median of an even count is the lower middle value, so it is always one
+// of the values: a count stays a count.
+TEST(Vergleich, MedianIstEinerDerWerte)
+{
+    const struct {
+        std::vector<double> werte;
+        double median, min, max;
+    } faelle[] = {
+        {{7}, 7, 7, 7},
+        {{10988, 10987}, 10987, 10987, 10988},
+        {{4, 1, 3, 2}, 2, 1, 4},
+        {{5, 1, 3}, 3, 1, 5},
+        {{0.243549, 0.243547}, 0.243547, 0.243547, 0.243549},
+    };
+    for (const auto& f : faelle) {
+        const TSpanne s = spanne(f.werte);
+        EXPECT_EQ(s.Median, f.median);
+        EXPECT_EQ(s.Min, f.min);
+        EXPECT_EQ(s.Max, f.max);
+    }
+}
+
+// A comparison stopped before some runs began lists those as not started:
+// no figures, in no median or span, in the table only among the outcomes.
+TEST(Vergleich, NichtGestarteteLaeufe)
+{
+    const TVergleichsauftrag a = auftrag(3);
+    std::vector<TVergleichslauf> laeufe = vergleichslaeufe(a);
+    const std::atomic<bool> gestoppt = true;
+    std::vector<double> schritte;  // of the randomsolve runs that ran
+    for (TVergleichslauf& l : laeufe) {
+        const bool starten = !(l.Art == 4 && l.Nummer == 3) && l.Art != 1;
+        laufen(a, l, starten ? nullptr : &gestoppt);
+        EXPECT_EQ(l.Ausgang == TAusgang::NichtGestartet, !starten);
+        if (l.Art == 4 && starten)
+            schritte.push_back(static_cast<double>(l.Schritte));
+    }
+    const QJsonObject o = vergleichJson(a, laeufe, QStringLiteral("sigint"));
+    EXPECT_EQ(o.value(QStringLiteral("laeufe")).toArray().size(), static_cast<int>(laeufe.size()) - 2);
+    const QJsonArray nicht = o.value(QStringLiteral("nicht_gestartet")).toArray();
+    ASSERT_EQ(nicht.size(), 2);
+    EXPECT_EQ(nicht[0].toObject(), (QJsonObject{{QStringLiteral("suche"), QStringLiteral("backtracking")},
+                                                {QStringLiteral("drehen"), QJsonValue::Null},
+                                                {QStringLiteral("lauf"), 1},
+                                                {QStringLiteral("seed"), QJsonValue::Null}}));
+    EXPECT_EQ(nicht[1].toObject().value(QStringLiteral("seed")).toInteger(), static_cast<qint64>(a.Seed + 2));
+    const QJsonArray zusammen = o.value(QStringLiteral("zusammenfassung")).toArray();
+    ASSERT_EQ(zusammen.size(), static_cast<int>(Sucharten.size()) - 1);  // no row for the backtracking
+    const QJsonObject rs = zusammen[3].toObject();
+    EXPECT_EQ(rs.value(QStringLiteral("suche")).toString(), QStringLiteral("randomsolve"));
+    EXPECT_EQ(rs.value(QStringLiteral("gewertet")).toInt(), 2);
+    EXPECT_EQ(rs.value(QStringLiteral("schritte")).toObject().value(QStringLiteral("median")).toInteger(),
+              static_cast<qint64>(std::min(schritte[0], schritte[1])));
+    const std::vector<QStringList> tabelle = vergleichTabelle(laeufe);
+    EXPECT_TRUE(tabelle[1][1] == QStringLiteral("nicht gestartet") && tabelle[1][2].isEmpty()) << tabelle[1].join(u'|').toStdString();
+    EXPECT_TRUE(tabelle[4][1].contains(QStringLiteral("1× nicht gestartet"))) << tabelle[4][1].toStdString();
+    const TSpanne sp = spanne(schritte);  // of two: the median is the lower one
+    const QLocale de(QLocale::German);
+    EXPECT_EQ(tabelle[4][2], QStringLiteral("%1 (%1 – %2)").arg(de.toString(static_cast<qint64>(sp.Min)), de.toString(static_cast<qint64>(sp.Max))));
+    const QStringList csv = vergleichCsv(laeufe).split(u'\n');
+    EXPECT_EQ(csv[2], QStringLiteral("backtracking,1,17,nicht gestartet,,,,"));
 }
 
 }  // namespace

@@ -15,6 +15,7 @@ OPLIN_PAKETE=(
     dpkg-dev                       # dpkg-shlibdeps: the Debian package's dependencies
     lintian appstream groff-base   # checks of the package, its metadata and its manual page
     poppler-utils                  # pdftoppm, pdftotext: the printing tests read the PDF back
+    python3-jsonschema             # the test that checks every JSON the program prints against its schema
 )
 
 pakete_installieren() {

@@ -148,8 +148,13 @@ std::optional<TKartensatz> TKartensatz::laden(const QString& datei, QString& feh
     }
     QJsonParseError syntax;
     const QJsonDocument dokument = QJsonDocument::fromJson(inhalt, &syntax);
-    if (syntax.error != QJsonParseError::NoError) {
-        fehler = kopf + TText::tr("kein gültiges JSON: %1, %2.").arg(stelle(inhalt, syntax.offset), syntaxfehler(syntax.error));
+    // Qt reads only an object or a list as a whole document: a lone value
+    // (null, 42, "abc") is valid JSON, but not what a card file holds.
+    const bool einzelwert = syntax.error != QJsonParseError::NoError && QJsonDocument::fromJson("[" + inhalt + "]").isArray();
+    if (syntax.error != QJsonParseError::NoError && !einzelwert) {
+        // Qt's offset lies behind the character at fault.
+        fehler = kopf + TText::tr("kein gültiges JSON: %1, %2.")
+                            .arg(stelle(inhalt, std::max<qsizetype>(syntax.offset - 1, 0)), syntaxfehler(syntax.error));
         return std::nullopt;
     }
     const QJsonValue karten = dokument.object().value(QLatin1String("karten"));

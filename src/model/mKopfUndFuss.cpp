@@ -23,7 +23,7 @@ QString figurName(int32_t figur)
     return TText::tr("Figur %1 (%2)").arg(figur).arg(TText::tr(Figurnamen[figur]));
 }
 
-QString kopfFussHinweis(const TKartensatz& satz)
+std::optional<TPaarmangel> paarmangel(const TKartensatz& satz)
 {
     std::array<int32_t, 4> koepfe{}, fuesse{};
     for (const auto& karte : satz.Karten)
@@ -36,11 +36,19 @@ QString kopfFussHinweis(const TKartensatz& satz)
             schlimmste = f;
     }
     if (paare >= 12)
+        return std::nullopt;
+    return TPaarmangel{schlimmste, koepfe[schlimmste], fuesse[schlimmste], paare};
+}
+
+QString kopfFussHinweis(const TKartensatz& satz)
+{
+    const std::optional<TPaarmangel> mangel = paarmangel(satz);
+    if (!mangel)
         return {};
     const auto stueck = [](int32_t n, const char* eins, const char* mehrere) {
         return QStringLiteral("%1 %2").arg(n).arg(TText::tr(n == 1 ? eins : mehrere));
     };
-    const int32_t k = koepfe[schlimmste], f = fuesse[schlimmste];
+    const int32_t k = mangel->Koepfe, f = mangel->Fuesse;
     const char* const Kopf = QT_TRANSLATE_NOOP("KopfUndFuss", "Kopf");
     const char* const Koepfe = QT_TRANSLATE_NOOP("KopfUndFuss", "Köpfe");
     const char* const Fuss = QT_TRANSLATE_NOOP("KopfUndFuss", "Fuß");
@@ -49,6 +57,6 @@ QString kopfFussHinweis(const TKartensatz& satz)
                                    : TText::tr("%1, aber nur %2").arg(stueck(f, Fuss, Fuesse), stueck(k, Kopf, Koepfe));
     return TText::tr("Köpfe und Füße passen nicht zusammen: %1 hat %2. Die 12 Berührungen im Feld brauchen "
                           "12 Paare aus Kopf und Fuß derselben Figur, diese Karten haben nur %3; so gibt es keine Lösung.")
-        .arg(figurName(schlimmste), ungleich)
-        .arg(paare);
+        .arg(figurName(mangel->Figur), ungleich)
+        .arg(mangel->Paare);
 }

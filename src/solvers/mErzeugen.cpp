@@ -100,7 +100,8 @@ QString stufenname(TStufe stufe) { return TText::tr(Stufennamen[static_cast<int3
 std::optional<TStufe> stufeAusName(const QString& name)
 {
     for (int32_t i = 0; i < 4; ++i)
-        if (name == QLatin1String(Stufennamen[i]) || name == QLatin1String(EnglischeStufennamen[i]))
+        if (name.compare(QLatin1String(Stufennamen[i]), Qt::CaseInsensitive) == 0
+            || name.compare(QLatin1String(EnglischeStufennamen[i]), Qt::CaseInsensitive) == 0)
             return static_cast<TStufe>(i);
     return std::nullopt;
 }

@@ -29,6 +29,10 @@ inline constexpr const char* Suchnamen[5] = {
     QT_TRANSLATE_NOOP("Suchen", "alle Lösungen")};
 // Names of the turning strategies of randomswitchsolve, by index.
 inline constexpr const char* Drehstrategien[2] = {QT_TRANSLATE_NOOP("Suchen", "Bruteturn"), QT_TRANSLATE_NOOP("Suchen", "Autoturn")};
+// The names a script gives the searches and the turning strategies, as the
+// command line and the JSON spell them, by the same indices.
+inline constexpr const char* Kurznamen[5] = {"bruteforce", "backtracking", "randomswitchsolve", "randomsolve", "alle"};
+inline constexpr const char* Drehnamen[2] = {"bruteturn", "autoturn"};
 // The paces of watching, as the menus offer them, with the steps a second (0:
 // no wait); the names translated in the context Tempo.
 struct TTempo {

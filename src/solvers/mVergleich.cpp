@@ -2,11 +2,13 @@
 #include "mVergleich.h"
 
 #include "mFeldmodell.h"
+#include "mLaufJson.h"
 #include "mSprache.h"
 #include "mZufall.h"
 
 #include <QCoreApplication>
 #include <QJsonArray>
+#include <QJsonDocument>
 #include <QLocale>
 #include <QThread>
 
@@ -31,6 +33,7 @@ const char* ausgangName(TAusgang ausgang)
     case TAusgang::KeineLoesung: return QT_TRANSLATE_NOOP("Vergleich", "keine Lösung");
     case TAusgang::Zeitlimit: return QT_TRANSLATE_NOOP("Vergleich", "Zeitlimit");
     case TAusgang::Gestoppt: return QT_TRANSLATE_NOOP("Vergleich", "gestoppt");
+    case TAusgang::NichtGestartet: return QT_TRANSLATE_NOOP("Vergleich", "nicht gestartet");
     case TAusgang::Laeuft: break;
     }
     return "";
@@ -55,6 +58,11 @@ TAusgang ausgang(int32_t suche, const TSuchmaschine::TLauf& lauf, int32_t exakte
     return exakteSumme >= ziel ? TAusgang::ZielErreicht : TAusgang::ZielVerfehlt;
 }
 
+bool vollstaendig(int32_t suche, const TSuchmaschine::TLauf& lauf)
+{
+    return (suche == 0 && lauf.Erschoepft) || (suche == 4 && !lauf.Angehalten);
+}
+
 std::vector<TVergleichslauf> vergleichslaeufe(const TVergleichsauftrag& auftrag)
 {
     std::vector<TVergleichslauf> laeufe;
@@ -73,6 +81,10 @@ std::vector<TVergleichslauf> vergleichslaeufe(const TVergleichsauftrag& auftrag)
 
 void laufen(const TVergleichsauftrag& auftrag, TVergleichslauf& lauf, const std::atomic<bool>* abbrechen)
 {
+    if ((abbrechen && abbrechen->load()) || TSuchmaschine::unterbrochen()) {
+        lauf.Ausgang = TAusgang::NichtGestartet;
+        return;
+    }
     const TSuchart& art = Sucharten[lauf.Art];
     TFeldmodell feld;
     feld.setKartensatz(auftrag.Satz);
@@ -87,10 +99,15 @@ void laufen(const TVergleichsauftrag& auftrag, TVergleichslauf& lauf, const std:
     m.Verbessert = [&lauf](int32_t beste, int64_t mikrosekunden) { lauf.Bestverlauf.emplace_back(mikrosekunden, beste); };
     const int32_t ziel = art.zufaellig() ? auftrag.Ziel : 36;
     const TSuchmaschine::TLauf l = m.laufen(art.Suche, ziel);
-    lauf.Ausgang = ausgang(art.Suche, l, feld.exakteSumme(), m.Loesungen.Anzahl, ziel);
+    lauf.Summe = feld.exakteSumme();
+    lauf.Ausgang = ausgang(art.Suche, l, lauf.Summe, m.Loesungen.Anzahl, ziel);
+    lauf.Vollstaendig = vollstaendig(art.Suche, l);
     lauf.Schritte = m.Versuche;
     lauf.Mikrosekunden = l.Mikrosekunden;
     lauf.Beste = l.Beste;
+    lauf.BestesFeld = l.BestesFeld;
+    for (int32_t p = 0; p < 9; ++p)
+        lauf.Feld[p] = {feld.getKarte(p)->getNummer(), feld.getKarte(p)->getDrehung()};
 }
 
 TSpanne spanne(std::vector<double> werte)
@@ -99,7 +116,7 @@ TSpanne spanne(std::vector<double> werte)
         return {};
     std::sort(werte.begin(), werte.end());
     const std::size_t n = werte.size();
-    return {n % 2 ? werte[n / 2] : (werte[n / 2 - 1] + werte[n / 2]) / 2, werte.front(), werte.back()};
+    return {werte[(n - 1) / 2], werte.front(), werte.back()};
 }
 
 namespace {
@@ -136,6 +153,7 @@ double schritteJeSekunde(const TVergleichslauf& l) { return l.Mikrosekunden > 0 
 struct TArtwerte {
     std::vector<double> Schritte, Sekunden, Raten, Beste;
     std::map<TAusgang, int> Ausgaenge;
+    int Beendet = 0;
     int Offen = 0;
 };
 
@@ -150,6 +168,9 @@ TArtwerte artwerte(const std::vector<TVergleichslauf>& laeufe, int32_t art)
             continue;
         }
         ++w.Ausgaenge[l.Ausgang];
+        ++w.Beendet;
+        if (l.Ausgang == TAusgang::NichtGestartet)
+            continue;
         w.Schritte.push_back(static_cast<double>(l.Schritte));
         w.Sekunden.push_back(sekunden(l));
         w.Raten.push_back(schritteJeSekunde(l));
@@ -173,7 +194,7 @@ std::vector<QStringList> vergleichTabelle(const std::vector<TVergleichslauf>& la
         const TArtwerte w = artwerte(laeufe, art);
         QStringList ergebnis;
         for (const auto& [a, n] : w.Ausgaenge)
-            ergebnis << (w.Schritte.size() > 1 || w.Offen ? QStringLiteral("%1× %2").arg(n).arg(ausgangText(a)) : ausgangText(a));
+            ergebnis << (w.Beendet > 1 || w.Offen ? QStringLiteral("%1× %2").arg(n).arg(ausgangText(a)) : ausgangText(a));
         if (w.Offen)
             ergebnis << (w.Offen == 1 ? TText::tr("1 läuft") : TText::tr("%1 laufen").arg(w.Offen));
         zeilen.push_back({QCoreApplication::translate("Suchen", Sucharten[art].Name), ergebnis.join(QStringLiteral(", ")),
@@ -183,70 +204,105 @@ std::vector<QStringList> vergleichTabelle(const std::vector<TVergleichslauf>& la
     return zeilen;
 }
 
-QJsonValue seedJson(uint64_t seed)
-{
-    if (seed > static_cast<uint64_t>(INT64_MAX))
-        return QString::number(seed);
-    return static_cast<qint64>(seed);
-}
-
 QString vergleichCsv(const std::vector<TVergleichslauf>& laeufe)
 {
     QString text = QStringLiteral("suche,lauf,seed,ergebnis,schritte,zeit_s,schritte_je_s,beste_tabelpoints\n");
-    for (const TVergleichslauf& l : laeufe)
-        text += QStringLiteral("%1,%2,%3,%4,%5,%6,%7,%8\n")
+    for (const TVergleichslauf& l : laeufe) {
+        text += QStringLiteral("%1,%2,%3,%4,")
                     .arg(QLatin1String(Sucharten[l.Art].Kurzname))
                     .arg(l.Nummer)
                     .arg(l.Seed)
-                    .arg(QString::fromUtf8(ausgangName(l.Ausgang)))
-                    .arg(l.Schritte)
-                    .arg(sekunden(l), 0, 'f', 6)
-                    .arg(schritteJeSekunde(l), 0, 'f', 0)
-                    .arg(l.Beste);
+                    .arg(QString::fromUtf8(ausgangName(l.Ausgang)));
+        // A run that never started has no figures.
+        text += l.Ausgang == TAusgang::NichtGestartet ? QStringLiteral(",,,\n")
+                                                      : QStringLiteral("%1,%2,%3,%4\n")
+                                                            .arg(l.Schritte)
+                                                            .arg(sekunden(l), 0, 'f', 6)
+                                                            .arg(schritteJeSekunde(l), 0, 'f', 0)
+                                                            .arg(l.Beste);
+    }
     return text;
 }
 
-QJsonObject vergleichJson(const TVergleichsauftrag& auftrag, const std::vector<TVergleichslauf>& laeufe)
+QJsonObject vergleichJson(const TVergleichsauftrag& auftrag, const std::vector<TVergleichslauf>& laeufe,
+                          const QString& stoppgrund)
 {
-    QJsonArray alle;
+    const auto seed = [](const TVergleichslauf& l) {
+        return Sucharten[l.Art].zufaellig() ? std::optional<uint64_t>(l.Seed) : std::nullopt;
+    };
+    QJsonArray gelaufen, nichtGestartet;
     for (const TVergleichslauf& l : laeufe) {
+        const TSuchart& art = Sucharten[l.Art];
+        if (l.Ausgang == TAusgang::NichtGestartet) {
+            nichtGestartet.append(QJsonObject{
+                {QStringLiteral("suche"), QLatin1String(Kurznamen[art.Suche])},
+                {QStringLiteral("drehen"), drehenJson(art.Suche, art.Drehstrategie)},
+                {QStringLiteral("lauf"), l.Nummer},
+                {QStringLiteral("seed"), seedJson(seed(l))},
+            });
+            continue;
+        }
+        QJsonObject o = laufJson({
+            .Suche = art.Suche,
+            .Drehstrategie = art.Drehstrategie,
+            .Seed = seed(l),
+            .Ziel = art.zufaellig() ? auftrag.Ziel : 36,
+            .Startfeld = auftrag.Start,
+            .Feld = l.Feld,
+            .Summe = l.Summe,
+            .Vollstaendig = l.Vollstaendig,
+            .Schritte = l.Schritte,
+            .Mikrosekunden = l.Mikrosekunden,
+            .Beste = l.Beste,
+            .BestesFeld = l.BestesFeld,
+            .Abbruch = l.Ausgang == TAusgang::Zeitlimit ? QStringLiteral("zeitlimit")
+                       : l.Ausgang == TAusgang::Gestoppt ? stoppgrund
+                                                         : QString(),
+        });
         QJsonArray verlauf;
         for (const auto& [mikro, beste] : l.Bestverlauf)
-            verlauf.append(QJsonArray{static_cast<double>(mikro) / 1e6, beste});
-        alle.append(QJsonObject{
-            {QStringLiteral("suche"), QLatin1String(Sucharten[l.Art].Kurzname)},
-            {QStringLiteral("lauf"), l.Nummer},
-            {QStringLiteral("seed"), seedJson(l.Seed)},
-            {QStringLiteral("ergebnis"), QString::fromUtf8(ausgangName(l.Ausgang))},
-            {QStringLiteral("schritte"), static_cast<qint64>(l.Schritte)},
-            {QStringLiteral("zeit_s"), sekunden(l)},
-            {QStringLiteral("beste_tabelpoints"), l.Beste},
-            {QStringLiteral("bestverlauf"), verlauf},
-        });
+            verlauf.append(QJsonObject{{QStringLiteral("zeit_s"), static_cast<double>(mikro) / 1e6},
+                                       {QStringLiteral("beste_tabelpoints"), beste}});
+        o.insert(QStringLiteral("lauf"), l.Nummer);
+        o.insert(QStringLiteral("bestverlauf"), verlauf);
+        gelaufen.append(o);
     }
     QJsonArray zusammen;
-    for (int32_t art = 0; art < static_cast<int32_t>(Sucharten.size()); ++art) {
-        const TArtwerte w = artwerte(laeufe, art);
+    for (int32_t a = 0; a < static_cast<int32_t>(Sucharten.size()); ++a) {
+        const TArtwerte w = artwerte(laeufe, a);
         if (w.Sekunden.empty())
             continue;
-        const auto json = [](const TSpanne& s) {
+        const auto zeiten = [](const TSpanne& s) {
             return QJsonObject{{QStringLiteral("median"), s.Median}, {QStringLiteral("min"), s.Min}, {QStringLiteral("max"), s.Max}};
         };
+        // Counts stay integers: the median is one of them.
+        const auto zahlen = [](const TSpanne& s) {
+            return QJsonObject{{QStringLiteral("median"), static_cast<qint64>(std::llround(s.Median))},
+                               {QStringLiteral("min"), static_cast<qint64>(std::llround(s.Min))},
+                               {QStringLiteral("max"), static_cast<qint64>(std::llround(s.Max))}};
+        };
+        const TSuchart& art = Sucharten[a];
         zusammen.append(QJsonObject{
-            {QStringLiteral("suche"), QLatin1String(Sucharten[art].Kurzname)},
-            {QStringLiteral("laeufe"), static_cast<int>(w.Sekunden.size())},
-            {QStringLiteral("zeit_s"), json(spanne(w.Sekunden))},
-            {QStringLiteral("schritte"), json(spanne(w.Schritte))},
-            {QStringLiteral("beste_tabelpoints"), json(spanne(w.Beste))},
+            {QStringLiteral("suche"), QLatin1String(Kurznamen[art.Suche])},
+            {QStringLiteral("drehen"), drehenJson(art.Suche, art.Drehstrategie)},
+            {QStringLiteral("gewertet"), static_cast<int>(w.Sekunden.size())},
+            {QStringLiteral("zeit_s"), zeiten(spanne(w.Sekunden))},
+            {QStringLiteral("schritte"), zahlen(spanne(w.Schritte))},
+            {QStringLiteral("beste_tabelpoints"), zahlen(spanne(w.Beste))},
         });
     }
     return {
+        {QStringLiteral("kartensatz"), QJsonDocument::fromJson(auftrag.Satz.json()).object()},
+        {QStringLiteral("startfeld"), feldJson(auftrag.Start)},
         {QStringLiteral("ziel"), auftrag.Ziel},
         {QStringLiteral("wiederholungen"), auftrag.Wiederholungen},
-        {QStringLiteral("seed"), seedJson(auftrag.Seed)},
+        {QStringLiteral("seed"), static_cast<qint64>(auftrag.Seed)},
         {QStringLiteral("zeitlimit_s"), static_cast<double>(auftrag.Zeitlimit) / 1e6},
-        {QStringLiteral("laeufe"), alle},
+        {QStringLiteral("laeufe"), gelaufen},
+        {QStringLiteral("nicht_gestartet"), nichtGestartet},
         {QStringLiteral("zusammenfassung"), zusammen},
+        {QStringLiteral("abgebrochen"), !stoppgrund.isEmpty()},
+        {QStringLiteral("abbruch"), stoppgrund.isEmpty() ? QJsonValue(QJsonValue::Null) : QJsonValue(stoppgrund)},
     };
 }
 

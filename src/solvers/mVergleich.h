@@ -39,15 +39,19 @@ inline constexpr std::array<TSuchart, 6> Sucharten = {{
 
 // How a run ended.
 // ZielVerfehlt: a random search ended at its target by the stored total, but
-// the exact total of the field it left is lower.
-enum class TAusgang { Laeuft, Geloest, ZielErreicht, ZielVerfehlt, KeineLoesung, Zeitlimit, Gestoppt };
+// the exact total of the field it left is lower. NichtGestartet: the
+// comparison was stopped before the run began; it has no figures.
+enum class TAusgang { Laeuft, Geloest, ZielErreicht, ZielVerfehlt, KeineLoesung, Zeitlimit, Gestoppt, NichtGestartet };
 // "gelöst", "Ziel erreicht", "Ziel verfehlt", "keine Lösung", "Zeitlimit",
-// "gestoppt" in the program's language; empty while it runs. The CSV and the
-// JSON write them in German whatever the language.
+// "gestoppt", "nicht gestartet" in the program's language; empty while it
+// runs. The CSV writes them in German whatever the language.
 QString ausgangText(TAusgang ausgang);
 // The end of a run of search suche: from how it ended, the exact total of the
 // field it left, the solutions the complete search found, and the target.
 TAusgang ausgang(int32_t suche, const TSuchmaschine::TLauf& lauf, int32_t exakteSumme, int64_t loesungen, int32_t ziel);
+// Whether a run of search suche tried every possibility: only the brute
+// force and the complete search can.
+bool vollstaendig(int32_t suche, const TSuchmaschine::TLauf& lauf);
 
 struct TVergleichsauftrag {
     TKartensatz Satz = TKartensatz::standard();
@@ -66,6 +70,10 @@ struct TVergleichslauf {
     int64_t Schritte = 0;       // the search's own count
     int64_t Mikrosekunden = 0;  // the search alone
     int32_t Beste = -1;         // the best exact total seen
+    TLoesung BestesFeld{};      // the first field that had it
+    TLoesung Feld{};            // as the run left it
+    int32_t Summe = 0;          // the exact total of Feld
+    bool Vollstaendig = false;
     // The best exact total as it rose: microseconds since the start and the total.
     std::vector<std::pair<int64_t, int32_t>> Bestverlauf;
 };
@@ -74,10 +82,12 @@ struct TVergleichslauf {
 // the random ones Wiederholungen times.
 std::vector<TVergleichslauf> vergleichslaeufe(const TVergleichsauftrag& auftrag);
 // Makes one run, as --loesen makes it with the same seed; abbrechen stops it
-// from another thread.
+// from another thread. A run asked to stop before it begins does not start.
 void laufen(const TVergleichsauftrag& auftrag, TVergleichslauf& lauf, const std::atomic<bool>* abbrechen = nullptr);
 
-// Median, minimum and maximum.
+// Median, minimum and maximum. The median of an even count is the lower of
+// the two middle values: always one of the values, so a median of counts is
+// a count and one of times a time the clock gave.
 struct TSpanne {
     double Median = 0, Min = 0, Max = 0;
 };
@@ -87,16 +97,20 @@ TSpanne spanne(std::vector<double> werte);
 // outcomes ("gelöst", "3× Ziel erreicht, 2× Zeitlimit", "1 laufen"), steps,
 // time, steps a second and best total, each for several runs as median and
 // span ("1,2 s (0,9 s – 2,1 s)"); empty cells before its first run ends.
+// Runs that never started count among the outcomes only.
 QStringList vergleichSpalten();
 std::vector<QStringList> vergleichTabelle(const std::vector<TVergleichslauf>& laeufe);
 
-// A seed as JSON: a number, or above 2^63 - 1 its digits as a string.
-QJsonValue seedJson(uint64_t seed);
-
 // Every run as one line of comma-separated values with a header line.
 QString vergleichCsv(const std::vector<TVergleichslauf>& laeufe);
-// The runs and, per search, the spans of time, steps and best totals.
-QJsonObject vergleichJson(const TVergleichsauftrag& auftrag, const std::vector<TVergleichslauf>& laeufe);
+// The runs that ran, those that never started, and per kind of search the
+// spans of time, steps and best totals of the runs that ran; the card set,
+// the field and the settings of the comparison. stoppgrund: the "abbruch"
+// of runs stopped before their end ("sigint", "sigterm"). The object of the
+// schema docs/schema/vergleichen.schema.json but its keys "karten" and
+// "format", which the caller knows.
+QJsonObject vergleichJson(const TVergleichsauftrag& auftrag, const std::vector<TVergleichslauf>& laeufe,
+                          const QString& stoppgrund);
 
 // Runs a comparison in worker threads and reports each run as it ends.
 class TVergleich : public QObject {

@@ -4,6 +4,7 @@
 
 #include "mDrucken.h"
 #include "mFeldtext.h"
+#include "mLaufJson.h"
 
 #include <QCoreApplication>
 
@@ -90,7 +91,7 @@ const TOption Optionen[AnzahlOptionen] = {
     {"seed", 0, "N", Zufallssuchen | Erzeugen | Vergleichen,
      QT_TRANSLATE_NOOP("Kommandozeile",
                        "Startwert des Zufalls von randomswitchsolve, randomsolve, --erzeugen und --vergleichen (dort "
-                       "nimmt Lauf i N + i − 1), 0 bis 18446744073709551615. Ohne ihn kommt er aus der Uhr und wird "
+                       "nimmt Lauf i N + i − 1), 0 bis 9007199254740991. Ohne ihn kommt er aus der Uhr und wird "
                        "mit ausgegeben, damit sich jeder Lauf wiederholen lässt.")},
     {"zeitlimit", 0, "S", Loesen | Vergleichen,
      QT_TRANSLATE_NOOP("Kommandozeile",
@@ -173,8 +174,6 @@ const TQtOption QtOptionen[] = {
      QT_TRANSLATE_NOOP("Kommandozeile", "Stylesheet der Bedienelemente.")},
     {"widgetcount", nullptr, QT_TRANSLATE_NOOP("Kommandozeile", "Nennt am Ende die Zahl der Bedienelemente.")},
 };
-
-constexpr const char* Drehnamen[2] = {"bruteturn", "autoturn"};
 
 // "a", "a und b", "a, b und c".
 QString aufzaehlung(const QStringList& teile)
@@ -413,12 +412,20 @@ TAufruf auswerten(const QStringList& argumente)
                               .arg(angabe(DrehenOption).Wert, angabe(DrehenOption).Schreibung));
     }
     if (angaben[SeedOption]) {
-        bool zahl = false;
-        const QString& wert = angabe(SeedOption).Wert;
-        a.Seed = wert.toULongLong(&zahl);
-        if (!zahl || wert.startsWith(QLatin1Char('-')) || wert.startsWith(QLatin1Char('+')))
-            return fehler(TText::tr("„%1“ muss eine ganze Zahl von 0 bis 18446744073709551615 sein, nicht „%2“.")
-                              .arg(angabe(SeedOption).Schreibung, wert));
+        // Up to 2^53 - 1, which every JSON reader takes exactly.
+        int64_t seed = 0;
+        if (auto f = ganzeZahl(SeedOption, 0, static_cast<int64_t>(Hoechsterseed), seed))
+            return *f;
+        a.Seed = static_cast<uint64_t>(seed);
+        // A comparison takes the seeds from it on, one a run.
+        const uint64_t letzter = *a.Seed + static_cast<uint64_t>(a.Wiederholungen - 1);
+        if (a.Art == TAufruf::TArt::Vergleichen && letzter > Hoechsterseed)
+            return fehler(TText::tr("„%1“ %2 mit %3 Wiederholungen bräuchte die Seeds bis %4; der größte ist %5.")
+                              .arg(angabe(SeedOption).Schreibung)
+                              .arg(*a.Seed)
+                              .arg(a.Wiederholungen)
+                              .arg(letzter)
+                              .arg(Hoechsterseed));
     }
     // A number with a decimal point or comma; NaN when it is none.
     const auto kommazahl = [&](TIndex k) {
@@ -444,19 +451,38 @@ TAufruf auswerten(const QStringList& argumente)
         if (const QString passt = kartengroesseFehler(a.KartenCm, druckseite()); !passt.isEmpty())
             return fehler(TText::tr("„%1“: %2").arg(angabe(KartengroesseOption).Schreibung, passt));
     }
+    // The messages of the field's text begin with the option as "--feld" or
+    // "--fest"; they name it as it was typed ("-feld").
+    const auto wieGeschrieben = [&](TIndex k, QString meldung) {
+        const QString lang = QStringLiteral("--") + QLatin1String(Optionen[k].Name);
+        if (meldung.startsWith(lang))
+            meldung.replace(0, lang.size(), angabe(k).Schreibung);
+        return meldung;
+    };
     if (angaben[FeldOption]) {
         QString meldung;
         a.Feld = feldAusText(angabe(FeldOption).Wert, meldung);
         if (!a.Feld)
-            return fehler(meldung);
+            return fehler(wieGeschrieben(FeldOption, meldung));
     }
     if (angaben[FestOption]) {
         QString meldung;
         const std::optional<TFestgehalten> fest = festAusText(angabe(FestOption).Wert, meldung);
         if (!fest)
-            return fehler(meldung);
+            return fehler(wieGeschrieben(FestOption, meldung));
         a.Fest = *fest;
     }
+    // A held card lies where and as it is held.
+    for (int32_t p = 0; p < 9 && a.Feld; ++p)
+        if (a.Fest[p] && *a.Fest[p] != (*a.Feld)[p])
+            return fehler(TText::tr("„%1“ hält auf Platz %2 Karte %3 in Lage %4 fest, aber „%5“ legt dort Karte %6 in Lage %7.")
+                              .arg(angabe(FestOption).Schreibung)
+                              .arg(p)
+                              .arg(a.Fest[p]->Karte)
+                              .arg(a.Fest[p]->Drehung)
+                              .arg(angabe(FeldOption).Schreibung)
+                              .arg((*a.Feld)[p].Karte)
+                              .arg((*a.Feld)[p].Drehung));
     if (angaben[SchwierigkeitOption]) {
         const std::optional<TStufe> stufe = stufeAusName(angabe(SchwierigkeitOption).Wert);
         if (!stufe)

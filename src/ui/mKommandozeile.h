@@ -19,9 +19,6 @@
 // shows it: "oplin 1.0.0".
 extern const char* const Programmversion;
 
-// The names a script gives the searches, by their index in the algorithm list.
-inline constexpr const char* Kurznamen[5] = {"bruteforce", "backtracking", "randomswitchsolve", "randomsolve", "alle"};
-
 struct TAufruf {
     enum class TArt { Fenster, Hilfe, HilfeMitQt, Version, Loesen, Tipp, Erzeugen, Vergleichen, Pdf, Fehler };
     TArt Art = TArt::Fenster;

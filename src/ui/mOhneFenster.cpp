@@ -7,6 +7,7 @@
 #include "mFormat.h"
 #include "mGanzSchreiben.h"
 #include "mKopfUndFuss.h"
+#include "mLaufJson.h"
 #include "mSchwierigkeit.h"
 #include "mSignale.h"
 #include "mSprache.h"
@@ -30,11 +31,9 @@ struct TText {
     Q_DECLARE_TR_FUNCTIONS(OhneFenster)
 };
 
-// A seed from the clock, below 2^53 so that every JSON reader takes it exactly.
-uint64_t uhrSeed() { return TZufall().randomize() & ((uint64_t{1} << 53) - 1); }
-
-// A seed as JSON, null for none.
-QJsonValue seedJson(const std::optional<uint64_t>& seed) { return seed ? ::seedJson(*seed) : QJsonValue(QJsonValue::Null); }
+// A seed from the clock such that it and the weitere seeds after it stay
+// within the seeds every JSON reader takes exactly.
+uint64_t uhrSeed(int32_t weitere = 0) { return TZufall().randomize() % (Hoechsterseed + 1 - static_cast<uint64_t>(weitere)); }
 
 QString kante(const TKartensatz& satz, const TLage& lage, int32_t seite)
 {
@@ -49,14 +48,6 @@ TLoesung lagen(const TFeldmodell& feld)
     for (int32_t p = 0; p < 9; ++p)
         l[p] = {feld.getKarte(p)->getNummer(), feld.getKarte(p)->getDrehung()};
     return l;
-}
-
-QJsonArray feldJson(const TLoesung& feld)
-{
-    QJsonArray a;
-    for (const TLage& l : feld)
-        a.append(QJsonArray{l.Karte, l.Drehung});
-    return a;
 }
 
 // The set, read or built in, with its source for the JSON; a fault printed.
@@ -123,14 +114,14 @@ TEnde endeVon(const TSuchmaschine::TLauf& lauf, const TAufruf& aufruf)
     if (!lauf.Angehalten)
         return {};
     if (empfangenesSignal() == SIGTERM)
-        return {QStringLiteral("SIGTERM"), QStringLiteral("SIGTERM"), 128 + SIGTERM};
+        return {QStringLiteral("sigterm"), QStringLiteral("SIGTERM"), 128 + SIGTERM};
     if (lauf.Grenze == TSuchmaschine::TGrenze::Zeit)
         return {QStringLiteral("zeitlimit"),
                 TText::tr("Zeitlimit %1").arg(sekundenText(aufruf.Grenzen.Mikrosekunden)),
                 3};
     if (lauf.Grenze == TSuchmaschine::TGrenze::Schritte)
         return {QStringLiteral("schritte"), QStringLiteral("%1 %2").arg(zahl(aufruf.Grenzen.Schritte), zaehlweise(aufruf.Suche, aufruf.Grenzen.Schritte)), 3};
-    return {QStringLiteral("SIGINT"), TText::tr("Strg+C"), 128 + SIGINT};
+    return {QStringLiteral("sigint"), TText::tr("Strg+C"), 128 + SIGINT};
 }
 
 }  // namespace
@@ -178,6 +169,7 @@ int loesen(const TAufruf& aufruf, QTextStream& aus, QTextStream& fehler, bool fo
     }
     maschine.Generator = &zufall;
     TFortschrittszeile zeile(fehler);
+    const TLoesung startfeld = lagen(feld);
     if (fortschritt) {
         fehler << TText::tr("Starte Algorithmus...") << '\n' << Qt::flush;
         maschine.Fortschritt = [&zeile](const TSuchmaschine::TFortschritt& f) { zeile.zeigen(fortschrittText(f)); };
@@ -192,10 +184,17 @@ int loesen(const TAufruf& aufruf, QTextStream& aus, QTextStream& fehler, bool fo
     const TEnde abbruch = endeVon(lauf, aufruf);
     const TAlleLoesungen& loesungen = maschine.Loesungen;
     const bool alle = suche == 4;
-    // Only the brute force and the complete search try everything.
-    const bool vollstaendig = (suche == 0 && lauf.Erschoepft) || (alle && !lauf.Angehalten);
+    const bool vollstaendig = ::vollstaendig(suche, lauf);
     const bool keineGefunden = (lauf.Erschoepft || (alle && !lauf.Angehalten)) && summe < 36;
-    const QString hinweis = keineGefunden ? kopfFussHinweis(satz) : QString();
+    const std::optional<TPaarmangel> mangel = keineGefunden ? paarmangel(satz) : std::nullopt;
+    // What the complete search counted. Stopped, it has met only part of the
+    // solutions: it counts those it listed, each with the turns of the whole
+    // field when no card is held, as a lower bound.
+    const int64_t jeVertreter = keineFestgehalten(aufruf.Fest) ? 4 : 1;
+    const auto zaehlung = [&](int64_t vertreter) { return std::pair{vertreter * jeVertreter, vertreter}; };
+    int64_t anzahl = loesungen.Anzahl, bisAufDrehung = loesungen.BisAufDrehung;
+    if (lauf.Angehalten)
+        std::tie(anzahl, bisAufDrehung) = zaehlung(static_cast<int64_t>(loesungen.Liste.size()));
     // Every solution listed once more, as it comes, when the first 1 000 are not all.
     const bool auflisten = alle && aufruf.AlleAuflisten && loesungen.Mehr && abbruch.Json.isEmpty();
 
@@ -222,35 +221,40 @@ int loesen(const TAufruf& aufruf, QTextStream& aus, QTextStream& fehler, bool fo
     };
 
     if (aufruf.Json) {
-        QJsonObject o{
-            {QStringLiteral("karten"), quelle->Json},
-            {QStringLiteral("kartensatz"), QJsonDocument::fromJson(satz.json()).object()},
-            {QStringLiteral("suche"), QLatin1String(Kurznamen[suche])},
-            {QStringLiteral("seed"), seedJson(seed)},
-            {QStringLiteral("tabelpoints"), summe},
-            {QStringLiteral("ziel"), ziel},
-            {QStringLiteral("geloest"), summe == 36},
-            {QStringLiteral("ziel_erreicht"), summe >= ziel},
-            {QStringLiteral("vollstaendig"), vollstaendig},
-            {QStringLiteral("zeit_s"), static_cast<double>(lauf.Mikrosekunden) / 1e6},
-            {QStringLiteral("feld"), feldJson(lagen(feld))},
-            {QStringLiteral("beste_tabelpoints"), lauf.Beste >= 0 ? QJsonValue(lauf.Beste) : QJsonValue(QJsonValue::Null)},
-            {QStringLiteral("bestes_feld"), lauf.Beste >= 0 ? QJsonValue(feldJson(lauf.BestesFeld)) : QJsonValue(QJsonValue::Null)},
-            {QStringLiteral("schritte"), static_cast<qint64>(maschine.Versuche)},
-            {QLatin1String(Zaehlnamen[suche]), static_cast<qint64>(maschine.Versuche)},
-            {QStringLiteral("hinweis"), hinweis.isEmpty() ? QJsonValue(QJsonValue::Null) : QJsonValue(hinweis)},
-        };
+        QJsonObject o = laufJson({
+            .Suche = suche,
+            .Drehstrategie = aufruf.Drehstrategie,
+            .Seed = seed,
+            .Ziel = ziel,
+            .Startfeld = startfeld,
+            .Feld = lagen(feld),
+            .Summe = summe,
+            .Vollstaendig = vollstaendig,
+            .Schritte = maschine.Versuche,
+            .Mikrosekunden = lauf.Mikrosekunden,
+            .Beste = lauf.Beste,
+            .BestesFeld = lauf.BestesFeld,
+            .Abbruch = abbruch.Json,
+        });
+        o.insert(QStringLiteral("format"), formatName("loesen"));
+        o.insert(QStringLiteral("karten"), quelle->Json);
+        o.insert(QStringLiteral("kartensatz"), QJsonDocument::fromJson(satz.json()).object());
+        o.insert(QLatin1String(Zaehlnamen[suche]), static_cast<qint64>(maschine.Versuche));
+        o.insert(QStringLiteral("kopf_fuss"),
+                 mangel ? QJsonValue(QJsonObject{{QStringLiteral("figur"), mangel->Figur},
+                                                 {QStringLiteral("koepfe"), mangel->Koepfe},
+                                                 {QStringLiteral("fuesse"), mangel->Fuesse},
+                                                 {QStringLiteral("paare"), mangel->Paare}})
+                        : QJsonValue(QJsonValue::Null));
         if (alle) {
-            o.insert(QStringLiteral("loesungen"), static_cast<qint64>(loesungen.Anzahl));
-            o.insert(QStringLiteral("loesungen_bis_auf_drehung"), static_cast<qint64>(loesungen.BisAufDrehung));
             const QJsonObject grad = schwierigkeit(satz).json();
             for (auto it = grad.constBegin(); it != grad.constEnd(); ++it)
                 o.insert(it.key(), it.value());
         }
         // The keys that the listing can still change come last, after it.
-        QByteArray kopf = QJsonDocument(o).toJson(QJsonDocument::Compact);
-        kopf.chop(1);
-        aus << kopf;
+        for (const char* spaeter : {"vollstaendig", "abgebrochen", "abbruch"})
+            o.remove(QLatin1String(spaeter));
+        aus << '{' << jsonInneres(o);
         TEnde ende = abbruch;
         bool vollstaendigeListe = false;
         if (alle && !aufruf.NurZaehlen) {
@@ -260,6 +264,8 @@ int loesen(const TAufruf& aufruf, QTextStream& aus, QTextStream& fehler, bool fo
                     aus << (aufgelistet > 1 ? "," : "") << QJsonDocument(feldJson(l)).toJson(QJsonDocument::Compact);
                 });
                 vollstaendigeListe = ende.Json.isEmpty();
+                if (!vollstaendigeListe)
+                    std::tie(anzahl, bisAufDrehung) = zaehlung(aufgelistet);
             } else {
                 for (std::size_t i = 0; i < loesungen.Liste.size(); ++i)
                     aus << (i ? "," : "") << QJsonDocument(feldJson(loesungen.Liste[i])).toJson(QJsonDocument::Compact);
@@ -267,22 +273,30 @@ int loesen(const TAufruf& aufruf, QTextStream& aus, QTextStream& fehler, bool fo
             }
             aus << "]";
         }
-        if (alle)
-            aus << ",\"liste_vollstaendig\":" << (vollstaendigeListe ? "true" : "false");
-        aus << ",\"abgebrochen\":" << (ende.Json.isEmpty() ? "false" : "true") << ",\"abbruch\":"
-            << (ende.Json.isEmpty() ? QStringLiteral("null") : QStringLiteral("\"%1\"").arg(ende.Json)) << "}\n"
-            << Qt::flush;
+        QJsonObject schluss{
+            {QStringLiteral("vollstaendig"), vollstaendig && ende.Json.isEmpty()},
+            {QStringLiteral("abgebrochen"), !ende.Json.isEmpty()},
+            {QStringLiteral("abbruch"), ende.Json.isEmpty() ? QJsonValue(QJsonValue::Null) : QJsonValue(ende.Json)},
+        };
+        if (alle) {
+            schluss.insert(QStringLiteral("loesungen"), static_cast<qint64>(anzahl));
+            schluss.insert(QStringLiteral("loesungen_bis_auf_drehung"), static_cast<qint64>(bisAufDrehung));
+            schluss.insert(QStringLiteral("loesungen_untergrenze"), !ende.Json.isEmpty());
+            schluss.insert(QStringLiteral("liste_vollstaendig"), vollstaendigeListe);
+        }
+        aus << ',' << jsonInneres(schluss) << "}\n" << Qt::flush;
         return !ende.Json.isEmpty() ? ende.Code : summe >= ziel ? 0 : 1;
     }
 
     const auto loesungenZeile = [&] {
-        aus << TText::tr("Lösungen: %1 (%2 bis auf Drehung des ganzen Feldes)%3")
-                   .arg(loesungen.Anzahl)
-                   .arg(loesungen.BisAufDrehung)
-                   .arg(lauf.Angehalten ? TText::tr(", bis zum Abbruch") : QString())
+        aus << (lauf.Angehalten ? TText::tr("Lösungen: mindestens %1 (%2 bis auf Drehung des ganzen Feldes), bis zum "
+                                            "Abbruch gefunden")
+                                : TText::tr("Lösungen: %1 (%2 bis auf Drehung des ganzen Feldes)"))
+                   .arg(anzahl)
+                   .arg(bisAufDrehung)
             << '\n';
         if (!keineFestgehalten(aufruf.Fest))
-            aus << festgehaltenText(loesungen.Anzahl) << '\n';
+            aus << festgehaltenText(anzahl) << '\n';
     };
     if (alle && aufruf.NurZaehlen) {
         loesungenZeile();
@@ -306,8 +320,8 @@ int loesen(const TAufruf& aufruf, QTextStream& aus, QTextStream& fehler, bool fo
                              : TText::tr("Das Backtracking übersieht manche Lösungen; ob es keine gibt, zeigen nur "
                                          "bruteforce und alle."))
             << '\n';
-        if (!hinweis.isEmpty())
-            aus << hinweis << '\n';
+        if (mangel)
+            aus << kopfFussHinweis(satz) << '\n';
     }
     TEnde ende = abbruch;
     if (alle) {
@@ -351,14 +365,18 @@ int tippen(const TAufruf& aufruf, QTextStream& aus, QTextStream& fehler)
     if (aufruf.Json) {
         const bool setzen = t.Ergebnis == TTipp::Setzen;
         const auto wert = [setzen](int32_t w) { return setzen ? QJsonValue(w) : QJsonValue(QJsonValue::Null); };
+        // What the hint says, as a script tells the cases apart.
+        const char* const Ergebnisse[] = {"setzen", "geloest", "keine_loesung", "keine_mit_festen"};
         const QJsonObject o{
+            {QStringLiteral("format"), formatName("tipp")},
+            {QStringLiteral("ergebnis"), QLatin1String(Ergebnisse[t.Ergebnis])},
             {QStringLiteral("karte"), wert(t.Karte)},
             {QStringLiteral("platz"), wert(t.Platz)},
             {QStringLiteral("lage"), wert(t.Drehung)},
             {QStringLiteral("loesungen"), static_cast<qint64>(alleLoesungen(quelle->Satz, aufruf.Fest).Anzahl)},
             {QStringLiteral("geloest"), t.Ergebnis == TTipp::Geloest},
         };
-        aus << QJsonDocument(o).toJson(QJsonDocument::Compact) << '\n';
+        aus << jsonZeile(o);
     } else {
         aus << tippZeile(t) << '\n';
     }
@@ -399,7 +417,7 @@ int vergleichen(const TAufruf& aufruf, QTextStream& aus, QTextStream& fehler, bo
         auftrag.Start = *aufruf.Feld;
     auftrag.Ziel = aufruf.Ziel;
     auftrag.Wiederholungen = aufruf.Wiederholungen;
-    auftrag.Seed = aufruf.Seed ? *aufruf.Seed : uhrSeed();
+    auftrag.Seed = aufruf.Seed ? *aufruf.Seed : uhrSeed(auftrag.Wiederholungen - 1);
     if (aufruf.Grenzen.Mikrosekunden > 0)
         auftrag.Zeitlimit = aufruf.Grenzen.Mikrosekunden;
 
@@ -419,21 +437,19 @@ int vergleichen(const TAufruf& aufruf, QTextStream& aus, QTextStream& fehler, bo
         zeile.loeschen();
 
     const int signal = empfangenesSignal();
-    const QString abbruch = signal == SIGTERM ? QStringLiteral("SIGTERM") : signal ? QStringLiteral("SIGINT") : QString();
+    const QString abbruch = signal == SIGTERM ? QStringLiteral("sigterm") : signal ? QStringLiteral("sigint") : QString();
     const std::vector<TVergleichslauf>& laeufe = vergleich.laeufe();
     if (aufruf.Csv) {
         aus << vergleichCsv(laeufe);
     } else if (aufruf.Json) {
-        QJsonObject o = vergleichJson(auftrag, laeufe);
+        QJsonObject o = vergleichJson(auftrag, laeufe, abbruch);
+        o.insert(QStringLiteral("format"), formatName("vergleichen"));
         o.insert(QStringLiteral("karten"), quelle->Json);
-        o.insert(QStringLiteral("feld"), feldJson(auftrag.Start));
-        o.insert(QStringLiteral("abgebrochen"), !abbruch.isEmpty());
-        o.insert(QStringLiteral("abbruch"), abbruch.isEmpty() ? QJsonValue(QJsonValue::Null) : QJsonValue(abbruch));
-        aus << QJsonDocument(o).toJson(QJsonDocument::Compact) << '\n';
+        aus << jsonZeile(o);
     } else {
         aus << TText::tr("Karten: %1").arg(quelle->Name) << '\n'
             << TText::tr("Vergleich der Suchen%1")
-                   .arg(abgebrochenText(abbruch.isEmpty() ? QString() : signal == SIGTERM ? abbruch : TText::tr("Strg+C")))
+                   .arg(abgebrochenText(!signal ? QString() : signal == SIGTERM ? QStringLiteral("SIGTERM") : TText::tr("Strg+C")))
             << '\n'
             << (auftrag.Wiederholungen == 1
                     ? TText::tr("Ziel der Zufallssuchen: %1 Tabelpoints, je 1 Lauf mit dem Seed %2").arg(auftrag.Ziel).arg(auftrag.Seed)

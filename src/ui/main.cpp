@@ -149,7 +149,10 @@ int main(int argc, char** argv)
     }
     }
     aus.flush();
-    if (ausgabe.fehler() != 0)
-        return fehlerMelden(fehler, ausgabe.fehlerText());
+    if (ausgabe.fehler() != 0) {
+        // The call was right, only its output failed: no advice on the options.
+        fehler << ausgabe.fehlerText() << Qt::endl;
+        return 2;
+    }
     return code;
 }
