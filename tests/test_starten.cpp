@@ -222,8 +222,8 @@ TEST(Malen, WaehrendDesLaufsHoechstensEinmalJeBild)
     EXPECT_GT(schritte, 1000);
     EXPECT_LE(zaehler.bilder, millisekunden / 16 + 3) << schritte << " steps in " << millisekunden << " ms";
     const int waehrend = zaehler.bilder;
-    QTest::qWait(50);
-    EXPECT_GT(zaehler.bilder, waehrend);  // the redraw after the run
+    // The redraw after the run comes, however long a busy machine takes to deliver it.
+    EXPECT_TRUE(QTest::qWaitFor([&] { return zaehler.bilder > waehrend; }, 10000));
 }
 
 }  // namespace
