@@ -4,6 +4,7 @@
 // of the bounds in the code holds. With a second argument M it then
 // generates M sets of each difficulty and prints the times they took.
 #include "mErzeugen.h"
+#include "mNamen.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>

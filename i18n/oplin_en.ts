@@ -882,6 +882,33 @@
     </message>
 </context>
 <context>
+    <name>Schwierigkeit</name>
+    <message>
+        <source>Schwierigkeit %1 von 10
+Suchbaum %2, %3</source>
+        <translation>Difficulty %1 of 10
+Search tree %2, %3</translation>
+    </message>
+    <message>
+        <source>Knoten</source>
+        <comment>einer</comment>
+        <translation>node</translation>
+    </message>
+    <message>
+        <source>Knoten</source>
+        <comment>mehrere</comment>
+        <translation>nodes</translation>
+    </message>
+    <message>
+        <source>Beinahe-Lösung</source>
+        <translation>near-solution</translation>
+    </message>
+    <message>
+        <source>Beinahe-Lösungen</source>
+        <translation>near-solutions</translation>
+    </message>
+</context>
+<context>
     <name>Speichern</name>
     <message>
         <source>Standardausgabe</source>
@@ -1173,30 +1200,6 @@
     <message>
         <source>%1 nebeneinander, die erste zuerst; violett markiert sind die Berührungen, an denen andere Kartenseiten aneinanderstoßen als in der ersten.</source>
         <translation>%1 side by side, the first one first; marked in violet are the contacts where other card sides meet than in the first.</translation>
-    </message>
-    <message>
-        <source>Schwierigkeit %1 von 10
-Suchbaum %2, %3</source>
-        <translation>Difficulty %1 of 10
-Search tree %2, %3</translation>
-    </message>
-    <message>
-        <source>Knoten</source>
-        <comment>einer</comment>
-        <translation>node</translation>
-    </message>
-    <message>
-        <source>Knoten</source>
-        <comment>mehrere</comment>
-        <translation>nodes</translation>
-    </message>
-    <message>
-        <source>Beinahe-Lösung</source>
-        <translation>near-solution</translation>
-    </message>
-    <message>
-        <source>Beinahe-Lösungen</source>
-        <translation>near-solutions</translation>
     </message>
     <message>
         <source> und </source>

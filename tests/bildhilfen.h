@@ -15,14 +15,14 @@ inline QImage frischesBild(const TSpielfeld& feld, uint32_t markiert = 0)
 }
 
 // The centre of a cell in the field's coordinates.
-inline QPoint zellmitte(int pos) { return {(pos % 3) * TSpielfeld::Zellgroesse + 83, (pos / 3) * TSpielfeld::Zellgroesse + 83}; }
+inline QPoint zellmitte(int pos) { return {(pos % 3) * Zellgroesse + 83, (pos / 3) * Zellgroesse + 83}; }
 
 // The cells (bit p for position p) holding at least one pixel of colour bgr.
 inline uint32_t zellenMitFarbe(const QImage& bild, uint32_t bgr)
 {
     uint32_t zellen = 0;
-    for (int y = 0; y < 3 * TSpielfeld::Zellgroesse; ++y)
-        for (int x = 0; x < 3 * TSpielfeld::Zellgroesse; ++x)
+    for (int y = 0; y < 3 * Zellgroesse; ++y)
+        for (int x = 0; x < 3 * Zellgroesse; ++x)
             if (bild.pixel(x, y) == bgrZuRgb(bgr))
                 zellen |= 1u << positionVon(x, y);
     return zellen;

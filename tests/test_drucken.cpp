@@ -32,7 +32,7 @@
 
 namespace {
 
-constexpr int Z = TSpielfeld::Zellgroesse;
+constexpr int Z = Zellgroesse;
 constexpr int Aufloesung = 150;  // dots per inch of the drawn pages
 constexpr double PixelProMm = Aufloesung / 25.4;
 

@@ -4,6 +4,8 @@
 #include "kartenhilfen.h"
 #include "mErzeugenDialog.h"
 #include "mKartenEditor.h"
+#include "mNamen.h"
+#include "mSchwierigkeitstext.h"
 #include "mLoesungsbild.h"
 #include "mOplin.h"
 
@@ -44,7 +46,7 @@ TEST(Entwerfen, SchwierigkeitFolgtDenAenderungen)
                                               .arg(schwierigkeit(TKartensatz::standard()).Grad));
     for (Qt::Key taste : {Qt::Key_4, Qt::Key_K, Qt::Key_Tab, Qt::Key_2, Qt::Key_Down, Qt::Key_F}) {
         QTest::keyClick(ed.imKarten, taste);
-        EXPECT_EQ(ed.laSchwierigkeit->text(), TKartenEditor::schwierigkeitText(schwierigkeit(ed.satz())));
+        EXPECT_EQ(ed.laSchwierigkeit->text(), schwierigkeitText(schwierigkeit(ed.satz())));
     }
     ASSERT_FALSE(ed.satz() == TKartensatz::standard());
     // every key's change undone, one at a time
@@ -52,8 +54,8 @@ TEST(Entwerfen, SchwierigkeitFolgtDenAenderungen)
         rueckgaengig(ed);
     EXPECT_TRUE(ed.satz() == TKartensatz::standard());
     EXPECT_FALSE(ed.Geaendert);
-    EXPECT_EQ(ed.laSchwierigkeit->text(), TKartenEditor::schwierigkeitText(schwierigkeit(TKartensatz::standard())));
-    EXPECT_EQ(TKartenEditor::schwierigkeitText(TSchwierigkeit{36, 1, 0, 0, 1}),
+    EXPECT_EQ(ed.laSchwierigkeit->text(), schwierigkeitText(schwierigkeit(TKartensatz::standard())));
+    EXPECT_EQ(schwierigkeitText(TSchwierigkeit{36, 1, 0, 0, 1}),
               QStringLiteral("Schwierigkeit 1 von 10\nSuchbaum 36 Knoten, 1 Beinahe-Lösung"));
 }
 
@@ -131,7 +133,7 @@ TEST(Entwerfen, EindeutigMachenPerKlickUndZurueck)
     EXPECT_EQ(ed.laLoesungen->text(), zaehlung(4));
     EXPECT_FALSE(ed.gbMehrdeutig->isVisible());
     EXPECT_TRUE(ed.Geaendert);
-    EXPECT_EQ(ed.laSchwierigkeit->text(), TKartenEditor::schwierigkeitText(vorschlaege[zeile].Schwierigkeit));
+    EXPECT_EQ(ed.laSchwierigkeit->text(), schwierigkeitText(vorschlaege[zeile].Schwierigkeit));
 
     rueckgaengig(ed);
     EXPECT_TRUE(ed.satz() == standard);

@@ -2,6 +2,7 @@
 // to turning by a plain count and a grade of its difficulty; the same seed
 // gives the same file; the program's random sequence stays untouched.
 #include "mErzeugen.h"
+#include "mNamen.h"
 #include "mZufall.h"
 #include "schlicht.h"
 

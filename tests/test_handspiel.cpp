@@ -15,7 +15,7 @@
 
 namespace {
 
-constexpr int Z = TSpielfeld::Zellgroesse;
+constexpr int Z = Zellgroesse;
 using Belegung = std::array<std::pair<int, int>, 9>;
 
 struct HandFixture : FeldFixture {

@@ -20,7 +20,7 @@
 
 namespace {
 
-constexpr int Z = TSpielfeld::Zellgroesse;
+constexpr int Z = Zellgroesse;
 constexpr int32_t K = 1, F = 0;
 
 QString zaehlung(const TKartensatz& satz)

@@ -6,9 +6,11 @@
 #include "mFeldtext.h"
 #include "mFormat.h"
 #include "mKommandozeile.h"
+#include "mNamen.h"
 #include "mOhneFenster.h"
 #include "mTipp.h"
 #include "mVergleich.h"
+#include "mVergleichstext.h"
 #include "referenz.h"
 #include "sprachhilfen.h"
 
@@ -867,8 +869,8 @@ TEST_F(Loesen, VergleichenWieEinzelneLaeufe)
     EXPECT_TRUE(text.aus.contains(QStringLiteral("Ziel der Zufallssuchen: 26 Tabelpoints, je 2 Läufe mit den Seeds 3 bis 4\n"
                                                  "Zeitlimit je Lauf: 3.600 s\n\nSuche ")))
         << text.aus.toStdString();
-    for (const TSuchart& art : Sucharten)
-        EXPECT_TRUE(text.aus.contains(QLatin1Char('\n') + QString::fromUtf8(art.Name) + QLatin1Char(' '))) << art.Name;
+    for (const char* name : Suchartnamen)
+        EXPECT_TRUE(text.aus.contains(QLatin1Char('\n') + QString::fromUtf8(name) + QLatin1Char(' '))) << name;
 }
 
 // The program itself, as a script starts it: by default without a display and

@@ -14,7 +14,7 @@
 
 namespace {
 
-constexpr int Z = TSpielfeld::Zellgroesse;
+constexpr int Z = Zellgroesse;
 
 // The centre of a cell.
 QPoint mitte(int pos) { return {(pos % 3) * Z + 83, (pos / 3) * Z + 83}; }

@@ -31,7 +31,7 @@ void PrintTo(const TSpielstand& s, std::ostream* os)
 
 namespace {
 
-constexpr int Z = TSpielfeld::Zellgroesse;
+constexpr int Z = Zellgroesse;
 
 // The field total of 36, counted afresh.
 bool geloest(TOplin& o) { return exakteSumme(*o.Spielfeld) == 36; }

@@ -6,6 +6,7 @@
 #include "mDrucken.h"
 #include "mErzeugenDialog.h"
 #include "mKartenEditor.h"
+#include "mSchwierigkeitstext.h"
 #include "mOplin.h"
 #include "mUeber.h"
 #include "mUhr.h"
@@ -221,7 +222,7 @@ TEST(Sprache, ZahlenFolgenDerSpracheAusserDerLaufzeit)
         s.Grad = 4;
         s.Suchbaum = 12345;
         s.Beinahe = 1;
-        EXPECT_EQ(TKartenEditor::schwierigkeitText(s), QString::fromUtf8(f.schwierigkeit));
+        EXPECT_EQ(schwierigkeitText(s), QString::fromUtf8(f.schwierigkeit));
         EXPECT_TRUE(kartengroesseFehler(99.5, druckseite()).startsWith(QString::fromUtf8(f.kartengroesse)))
             << kartengroesseFehler(99.5, druckseite()).toStdString();
     }

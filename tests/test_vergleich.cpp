@@ -5,6 +5,7 @@
 #include "mOhneFenster.h"
 #include "mOplin.h"
 #include "mVergleichsfenster.h"
+#include "mVergleichstext.h"
 
 #include <QJsonArray>
 #include <QJsonObject>

@@ -14,7 +14,7 @@
 
 namespace {
 
-constexpr int Z = TSpielfeld::Zellgroesse;
+constexpr int Z = Zellgroesse;
 constexpr QRgb Schwarz = 0xFF000000u;
 
 QPoint ecke(int pos) { return {(pos % 3) * Z, (pos / 3) * Z}; }
@@ -268,8 +268,8 @@ TEST(Zeichnen, LiveAnzeigeZeichnetNurDieGedrehteZelle)
     EXPECT_EQ(markeBei(f.feld, 4), 1);
     const QRect zelle(ecke(4) - QPoint(2, 2), QSize(Z + 5, Z + 5));
     int ausserhalb = 0;
-    for (int y = 0; y < TSpielfeld::Bildgroesse; ++y)
-        for (int x = 0; x < TSpielfeld::Bildgroesse; ++x)
+    for (int y = 0; y < Bildgroesse; ++y)
+        for (int x = 0; x < Bildgroesse; ++x)
             ausserhalb += !zelle.contains(x, y) && f.feld.bild().pixel(x, y) != vorher.pixel(x, y);
     EXPECT_EQ(ausserhalb, 0);
     f.feld.tauschen(4, 5);  // never draws
@@ -310,7 +310,7 @@ TEST(Zeichnen, RahmenDecktDenRandstreifen)
     FeldFixture f;
     f.feld.rahmenZeichnen();
     const QImage& bild = f.feld.bild();
-    for (int i = 0; i < TSpielfeld::Bildgroesse; ++i)
+    for (int i = 0; i < Bildgroesse; ++i)
         for (int streifen : {498, 499}) {
             EXPECT_EQ(bild.pixel(streifen, i), Schwarz) << "x " << streifen << ", y " << i;
             EXPECT_EQ(bild.pixel(i, streifen), Schwarz) << "x " << i << ", y " << streifen;

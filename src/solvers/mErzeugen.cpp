@@ -12,24 +12,12 @@
 #include "mAlleLoesungen.h"
 #include "mEindeutig.h"
 
-#include <QCoreApplication>
 #include <QRandomGenerator>
 
 #include <algorithm>
 #include <numeric>
 
 namespace {
-
-// The texts of this file, in the context Erzeugen of the translations.
-struct TText {
-    Q_DECLARE_TR_FUNCTIONS(Erzeugen)
-};
-
-// The names a script types, German in either language.
-constexpr const char* Stufennamen[4] = {QT_TRANSLATE_NOOP("Erzeugen", "leicht"), QT_TRANSLATE_NOOP("Erzeugen", "mittel"),
-                                        QT_TRANSLATE_NOOP("Erzeugen", "schwer"), QT_TRANSLATE_NOOP("Erzeugen", "beliebig")};
-// The same in English, which the command line takes too.
-constexpr const char* EnglischeStufennamen[4] = {"easy", "medium", "hard", "any"};
 
 TKantenbild zufallskante(QRandomGenerator& zufall)
 {
@@ -93,17 +81,6 @@ TGradbereich gradbereich(TStufe stufe)
     case TStufe::Beliebig: break;
     }
     return {1, 10};
-}
-
-QString stufenname(TStufe stufe) { return TText::tr(Stufennamen[static_cast<int32_t>(stufe)]); }
-
-std::optional<TStufe> stufeAusName(const QString& name)
-{
-    for (int32_t i = 0; i < 4; ++i)
-        if (name.compare(QLatin1String(Stufennamen[i]), Qt::CaseInsensitive) == 0
-            || name.compare(QLatin1String(EnglischeStufennamen[i]), Qt::CaseInsensitive) == 0)
-            return static_cast<TStufe>(i);
-    return std::nullopt;
 }
 
 TErzeugt erzeugen(TStufe stufe, uint64_t seed)

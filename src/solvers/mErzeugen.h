@@ -5,10 +5,7 @@
 
 #include "mSchwierigkeit.h"
 
-#include <QString>
-
 #include <cstdint>
-#include <optional>
 
 enum class TStufe { Leicht, Mittel, Schwer, Beliebig };
 
@@ -20,13 +17,6 @@ struct TGradbereich {
     bool enthaelt(int32_t grad) const { return Von <= grad && grad <= Bis; }
 };
 TGradbereich gradbereich(TStufe stufe);
-
-// "leicht", "mittel", "schwer", "beliebig" in the program's language, as the
-// dialog and the command line's messages show them.
-QString stufenname(TStufe stufe);
-// The difficulty a script names: "leicht", "mittel", "schwer", "beliebig" or
-// the English "easy", "medium", "hard", "any", whatever the language.
-std::optional<TStufe> stufeAusName(const QString& name);
 
 struct TErzeugt {
     TKartensatz Satz{};

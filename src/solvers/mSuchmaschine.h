@@ -21,28 +21,14 @@
 class QEventLoop;
 class TFeldmodell;
 
-// Names of the searches, by their index in the algorithm list; translated
-// in the context Suchen, like the turning strategies.
-inline constexpr const char* Suchnamen[5] = {
-    QT_TRANSLATE_NOOP("Suchen", "Bruteforce"), QT_TRANSLATE_NOOP("Suchen", "rekursives Backtracking"),
-    QT_TRANSLATE_NOOP("Suchen", "randomswitchsolve"), QT_TRANSLATE_NOOP("Suchen", "randomsolve"),
-    QT_TRANSLATE_NOOP("Suchen", "alle Lösungen")};
-// Names of the turning strategies of randomswitchsolve, by index.
-inline constexpr const char* Drehstrategien[2] = {QT_TRANSLATE_NOOP("Suchen", "Bruteturn"), QT_TRANSLATE_NOOP("Suchen", "Autoturn")};
-// The names a script gives the searches and the turning strategies, as the
-// command line and the JSON spell them, by the same indices.
+// The searches by their index in the algorithm list (0 bruteforce, 1
+// backtracking, 2 randomswitchsolve, 3 randomsolve, 4 the complete search)
+// and the turning strategies (0 bruteturn, 1 autoturn), as a script names
+// them on the command line and in the JSON.
 inline constexpr const char* Kurznamen[5] = {"bruteforce", "backtracking", "randomswitchsolve", "randomsolve", "alle"};
 inline constexpr const char* Drehnamen[2] = {"bruteturn", "autoturn"};
-// The paces of watching, as the menus offer them, with the steps a second (0:
-// no wait); the names translated in the context Tempo.
-struct TTempo {
-    const char* Name;
-    int32_t Schritte;
-};
-inline constexpr TTempo Tempi[5] = {
-    {QT_TRANSLATE_NOOP("Tempo", "1 Schritt/s"), 1},       {QT_TRANSLATE_NOOP("Tempo", "10 Schritte/s"), 10},
-    {QT_TRANSLATE_NOOP("Tempo", "100 Schritte/s"), 100},  {QT_TRANSLATE_NOOP("Tempo", "1000 Schritte/s"), 1000},
-    {QT_TRANSLATE_NOOP("Tempo", "unbegrenzt"), 0}};
+// The paces of watching, as the menus offer them: steps a second (0: no wait).
+inline constexpr int32_t Tempi[5] = {1, 10, 100, 1000, 0};
 
 class TSuchmaschine {
 public:

@@ -3,7 +3,6 @@
 
 #include "mFeldmodell.h"
 #include "mLaufJson.h"
-#include "mSprache.h"
 #include "mZufall.h"
 
 #include <QCoreApplication>
@@ -14,16 +13,7 @@
 
 #include <algorithm>
 #include <cmath>
-#include <map>
 
-namespace {
-
-// The texts of this file, in the context Vergleich of the translations.
-struct TText {
-    Q_DECLARE_TR_FUNCTIONS(Vergleich)
-};
-
-// The outcomes in German, as the files write them whatever the language.
 const char* ausgangName(TAusgang ausgang)
 {
     switch (ausgang) {
@@ -38,10 +28,6 @@ const char* ausgangName(TAusgang ausgang)
     }
     return "";
 }
-
-}  // namespace
-
-QString ausgangText(TAusgang ausgang) { return TText::tr(ausgangName(ausgang)); }
 
 TAusgang ausgang(int32_t suche, const TSuchmaschine::TLauf& lauf, int32_t exakteSumme, int64_t loesungen, int32_t ziel)
 {
@@ -119,43 +105,8 @@ TSpanne spanne(std::vector<double> werte)
     return {werte[(n - 1) / 2], werte.front(), werte.back()};
 }
 
-namespace {
-
-// Seconds as a person reads them: "850 µs", "12,3 ms", "4,56 s" ("12.3 ms" in English).
-QString zeitText(double sekunden)
-{
-    const QLocale locale = sprachLocale();
-    if (sekunden < 1e-3)
-        return locale.toString(sekunden * 1e6, 'f', 0) + QStringLiteral(" µs");
-    if (sekunden < 1)
-        return locale.toString(sekunden * 1e3, 'g', 3) + QStringLiteral(" ms");
-    return locale.toString(sekunden, 'g', 3) + QStringLiteral(" s");
-}
-
-QString zahlText(double zahl) { return sprachLocale().toString(std::llround(zahl)); }
-
-// One value, or for several runs the median and the span.
-QString spannenText(const std::vector<double>& werte, QString (*text)(double))
-{
-    if (werte.empty())
-        return {};
-    const TSpanne s = spanne(werte);
-    if (werte.size() == 1)
-        return text(s.Median);
-    return QStringLiteral("%1 (%2 – %3)").arg(text(s.Median), text(s.Min), text(s.Max));
-}
-
 double sekunden(const TVergleichslauf& l) { return static_cast<double>(l.Mikrosekunden) / 1e6; }
 double schritteJeSekunde(const TVergleichslauf& l) { return l.Mikrosekunden > 0 ? static_cast<double>(l.Schritte) / sekunden(l) : 0; }
-
-// The figures of the ended runs of one kind of search, how they ended, and
-// how many still run.
-struct TArtwerte {
-    std::vector<double> Schritte, Sekunden, Raten, Beste;
-    std::map<TAusgang, int> Ausgaenge;
-    int Beendet = 0;
-    int Offen = 0;
-};
 
 TArtwerte artwerte(const std::vector<TVergleichslauf>& laeufe, int32_t art)
 {
@@ -177,31 +128,6 @@ TArtwerte artwerte(const std::vector<TVergleichslauf>& laeufe, int32_t art)
         w.Beste.push_back(l.Beste);
     }
     return w;
-}
-
-}  // namespace
-
-QStringList vergleichSpalten()
-{
-    return {TText::tr("Suche"), TText::tr("Ergebnis"),   TText::tr("Schritte"),
-            TText::tr("Zeit"),  TText::tr("Schritte/s"), TText::tr("beste Tabelpoints")};
-}
-
-std::vector<QStringList> vergleichTabelle(const std::vector<TVergleichslauf>& laeufe)
-{
-    std::vector<QStringList> zeilen;
-    for (int32_t art = 0; art < static_cast<int32_t>(Sucharten.size()); ++art) {
-        const TArtwerte w = artwerte(laeufe, art);
-        QStringList ergebnis;
-        for (const auto& [a, n] : w.Ausgaenge)
-            ergebnis << (w.Beendet > 1 || w.Offen ? QStringLiteral("%1× %2").arg(n).arg(ausgangText(a)) : ausgangText(a));
-        if (w.Offen)
-            ergebnis << (w.Offen == 1 ? TText::tr("1 läuft") : TText::tr("%1 laufen").arg(w.Offen));
-        zeilen.push_back({QCoreApplication::translate("Suchen", Sucharten[art].Name), ergebnis.join(QStringLiteral(", ")),
-                          spannenText(w.Schritte, zahlText), spannenText(w.Sekunden, zeitText),
-                          spannenText(w.Raten, zahlText), spannenText(w.Beste, zahlText)});
-    }
-    return zeilen;
 }
 
 QString vergleichCsv(const std::vector<TVergleichslauf>& laeufe)

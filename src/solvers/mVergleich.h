@@ -15,13 +15,12 @@
 #include <array>
 #include <atomic>
 #include <cstdint>
+#include <map>
 #include <vector>
 
 // The searches set side by side: the index in the algorithm list and the
-// turning strategy of randomswitchsolve. The names are translated in the
-// context Suchen.
+// turning strategy of randomswitchsolve.
 struct TSuchart {
-    const char* Name;
     const char* Kurzname;  // as the command line and the files name it
     int32_t Suche;
     int32_t Drehstrategie;
@@ -29,12 +28,12 @@ struct TSuchart {
     bool zufaellig() const { return Suche == 2 || Suche == 3; }
 };
 inline constexpr std::array<TSuchart, 6> Sucharten = {{
-    {QT_TRANSLATE_NOOP("Suchen", "Bruteforce"), "bruteforce", 0, 0},
-    {QT_TRANSLATE_NOOP("Suchen", "rekursives Backtracking"), "backtracking", 1, 0},
-    {QT_TRANSLATE_NOOP("Suchen", "randomswitchsolve mit Bruteturn"), "randomswitchsolve-bruteturn", 2, 0},
-    {QT_TRANSLATE_NOOP("Suchen", "randomswitchsolve mit Autoturn"), "randomswitchsolve-autoturn", 2, 1},
-    {QT_TRANSLATE_NOOP("Suchen", "randomsolve"), "randomsolve", 3, 0},
-    {QT_TRANSLATE_NOOP("Suchen", "alle Lösungen"), "alle", 4, 0},
+    {"bruteforce", 0, 0},
+    {"backtracking", 1, 0},
+    {"randomswitchsolve-bruteturn", 2, 0},
+    {"randomswitchsolve-autoturn", 2, 1},
+    {"randomsolve", 3, 0},
+    {"alle", 4, 0},
 }};
 
 // How a run ended.
@@ -43,9 +42,9 @@ inline constexpr std::array<TSuchart, 6> Sucharten = {{
 // comparison was stopped before the run began; it has no figures.
 enum class TAusgang { Laeuft, Geloest, ZielErreicht, ZielVerfehlt, KeineLoesung, Zeitlimit, Gestoppt, NichtGestartet };
 // "gelöst", "Ziel erreicht", "Ziel verfehlt", "keine Lösung", "Zeitlimit",
-// "gestoppt", "nicht gestartet" in the program's language; empty while it
-// runs. The CSV writes them in German whatever the language.
-QString ausgangText(TAusgang ausgang);
+// "gestoppt", "nicht gestartet", as the CSV writes them whatever the
+// language (and the source text of their translations); empty while it runs.
+const char* ausgangName(TAusgang ausgang);
 // The end of a run of search suche: from how it ended, the exact total of the
 // field it left, the solutions the complete search found, and the target.
 TAusgang ausgang(int32_t suche, const TSuchmaschine::TLauf& lauf, int32_t exakteSumme, int64_t loesungen, int32_t ziel);
@@ -93,13 +92,20 @@ struct TSpanne {
 };
 TSpanne spanne(std::vector<double> werte);
 
-// The table of a comparison, one row per kind of search: its name, the
-// outcomes ("gelöst", "3× Ziel erreicht, 2× Zeitlimit", "1 laufen"), steps,
-// time, steps a second and best total, each for several runs as median and
-// span ("1,2 s (0,9 s – 2,1 s)"); empty cells before its first run ends.
-// Runs that never started count among the outcomes only.
-QStringList vergleichSpalten();
-std::vector<QStringList> vergleichTabelle(const std::vector<TVergleichslauf>& laeufe);
+// A run's seconds and its steps a second.
+double sekunden(const TVergleichslauf& l);
+double schritteJeSekunde(const TVergleichslauf& l);
+
+// The figures of the ended runs of one kind of search (index into
+// Sucharten), how they ended, and how many still run. Runs that never
+// started count among the outcomes only.
+struct TArtwerte {
+    std::vector<double> Schritte, Sekunden, Raten, Beste;
+    std::map<TAusgang, int> Ausgaenge;
+    int Beendet = 0;
+    int Offen = 0;
+};
+TArtwerte artwerte(const std::vector<TVergleichslauf>& laeufe, int32_t art);
 
 // Every run as one line of comma-separated values with a header line.
 QString vergleichCsv(const std::vector<TVergleichslauf>& laeufe);

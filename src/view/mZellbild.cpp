@@ -5,14 +5,13 @@
 #include "mFarbe.h"
 #include "mFuellen.h"
 #include "mSchrift.h"
-#include "mSpielfeld.h"
 
 #include <QPainter>
 #include <QPolygon>
 
 namespace {
 
-constexpr int Z = TSpielfeld::Zellgroesse;
+constexpr int Z = Zellgroesse;
 
 // Per side: the corners its triangle shares with the outline, the seed of
 // the picture's shading fill, the orientation mark, the half text.
@@ -106,7 +105,7 @@ void feldrahmenZeichnen(QImage& bild)
 
 QImage feldbild(const TFeldstand& feld, int32_t auswahl, uint32_t markiert, const TAnsicht& ansicht, uint32_t fest)
 {
-    QImage bild(TSpielfeld::Bildgroesse, TSpielfeld::Bildgroesse, QImage::Format_RGB32);
+    QImage bild(Bildgroesse, Bildgroesse, QImage::Format_RGB32);
     bild.fill(Qt::white);
     for (int32_t pos = 0; pos < 9; ++pos) {
         TZellbild zelle = zellbild(feld[pos], pos == auswahl, ansicht);

@@ -15,6 +15,10 @@
 
 class QPainter;
 
+// A cell of the field's picture and the whole picture, in pixels.
+inline constexpr int Zellgroesse = 166;
+inline constexpr int Bildgroesse = 500;
+
 struct TZellbild {
     std::array<TKantenbild, 4> Kanten;  // as they lie on sides 0..3
     std::array<bool, 4> Schattiert{};   // sides shaded, on the field those that fit

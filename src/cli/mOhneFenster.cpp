@@ -8,11 +8,13 @@
 #include "mGanzSchreiben.h"
 #include "mKopfUndFuss.h"
 #include "mLaufJson.h"
+#include "mNamen.h"
 #include "mSchwierigkeit.h"
 #include "mSignale.h"
 #include "mSprache.h"
 #include "mTipptexte.h"
 #include "mVergleich.h"
+#include "mVergleichstext.h"
 #include "mZufall.h"
 
 #include <QCoreApplication>
@@ -304,7 +306,7 @@ int loesen(const TAufruf& aufruf, QTextStream& aus, QTextStream& fehler, bool fo
         return !abbruch.Json.isEmpty() ? abbruch.Code : summe >= ziel ? 0 : 1;
     }
     aus << TText::tr("Karten: %1").arg(quelle->Name) << '\n'
-        << TText::tr("Suche: %1%2").arg(QCoreApplication::translate("Suchen", Suchnamen[suche]), abgebrochenText(abbruch.Text))
+        << TText::tr("Suche: %1%2").arg(suchname(suche), abgebrochenText(abbruch.Text))
         << '\n';
     if (seed)
         aus << TText::tr("Seed: %1").arg(*seed) << '\n';

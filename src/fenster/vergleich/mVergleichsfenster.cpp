@@ -1,8 +1,10 @@
 // The comparison window: settings, table, charts and their export.
 #include "mVergleichsfenster.h"
 
+#include "mNamen.h"
 #include "mSprache.h"
 #include "mGanzSchreiben.h"
+#include "mVergleichstext.h"
 
 #include <QBarCategoryAxis>
 #include <QBoxPlotSeries>
@@ -149,7 +151,7 @@ void TVergleichsfenster::texteSetzen()
         laEinstellungen[i]->setText(namen[i]);
     Tabelle->setHorizontalHeaderLabels(vergleichSpalten());
     for (int i = 0; i < static_cast<int>(Sucharten.size()); ++i)
-        Tabelle->item(i, 0)->setText(QCoreApplication::translate("Suchen", Sucharten[i].Name));
+        Tabelle->item(i, 0)->setText(suchartName(i));
     Diagramme->setTabText(0, tr("Zeit bis zum Ende"));
     Diagramme->setTabText(1, tr("Beste Tabelpoints über die Zeit"));
     btCsv->setText(tr("Tabelle als CSV speichern …"));
@@ -223,7 +225,7 @@ void TVergleichsfenster::diagrammeZeigen()
         for (const TVergleichslauf& l : laeufe)
             if (l.Art == art && l.Ausgang != TAusgang::Laeuft)
                 zeiten.push_back(std::max(1e-6, static_cast<double>(l.Mikrosekunden) / 1e6));
-        const QString name = QCoreApplication::translate("Suchen", Sucharten[art].Name);
+        const QString name = suchartName(art);
         // Word by word on lines of their own, the longest word split: the full
         // names fit below their boxes.
         namen << QString(name)
@@ -296,7 +298,7 @@ void TVergleichsfenster::diagrammeZeigen()
         best->addSeries(linie);
         linie->attachAxis(zeitachse);
         linie->attachAxis(punkte);
-        linie->setName(QCoreApplication::translate("Suchen", Sucharten[l.Art].Name));
+        linie->setName(suchartName(l.Art));
         if (benannt[l.Art])
             best->legend()->markers(linie).front()->setVisible(false);
         benannt[l.Art] = true;

@@ -1,6 +1,8 @@
 // The dialog that generates a new puzzle.
 #include "mErzeugenDialog.h"
 
+#include "mNamen.h"
+
 #include <QApplication>
 #include <QComboBox>
 #include <QFormLayout>

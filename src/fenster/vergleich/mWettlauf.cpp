@@ -1,8 +1,10 @@
 // The race window: its lanes, the controls for all of them, and drawing what each runner leaves.
 #include "mWettlauf.h"
 
+#include "mNamen.h"
 #include "mSchrift.h"
 #include "mSprache.h"
+#include "mVergleichstext.h"
 #include "mZellbild.h"
 
 #include <QCloseEvent>
@@ -34,8 +36,8 @@ TWettlauf::TWettlauf(std::function<TStart()> start, int32_t tempo, QWidget* pare
     btPause->setCheckable(true);
     btStopp = new QPushButton(this);
     cbTempo = new QComboBox(this);
-    for (const TTempo& t : Tempi)
-        cbTempo->addItem(QString(), t.Schritte);
+    for (const int32_t t : Tempi)
+        cbTempo->addItem(QString(), t);
     cbTempo->setCurrentIndex(std::max(0, cbTempo->findData(tempo)));
     seZiel = new QSpinBox(this);
     seZiel->setRange(14, 36);
@@ -61,7 +63,7 @@ TWettlauf::TWettlauf(std::function<TStart()> start, int32_t tempo, QWidget* pare
     for (int i = 0; i < Bahnenzahl; ++i) {
         TBahn& b = Bahnen[i];
         const TSuchart& art = Sucharten[i];
-        b.Name = art.Name;
+        b.Name = Suchartnamen[i];
         b.Titel = new QLabel(this);
         b.Titel->setFont(verdana(11, true));
         b.Feld = new TKleinfeld(this);
@@ -118,7 +120,7 @@ void TWettlauf::texteSetzen()
     btPause->setText(btPause->isChecked() ? tr("Weiter") : tr("Pause"));
     btStopp->setText(tr("Stopp"));
     for (int i = 0; i < cbTempo->count(); ++i)
-        cbTempo->setItemText(i, QCoreApplication::translate("Tempo", Tempi[i].Name));
+        cbTempo->setItemText(i, tempoName(i));
     edSeed->setToolTip(tr("Startwert der Zufallsgeneratoren, für jede Suche derselbe"));
     laTempo->setText(tr("Tempo:"));
     laZiel->setText(tr("Ziel:"));

@@ -42,7 +42,7 @@ void TOplin::einstellungenAnwenden(const TEinstellungswerte& w)
     ansicht(w.Nummer, miNummer, [this](bool an) { Spielfeld->setZeigeNummer(an); });
     ansicht(w.Passzahl, miPasszahl, [this](bool an) { Spielfeld->setZeigePasszahl(an); });
     ansicht(w.Seiten, miSeiten, [this](bool an) { Spielfeld->setZeigeSeiten(an); });
-    if (w.Tempo && std::any_of(std::begin(Tempi), std::end(Tempi), [&w](const TTempo& t) { return t.Schritte == *w.Tempo; }))
+    if (w.Tempo && std::find(std::begin(Tempi), std::end(Tempi), *w.Tempo) != std::end(Tempi))
         zuschauen(false, *w.Tempo);  // watch mode itself always starts off
     if (w.Doublebuffered)
         miDoublebuffered->setChecked(*w.Doublebuffered);

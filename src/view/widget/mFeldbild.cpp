@@ -11,8 +11,8 @@ QImage feldbild(const TSpielfeld& feld, int32_t faktor)
 {
     if (faktor == 1)
         return feld.bild();
-    constexpr int Z = TSpielfeld::Zellgroesse;
-    QImage bild(TSpielfeld::Bildgroesse * faktor, TSpielfeld::Bildgroesse * faktor, QImage::Format_RGB32);
+    constexpr int Z = Zellgroesse;
+    QImage bild(Bildgroesse * faktor, Bildgroesse * faktor, QImage::Format_RGB32);
     bild.fill(Qt::white);
     QPainter p(&bild);
     p.setRenderHint(QPainter::Antialiasing);
@@ -27,7 +27,7 @@ QImage feldbild(const TSpielfeld& feld, int32_t faktor)
     // covering the two columns and rows beyond the cells.
     p.setPen(QPen(Qt::black, 3, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
     p.setBrush(Qt::NoBrush);
-    p.drawRect(QRect(0, 0, TSpielfeld::Bildgroesse - 1, TSpielfeld::Bildgroesse - 1));
+    p.drawRect(QRect(0, 0, Bildgroesse - 1, Bildgroesse - 1));
     return bild;
 }
 

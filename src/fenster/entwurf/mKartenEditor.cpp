@@ -8,8 +8,7 @@
 #include "mKopfUndFuss.h"
 #include "mLoesungsbild.h"
 #include "mSchwierigkeit.h"
-#include "mSpielfeld.h"
-#include "mSprache.h"
+#include "mSchwierigkeitstext.h"
 #include "mZellbild.h"
 
 #include <QCoreApplication>
@@ -33,13 +32,8 @@
 
 namespace {
 
-constexpr int Z = TSpielfeld::Zellgroesse;
+constexpr int Z = Zellgroesse;
 constexpr int Seiten = 36;
-
-QString stueck(int64_t n, const QString& eins, const QString& mehrere)
-{
-    return QStringLiteral("%1 %2").arg(sprachLocale().toString(static_cast<qlonglong>(n)), n == 1 ? eins : mehrere);
-}
 
 // One step of the undo stack: the whole set before and after, a few hundred bytes.
 class TSatzAenderung : public QUndoCommand {
@@ -58,7 +52,7 @@ private:
 
 }  // namespace
 
-TKartenbilder::TKartenbilder(QWidget* parent) : QWidget(parent), Bild(TSpielfeld::Bildgroesse, TSpielfeld::Bildgroesse, QImage::Format_RGB32)
+TKartenbilder::TKartenbilder(QWidget* parent) : QWidget(parent), Bild(Bildgroesse, Bildgroesse, QImage::Format_RGB32)
 {
     setFixedSize(Bild.size());
     setFocusPolicy(Qt::StrongFocus);
@@ -354,14 +348,6 @@ void TKartenEditor::mehrdeutigZeigen(const TAlleLoesungen& alle)
         lbVorschlaege->addItem(vorschlagText(satz(), v));
     lbVorschlaege->setVisible(!Vorschlaege.empty());
     laKeinVorschlag->setVisible(Vorschlaege.empty());
-}
-
-QString TKartenEditor::schwierigkeitText(const TSchwierigkeit& s)
-{
-    return tr("Schwierigkeit %1 von 10\nSuchbaum %2, %3")
-        .arg(s.Grad)
-        .arg(stueck(s.Suchbaum, tr("Knoten", "einer"), tr("Knoten", "mehrere")),
-             stueck(s.Beinahe, tr("Beinahe-Lösung"), tr("Beinahe-Lösungen")));
 }
 
 QString TKartenEditor::vorschlagText(const TKartensatz& satz, const TVorschlag& v)

@@ -4,11 +4,10 @@
 
 #include "mAlleLoesungen.h"
 #include "mGanzSchreiben.h"
-#include "mKartenEditor.h"
 #include "mLoesungsbild.h"
 #include "mSchrift.h"
 #include "mSchwierigkeit.h"
-#include "mSpielfeld.h"
+#include "mSchwierigkeitstext.h"
 #include "mSprache.h"
 #include "mZellbild.h"
 
@@ -67,7 +66,7 @@ public:
     {
         P.save();
         P.translate(ecke * S);
-        P.scale(kante * S / TSpielfeld::Zellgroesse, kante * S / TSpielfeld::Zellgroesse);
+        P.scale(kante * S / Zellgroesse, kante * S / Zellgroesse);
         zelleMalen(P, zelle);
         P.restore();
     }
@@ -127,7 +126,7 @@ void zweiteSeite(TSeite& seite, QSizeF flaeche, const TKartensatz& satz, const Q
                               schrift);
     };
     double y = zeile(0, name, druckschrift(16, true)) + 2;
-    y = zeile(y, TKartenEditor::schwierigkeitText(schwierigkeit(satz)), druckschrift(11)) + 6;
+    y = zeile(y, schwierigkeitText(schwierigkeit(satz)), druckschrift(11)) + 6;
     const TAlleLoesungen alle = alleLoesungen(satz);
     if (alle.Liste.empty()) {
         zeile(y, Drucken::tr("Keine Lösung"), druckschrift(14, true));

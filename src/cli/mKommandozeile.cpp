@@ -5,6 +5,7 @@
 #include "mDrucken.h"
 #include "mFeldtext.h"
 #include "mLaufJson.h"
+#include "mNamen.h"
 
 #include <QCoreApplication>
 

@@ -113,8 +113,6 @@ public:
     // the working directory. Opening or saving a file reports it (dateiBenutzt).
     const QString* LetzteDatei = nullptr;
 
-    // "Schwierigkeit g von 10" and on a second line "Suchbaum n Knoten, m Beinahe-Lösungen".
-    static QString schwierigkeitText(const TSchwierigkeit& s);
     // A line of the list "Eindeutig machen": which sides become what, and the difficulty then.
     static QString vorschlagText(const TKartensatz& satz, const TVorschlag& v);
 

@@ -22,14 +22,11 @@ class QListWidget;
 
 // Cell of a point of the picture: truncating division, not clamped, so
 // points beyond the grid give numbers outside 0..8 or wrap into the next row.
-constexpr int32_t positionVon(int32_t x, int32_t y) { return (y / 166) * 3 + (x / 166); }
+constexpr int32_t positionVon(int32_t x, int32_t y) { return (y / Zellgroesse) * 3 + (x / Zellgroesse); }
 
 class TSpielfeld : public QWidget, private TFeldmodell::TAnzeige {
     Q_OBJECT
 public:
-    static constexpr int Zellgroesse = 166;
-    static constexpr int Bildgroesse = 500;
-
     TSpielfeld(QWidget* owner, QLabel* tablepointsLabel, QListWidget* log);
     ~TSpielfeld() override;
 

@@ -3,6 +3,7 @@
 // the progress line of a run.
 #include "mFormat.h"
 
+#include "mNamen.h"
 #include "mSprache.h"
 
 #include <QCoreApplication>
@@ -74,7 +75,7 @@ QString fortschrittText(const TSuchmaschine::TFortschritt& f)
 {
     const QLocale locale = sprachLocale();
     const auto zahl = [&locale](int64_t n) { return locale.toString(static_cast<qlonglong>(n)); };
-    const QString name = QCoreApplication::translate("Suchen", Suchnamen[f.Suche]);
+    const QString name = suchname(f.Suche);
     // The brute force names the arrangement at work, as its caption counts
     // those before it; the others count what they have done.
     QString text = f.Suche == 0 ? TText::tr("%1: Aufstellung %2 von %3").arg(name, zahl(f.Schritte), zahl(362880))

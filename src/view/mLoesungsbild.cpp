@@ -3,7 +3,6 @@
 #include "mLoesungsbild.h"
 
 #include "mEindeutig.h"
-#include "mSpielfeld.h"
 
 #include <QPainter>
 
@@ -20,8 +19,8 @@ TZellbild loesungszelle(const TKartensatz& satz, TLage lage)
 QImage loesungsbild(const TKartensatz& satz, const TLoesung& loesung, const std::array<bool, 12>& markiert,
                     int32_t groesse)
 {
-    constexpr int Z = TSpielfeld::Zellgroesse;
-    QImage bild(TSpielfeld::Bildgroesse, TSpielfeld::Bildgroesse, QImage::Format_RGB32);
+    constexpr int Z = Zellgroesse;
+    QImage bild(Bildgroesse, Bildgroesse, QImage::Format_RGB32);
     bild.fill(Qt::white);
     for (int32_t p = 0; p < 9; ++p)
         zelleZeichnen(bild, QPoint((p % 3) * Z, (p / 3) * Z), loesungszelle(satz, loesung[p]));
