@@ -1,8 +1,11 @@
 // The whole program as a script starts it, from the start of the process to
-// its end: the runs without a window start no GUI and load no fonts. The
-// promises: --version, --help and --help-all under 20 ms, --loesen alle on
-// the built-in set under 30 ms. Started without a display, as on a server;
-// /bin/true is what starting any process costs here.
+// its end: the runs without a window start no GUI, load no fonts and map no
+// library for pictures or widgets. The promises: --version, --help and
+// --help-all under 20 ms, --loesen alle on the built-in set under 30 ms;
+// --version within 1.5 times the least a Qt Core program does
+// (kleinstes_qt_programm), --loesen alle on a published set within 2 times.
+// Started without a display, as on a server; /bin/true is what starting any
+// process costs here.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -58,11 +61,13 @@ const int Angemeldet = [] {
     const std::string programm = OPLIN_PROGRAMM, karten = OPLIN_ASSETS "/karten/";
     const std::pair<const char*, std::vector<std::string>> faelle[] = {
         {"true", {"/bin/true"}},
+        {"kleinstes_qt_programm", {OPLIN_KLEINSTES}},
         {"version", {programm, "--version"}},
         {"help", {programm, "--help"}},
         {"help-all", {programm, "--help-all"}},
         {"loesen_alle", {programm, "--loesen", "alle"}},
         {"loesen_alle_json", {programm, "--loesen", "alle", "--json"}},
+        {"loesen_alle_zweiter", {programm, "--loesen", "alle", "--karten", karten + "zweiter.json"}},
         {"loesen_backtracking", {programm, "--loesen", "backtracking"}},
         {"tipp", {programm, "--tipp"}},
         {"erzeugen", {programm, "--erzeugen", "--seed", "1"}},

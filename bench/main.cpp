@@ -59,6 +59,10 @@ public:
               "BM_randomsolve/process:0 je Schritt");
         zeile("Vergleich in Threads / nacheinander (Wandzeit)", "BM_vergleichInThreads/real_time",
               "BM_vergleichNacheinander/real_time");
+        const auto programm = [](const char* name) { return std::string("BM_programm/") + name + "/iterations:20/manual_time"; };
+        zeile("oplin --version / kleinstes Qt-Core-Programm (Wandzeit)", programm("version"), programm("kleinstes_qt_programm"));
+        zeile("oplin --loesen alle --karten zweiter.json / kleinstes Qt-Core-Programm (Wandzeit)",
+              programm("loesen_alle_zweiter"), programm("kleinstes_qt_programm"));
         zeile("randomsolve-Schritt mit / ohne genaue beste Summe", "BM_randomsolveBestes/bestes:1 je Schritt",
               "BM_randomsolveBestes/bestes:0 je Schritt");
     }

@@ -937,6 +937,18 @@ Search tree %2, %3</translation>
         <source>Das Fenster braucht eine grafische Sitzung (X11 oder Wayland), und es ist keine erreichbar (versucht: %1). Ohne Fenster sucht „oplin --loesen NAME“ eine Lösung, z. B. „oplin --loesen alle“; „oplin --tipp“ nennt einen Zug.</source>
         <translation>The window needs a graphical session (X11 or Wayland), and none can be reached (tried: %1). Without a window &quot;oplin --loesen NAME&quot; looks for a solution, e.g. &quot;oplin --loesen alle&quot;; &quot;oplin --tipp&quot; names a move.</translation>
     </message>
+    <message>
+        <source>„%1“ kann nicht gestartet werden (%2).</source>
+        <translation>&quot;%1&quot; cannot be started (%2).</translation>
+    </message>
+    <message>
+        <source>„oplin-pdf“ schreibt nur PDF-Dateien (--pdf); alles andere kann „oplin“.</source>
+        <translation>&quot;oplin-pdf&quot; only writes PDF files (--pdf); &quot;oplin&quot; does everything else.</translation>
+    </message>
+    <message>
+        <source>„oplin-fenster“ öffnet nur das Fenster; alles andere kann „oplin“.</source>
+        <translation>&quot;oplin-fenster&quot; only opens the window; &quot;oplin&quot; does everything else.</translation>
+    </message>
 </context>
 <context>
     <name>Suchen</name>

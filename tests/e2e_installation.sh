@@ -18,14 +18,16 @@ werkzeuge_pruefen desktop-file-validate Xvfb xdotool import convert compare
 # --- the files of an install into a prefix of its own
 prefix=$arbeit/prefix
 "$cmake" --install "$build" --prefix "$prefix" >"$arbeit/install.log" || fehler "cmake --install failed: $(cat "$arbeit/install.log")"
-for datei in bin/oplin share/applications/oplin.desktop share/icons/hicolor/32x32/apps/oplin.png \
+for datei in bin/oplin libexec/oplin/oplin-fenster libexec/oplin/oplin-pdf share/applications/oplin.desktop share/icons/hicolor/32x32/apps/oplin.png \
     share/icons/hicolor/256x256/apps/oplin.png share/man/man1/oplin.1.gz share/man/de/man1/oplin.1.gz \
     share/metainfo/oplin.metainfo.xml share/bash-completion/completions/oplin share/zsh/vendor-completions/_oplin \
     share/oplin/LogIn.bmp share/oplin/LogOut.bmp share/oplin/LogIn@2x.bmp share/oplin/LogOut@3x.bmp \
     share/oplin/karten/standard.json share/oplin/karten/zweiter.json share/oplin/karten/unloesbar.json; do
     [[ -f $prefix/$datei ]] || fehler "not installed: $datei"
 done
-[[ -x $prefix/bin/oplin ]] || fehler "bin/oplin is not executable"
+for programm in bin/oplin libexec/oplin/oplin-fenster libexec/oplin/oplin-pdf; do
+    [[ -x $prefix/$programm ]] || fehler "$programm is not executable"
+done
 
 eintrag=$prefix/share/applications/oplin.desktop
 desktop-file-validate "$eintrag" || fehler "desktop-file-validate rejects $eintrag: $(cat "$eintrag")"

@@ -27,7 +27,7 @@ paket=$arbeit/cpack/oplin_${version}_amd64.deb
 
 # Its files, and dependencies from the libraries plus those Qt loads at run time.
 dpkg-deb -c "$paket" | awk '{print $6}' >"$arbeit/inhalt"
-for datei in usr/bin/oplin usr/share/applications/oplin.desktop \
+for datei in usr/bin/oplin usr/libexec/oplin/oplin-fenster usr/libexec/oplin/oplin-pdf usr/share/applications/oplin.desktop \
     usr/share/icons/hicolor/{32x32,64x64,128x128,256x256}/apps/oplin.png \
     usr/share/oplin/LogIn.bmp usr/share/oplin/LogOut.bmp usr/share/oplin/LogIn@2x.bmp usr/share/oplin/LogOut@3x.bmp \
     usr/share/oplin/karten/standard.json usr/share/oplin/karten/zweiter.json usr/share/oplin/karten/unloesbar.json \
@@ -73,6 +73,11 @@ mkdir -p "$anderswo"
     fehler "--loesen bruteforce ended with exit code $?: $(cat "$arbeit/loesen.log" "$arbeit/loesen.err")"
 grep -qx 'Tabelpoints: 36 (Ziel 36)' "$arbeit/loesen.log" || fehler "no solution: $(cat "$arbeit/loesen.log")"
 [[ ! -s $arbeit/loesen.err ]] || fehler "standard error of --loesen: $(cat "$arbeit/loesen.err")"
+# --pdf, which oplin hands to the installed oplin-pdf.
+(cd "$anderswo" && env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM -u XDG_RUNTIME_DIR TMPDIR="$arbeit" \
+    "$wurzel/usr/bin/oplin" --pdf "$arbeit/karten.pdf" >"$arbeit/pdf.log" 2>&1) ||
+    fehler "--pdf ended with exit code $?: $(cat "$arbeit/pdf.log")"
+[[ $(head -c 5 "$arbeit/karten.pdf") == %PDF- ]] || fehler "no PDF: $(cat "$arbeit/pdf.log")"
 
 # --- the unpacked program in a window, started far from its pictures
 xvfb_starten

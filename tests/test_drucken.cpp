@@ -536,6 +536,10 @@ TEST_F(Drucken, KartengroesseUndSeite)
     EXPECT_EQ(kartengroesseFehler(7.25, a4), QStringLiteral("Karten von 7,25 cm: auf einer Seite A4 sind 2,0 bis 6,0 cm möglich."));
     const QPageLayout klein(QPageSize(QPageSize::A7), QPageLayout::Portrait, QMarginsF(5, 5, 5, 5), QPageLayout::Millimeter);
     EXPECT_EQ(kartengroesseFehler(2, klein), QStringLiteral("Auf einer Seite A7 haben neun Karten von mindestens 2,0 cm keinen Platz."));
+
+    // The command line checks a size on the PDF's page without drawing it.
+    EXPECT_EQ(a4Flaeche().Mm, a4.paintRect(QPageLayout::Millimeter).size());
+    EXPECT_EQ(a4Flaeche().Papier, a4.pageSize().name());
 }
 
 // A PDF is written whole or not at all: a refused size, a missing folder, a

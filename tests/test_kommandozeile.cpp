@@ -1000,6 +1000,61 @@ TEST(Programm, PdfOhneBildschirm)
     EXPECT_TRUE(fehlt.fehler.contains(QStringLiteral("existiert nicht"))) << fehlt.fehler.toStdString();
 }
 
+// The libraries a call maps into its processes, as the dynamic loader names
+// them (LD_DEBUG=files), without their folders.
+std::set<QString> geladeneBibliotheken(const QStringList& argumente)
+{
+    QTemporaryDir ordner;
+    const Lauf l = starte(argumente, {}, {QStringLiteral("LD_DEBUG=files"), QStringLiteral("HOME=") + ordner.path()});
+    std::set<QString> namen;
+    static const QRegularExpression datei(QStringLiteral("file=(\\S+)"));
+    for (auto treffer = datei.globalMatch(l.fehler); treffer.hasNext();)
+        namen.insert(treffer.next().captured(1).section(QLatin1Char('/'), -1));
+    return namen;
+}
+
+// The command line starts like a command-line program: no call but the
+// window's maps a library for widgets, charts, printing or Qt's OpenGL, and
+// only --pdf, which draws, maps Qt Gui (and what Qt Gui itself needs: D-Bus,
+// the GL dispatch). The window's call does map the widgets, through its own
+// program: so the loader's list is read right.
+TEST(Programm, KommandozeileLaedtKeineFensterbibliothek)
+{
+    QTemporaryDir ordner;
+    const QString pdf = ordner.filePath(QStringLiteral("k.pdf"));
+    const QString ausgabe = ordner.filePath(QStringLiteral("k.json"));
+    const struct {
+        QStringList argumente;
+        bool zeichnet;
+    } faelle[] = {
+        {{"--help"}, false},
+        {{"--help-all"}, false},
+        {{"--version"}, false},
+        {{"--sprache", "en", "--version"}, false},
+        {{"--unbekannt"}, false},
+        {{"--loesen", "alle"}, false},
+        {{"--loesen", "randomsolve", "--seed", "1", "--schritte", "1000"}, false},
+        {{"--tipp", "--json"}, false},
+        {{"--erzeugen", "--seed", "1", "--ausgabe", ausgabe}, false},
+        {{"--vergleichen", "--wiederholungen", "1", "--zeitlimit", "0,01", "--seed", "1"}, false},
+        {{"--pdf", pdf}, true},
+    };
+    const QRegularExpression fenster(QStringLiteral("^libQt6(Widgets|Charts|PrintSupport|OpenGL|OpenGLWidgets|Svg)\\."));
+    const QRegularExpression bild(QStringLiteral("^(libQt6(Gui|DBus)|libGL|libEGL|libOpenGL)"));
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.argumente.join(QLatin1Char(' ')).toStdString());
+        const std::set<QString> namen = geladeneBibliotheken(f.argumente);
+        EXPECT_TRUE(namen.count(QStringLiteral("libQt6Core.so.6"))) << "the loader's list is empty";
+        for (const QString& name : namen) {
+            EXPECT_FALSE(fenster.match(name).hasMatch()) << name.toStdString();
+            EXPECT_FALSE(!f.zeichnet && bild.match(name).hasMatch()) << name.toStdString();
+        }
+        EXPECT_EQ(namen.count(QStringLiteral("libQt6Gui.so.6")), f.zeichnet ? 1u : 0u);
+    }
+    // Without a display the window only says so, from its own program.
+    EXPECT_TRUE(geladeneBibliotheken({}).count(QStringLiteral("libQt6Widgets.so.6")));
+}
+
 // The window reads and writes its settings file unless --ohne-einstellungen
 // says otherwise: then the folder of settings stays empty.
 TEST(Programm, OhneEinstellungenSchreibtNichts)

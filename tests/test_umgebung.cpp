@@ -4,6 +4,7 @@
 #include "mLogbild.h"
 #include "mOplin.h"
 #include "mSprache.h"
+#include "mLaufzeitordner.h"
 #include "mStart.h"
 
 #include <QApplication>
@@ -49,10 +50,11 @@ TEST(Logbild, OrteInIhrerReihenfolge)
 {
     QTemporaryDir wurzel;
     const QString w = wurzel.path();
-    QDir().mkpath(w + "/bau/assets");
-    EXPECT_EQ(logBildOrte(w + "/arbeit", w + "/usr/bin"), QStringList({w + "/arbeit", w + "/usr/share/oplin"}));
-    EXPECT_EQ(logBildOrte(w + "/arbeit/", w + "/bau"), QStringList({w + "/arbeit", w + "/share/oplin", w + "/bau/assets"}));
-    EXPECT_EQ(logBildOrte(w + "/usr/share/oplin", w + "/usr/bin"), QStringList({w + "/usr/share/oplin"}));
+    QDir().mkpath(w + "/bau/x/assets");
+    // The window's program lies in libexec/oplin of the installation.
+    EXPECT_EQ(logBildOrte(w + "/arbeit", w + "/usr/libexec/oplin"), QStringList({w + "/arbeit", w + "/usr/share/oplin"}));
+    EXPECT_EQ(logBildOrte(w + "/arbeit/", w + "/bau/x"), QStringList({w + "/arbeit", w + "/share/oplin", w + "/bau/x/assets"}));
+    EXPECT_EQ(logBildOrte(w + "/usr/share/oplin", w + "/usr/libexec/oplin"), QStringList({w + "/usr/share/oplin"}));
 }
 
 TEST(Logbild, DasErsteBildDasSichLadenLaesst)
@@ -99,7 +101,7 @@ TEST(Logbild, MeldungNenntJedenOrt)
         EXPECT_TRUE(text.startsWith(QStringLiteral("Das Bild „LogIn.bmp“ konnte nicht geladen werden (gesucht in „")));
         for (const QString& ort : logBildOrte())
             EXPECT_TRUE(text.contains(QStringLiteral("„") + ort + QStringLiteral("“"))) << text.toStdString();
-        EXPECT_TRUE(text.contains(QDir::cleanPath(QCoreApplication::applicationDirPath() + "/../share/oplin")));
+        EXPECT_TRUE(text.contains(QDir::cleanPath(QCoreApplication::applicationDirPath() + "/../../share/oplin")));
     }
     QDir::setCurrent(vorher);
 }

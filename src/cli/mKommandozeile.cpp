@@ -2,8 +2,8 @@
 // named, and the help text made from the same table.
 #include "mKommandozeile.h"
 
-#include "mDrucken.h"
 #include "mFeldtext.h"
+#include "mKartengroesse.h"
 #include "mLaufJson.h"
 #include "mNamen.h"
 
@@ -449,7 +449,7 @@ TAufruf auswerten(const QStringList& argumente)
         if (std::isnan(a.KartenCm))
             return fehler(TText::tr("„%1“ muss eine Zahl von Zentimetern sein (z. B. 5,5), nicht „%2“.")
                               .arg(angabe(KartengroesseOption).Schreibung, angabe(KartengroesseOption).Wert));
-        if (const QString passt = kartengroesseFehler(a.KartenCm, druckseite()); !passt.isEmpty())
+        if (const QString passt = kartengroesseFehler(a.KartenCm, a4Flaeche()); !passt.isEmpty())
             return fehler(TText::tr("„%1“: %2").arg(angabe(KartengroesseOption).Schreibung, passt));
     }
     // The messages of the field's text begin with the option as "--feld" or

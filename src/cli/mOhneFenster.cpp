@@ -2,7 +2,6 @@
 #include "mOhneFenster.h"
 
 #include "mAusgabe.h"
-#include "mDrucken.h"
 #include "mFeldmodell.h"
 #include "mFormat.h"
 #include "mGanzSchreiben.h"
@@ -52,35 +51,6 @@ TLoesung lagen(const TFeldmodell& feld)
     return l;
 }
 
-// The set, read or built in, with its source for the JSON; a fault printed.
-struct TQuelle {
-    TKartensatz Satz = TKartensatz::standard();
-    QString Name;  // for the text: "Standardkarten", the file or "Standardeingabe"
-    QJsonObject Json;
-};
-
-std::optional<TQuelle> kartenLesen(const TAufruf& aufruf, QTextStream& fehler)
-{
-    TQuelle q;
-    if (aufruf.Karten.isEmpty()) {
-        q.Name = TText::tr("Standardkarten");
-        q.Json = {{QStringLiteral("art"), QStringLiteral("eingebaut")}, {QStringLiteral("datei"), QJsonValue::Null}};
-        return q;
-    }
-    QString meldung;
-    const std::optional<TKartensatz> satz = TKartensatz::laden(aufruf.Karten, meldung);
-    if (!satz) {
-        fehlerMelden(fehler, meldung);
-        return std::nullopt;
-    }
-    q.Satz = *satz;
-    q.Name = TKartensatz::anzeigename(aufruf.Karten);
-    const bool eingabe = aufruf.Karten == QLatin1String("-");
-    q.Json = {{QStringLiteral("art"), eingabe ? QStringLiteral("standardeingabe") : QStringLiteral("datei")},
-              {QStringLiteral("datei"), eingabe ? QJsonValue(QJsonValue::Null) : QJsonValue(aufruf.Karten)}};
-    return q;
-}
-
 const char* const Zaehlnamen[5] = {"aufstellungen", "orientierungen", "schritte", "schritte", "knoten"};
 
 QString grossAnfang(QString text)
@@ -127,6 +97,28 @@ TEnde endeVon(const TSuchmaschine::TLauf& lauf, const TAufruf& aufruf)
 }
 
 }  // namespace
+
+std::optional<TQuelle> kartenLesen(const TAufruf& aufruf, QTextStream& fehler)
+{
+    TQuelle q;
+    if (aufruf.Karten.isEmpty()) {
+        q.Name = TText::tr("Standardkarten");
+        q.Json = {{QStringLiteral("art"), QStringLiteral("eingebaut")}, {QStringLiteral("datei"), QJsonValue::Null}};
+        return q;
+    }
+    QString meldung;
+    const std::optional<TKartensatz> satz = TKartensatz::laden(aufruf.Karten, meldung);
+    if (!satz) {
+        fehlerMelden(fehler, meldung);
+        return std::nullopt;
+    }
+    q.Satz = *satz;
+    q.Name = TKartensatz::anzeigename(aufruf.Karten);
+    const bool eingabe = aufruf.Karten == QLatin1String("-");
+    q.Json = {{QStringLiteral("art"), eingabe ? QStringLiteral("standardeingabe") : QStringLiteral("datei")},
+              {QStringLiteral("datei"), eingabe ? QJsonValue(QJsonValue::Null) : QJsonValue(aufruf.Karten)}};
+    return q;
+}
 
 QString feldText(const TKartensatz& satz, const TLoesung& feld)
 {
@@ -477,18 +469,4 @@ int vergleichen(const TAufruf& aufruf, QTextStream& aus, QTextStream& fehler, bo
     }
     aus << Qt::flush;
     return signal ? 128 + signal : 0;
-}
-
-int pdfErstellen(const TAufruf& aufruf, QTextStream& aus, QTextStream& fehler)
-{
-    const std::optional<TQuelle> quelle = kartenLesen(aufruf, fehler);
-    if (!quelle)
-        return 2;
-    QString meldung;
-    if (!pdfSchreiben(aufruf.Pdf, quelle->Satz, satzname(aufruf.Karten), aufruf.KartenCm, meldung))
-        return fehlerMelden(fehler, meldung);
-    // The PDF itself may be on standard output: then the message goes with the others.
-    (istStandardausgabe(aufruf.Pdf) ? fehler : aus) << TText::tr("PDF gespeichert in „%1“.").arg(zielname(aufruf.Pdf)) << '\n'
-                                                  << Qt::flush;
-    return 0;
 }

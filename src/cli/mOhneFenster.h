@@ -4,7 +4,20 @@
 
 #include "mKommandozeile.h"
 
+#include <QJsonObject>
 #include <QTextStream>
+
+#include <optional>
+
+// The card set of a call: the built-in one, or read from the file of
+// --karten (or standard input); its name for the text and its source for the
+// JSON. A fault in the file is printed on fehler, with the help line.
+struct TQuelle {
+    TKartensatz Satz = TKartensatz::standard();
+    QString Name;  // for the text: "Standardkarten", the file or "Standardeingabe"
+    QJsonObject Json;
+};
+std::optional<TQuelle> kartenLesen(const TAufruf& aufruf, QTextStream& fehler);
 
 // The field as a 3 x 3 grid of text, each cell with the card's number and
 // orientation in the middle and its four edges around them.
@@ -32,11 +45,6 @@ int tippen(const TAufruf& aufruf, QTextStream& aus, QTextStream& fehler);
 // every run; the runs are printed as they ended, marked "abgebrochen".
 // Returns 0, 2 on a faulty card file, 130 or 143 after a signal.
 int vergleichen(const TAufruf& aufruf, QTextStream& aus, QTextStream& fehler, bool fortschritt);
-
-// Writes the cards and their solution as a PDF (--pdf), whole or not at
-// all; needs a GUI application (fonts) but no display. Returns 0, or 2 on a
-// faulty card file or a file that cannot be written.
-int pdfErstellen(const TAufruf& aufruf, QTextStream& aus, QTextStream& fehler);
 
 // A new set of the difficulty asked for, as a card file on aus or written to
 // the file of --ausgabe (whole or not at all); the line that names its seed

@@ -15,7 +15,7 @@
 // The data folder as seen from the program's folder; set by the build from
 // the installation's folders.
 #ifndef OPLIN_DATEN_VOM_PROGRAMM
-#define OPLIN_DATEN_VOM_PROGRAMM "../share/oplin"
+#define OPLIN_DATEN_VOM_PROGRAMM "../../share/oplin"
 #endif
 
 namespace {

@@ -1,18 +1,9 @@
-// Program start: whether the window can open at all, what the program says
-// when it cannot, and a quiet standard error for runs without a window.
+// The window's start: whether the window can open at all, and what the
+// program says when it cannot.
 #pragma once
 
-#include <QDir>
 #include <QProcessEnvironment>
 #include <QString>
-
-// Without XDG_RUNTIME_DIR, Qt warns on standard error and falls back on a
-// folder of its own. For a run without a window this sets it to a private
-// folder (mode 0700) of this user in basis, the temporary folder unless
-// given, created when missing. Call it before the application object exists.
-// Returns the folder, empty when the variable was set already or no private
-// folder could be had (then nothing changes).
-QString laufzeitordnerAnlegen(const QString& basis = QDir::tempPath());
 
 // Whether the window can open, asked before Qt would abort without a display.
 // The platforms Qt tries are those of the option -platform, else of

@@ -5,10 +5,8 @@
 #include "mLaufJson.h"
 #include "mZufall.h"
 
-#include <QCoreApplication>
 #include <QJsonArray>
 #include <QJsonDocument>
-#include <QLocale>
 #include <QThread>
 
 #include <algorithm>

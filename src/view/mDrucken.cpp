@@ -4,11 +4,11 @@
 
 #include "mAlleLoesungen.h"
 #include "mGanzSchreiben.h"
+#include "mKartengroesse.h"
 #include "mLoesungsbild.h"
 #include "mSchrift.h"
 #include "mSchwierigkeit.h"
 #include "mSchwierigkeitstext.h"
-#include "mSprache.h"
 #include "mZellbild.h"
 
 #include <QCoreApplication>
@@ -18,7 +18,6 @@
 #include <QPdfWriter>
 
 #include <algorithm>
-#include <cmath>
 
 namespace {
 
@@ -27,26 +26,11 @@ struct Drucken {
     Q_DECLARE_TR_FUNCTIONS(Drucken)
 };
 
-// In millimetres.
-constexpr double Rand = 5;  // the margins of druckseite(), as narrow as most printers print
-// A cut mark continues an edge of the card beyond its corner, starting
-// clear of the card's outline: its outer half lies beyond the edge, and the
-// square ends of the diagonals reach 2.1 of the cell's 166 pixels beyond the
-// corner (0.8 mm on a card of 6 cm).
-constexpr double Markenabstand = 1.25;
-constexpr double Markenlaenge = 1.5;
-constexpr double Markenband = Markenabstand + Markenlaenge;
-// Between two cards: the marks of both, and the number of the upper one.
-constexpr double Spalt = 6;
-constexpr double Nummernabstand = 0.75;  // from the card's lower edge to its number
-constexpr double Nummernband = 3.5;      // below the last row, for its numbers
-constexpr double Markenstrich = 0.2;
+using namespace Druckmass;
 
-// The first page's cards with their marks and numbers.
-QSizeF kartenblock(double karte)
-{
-    return {3 * karte + 2 * Spalt + 2 * Markenband, 3 * karte + 2 * Spalt + Markenband + Nummernband};
-}
+// In millimetres, beside the measures that decide the cards' size.
+constexpr double Nummernabstand = 0.75;  // from the card's lower edge to its number
+constexpr double Markenstrich = 0.2;
 
 QFont druckschrift(double punkt, bool fett = false)
 {
@@ -152,28 +136,11 @@ QPageLayout druckseite()
                        QPageLayout::Millimeter);
 }
 
-double groessteKartenCm(const QPageLayout& seite)
-{
-    const QSizeF flaeche = seite.paintRect(QPageLayout::Millimeter).size();
-    const QSizeF ohneKarten = kartenblock(0);
-    const double mm = std::min(flaeche.width() - ohneKarten.width(), flaeche.height() - ohneKarten.height()) / 3;
-    return std::floor(mm) / 10;
-}
+double groessteKartenCm(const QPageLayout& seite) { return groessteKartenCm(seite.paintRect(QPageLayout::Millimeter).size()); }
 
 QString kartengroesseFehler(double kartenCm, const QPageLayout& seite)
 {
-    const double hoechstens = groessteKartenCm(seite);
-    if (kartenCm >= KleinsteKartenCm && kartenCm <= hoechstens)
-        return {};
-    // The size as given, the bounds with one decimal: "7,25", "6,0" in German.
-    const QLocale zahlen = sprachLocale();
-    const QString papier = seite.pageSize().name();
-    const QString kleinste = zahlen.toString(KleinsteKartenCm, 'f', 1);
-    if (hoechstens < KleinsteKartenCm)
-        return Drucken::tr("Auf einer Seite %1 haben neun Karten von mindestens %2 cm keinen Platz.").arg(papier, kleinste);
-    return Drucken::tr("Karten von %1 cm: auf einer Seite %2 sind %3 bis %4 cm möglich.")
-        .arg(zahlen.toString(kartenCm, 'g', QLocale::FloatingPointShortest), papier, kleinste,
-             zahlen.toString(hoechstens, 'f', 1));
+    return kartengroesseFehler(kartenCm, {seite.paintRect(QPageLayout::Millimeter).size(), seite.pageSize().name()});
 }
 
 QString satzname(const QString& datei)

@@ -3,6 +3,7 @@
 // first solution. One drawing for the printer and for PDF files.
 #pragma once
 
+#include "mKartengroesse.h"
 #include "mKartensatz.h"
 
 #include <QPageLayout>
@@ -10,22 +11,12 @@
 
 class QPagedPaintDevice;
 
-// The edge of a printed card in cm: the default and the least that stays
-// readable; the most is what the page holds (groessteKartenCm).
-constexpr double StandardKartenCm = 6.0;
-constexpr double KleinsteKartenCm = 2.0;
-
-// A4 portrait with margins of 5 mm: the PDF's page and the printer's
-// default.
+// A4 portrait with margins of 5 mm (a4Flaeche): the PDF's page and the
+// printer's default.
 QPageLayout druckseite();
 
-// The largest card edge, in whole millimetres, for which the first page fits
-// into the page's printable area: 6,0 cm on druckseite().
+// The card sizes of a page, as mKartengroesse.h says for its printable area.
 double groessteKartenCm(const QPageLayout& seite);
-
-// Empty when cards of kartenCm fit the page, else a German message that
-// names the sizes that do. Sizes that do not fit are refused, never scaled
-// down: the cards are printed to be played at that size.
 QString kartengroesseFehler(double kartenCm, const QPageLayout& seite);
 
 // The name the second page gives the set of a card file: the file's name;
