@@ -425,10 +425,6 @@
         <translation>Hint without a window</translation>
     </message>
     <message>
-        <source>Nennt einen Zug zur nächsten Lösung, z.&#xa0;B. „Karte 5 auf Platz 2, Lage 1“ (mit --karten, --feld, --fest und --json).</source>
-        <translation>Names a move towards the nearest solution, e.g. &quot;card 5 to position 2, orientation 1&quot; (with --karten, --feld, --fest and --json).</translation>
-    </message>
-    <message>
         <source>Ein Rätsel erzeugen</source>
         <translation>Making a puzzle</translation>
     </message>
@@ -717,6 +713,10 @@
     <message>
         <source>Jeder Aufruf nimmt auch %1.</source>
         <translation>Every call also takes %1.</translation>
+    </message>
+    <message>
+        <source>Nennt einen Zug zur nächsten Lösung, z.&#xa0;B. „Lege Karte 5 auf Platz 0 und drehe sie zweimal nach rechts.“ (mit --karten, --feld, --fest und --json).</source>
+        <translation>Names a move towards the nearest solution, e.g. &quot;Put card 5 at position 0 and turn it twice to the right.&quot; (with --karten, --feld, --fest and --json).</translation>
     </message>
 </context>
 <context>
@@ -1573,14 +1573,6 @@ Search tree %2, %3</translation>
         <translation>Pin</translation>
     </message>
     <message>
-        <source>Gelöst in 1 Zug (%1 s).</source>
-        <translation>Solved in 1 move (%1 s).</translation>
-    </message>
-    <message>
-        <source>Gelöst in %1 Zügen (%2 s).</source>
-        <translation>Solved in %1 moves (%2 s).</translation>
-    </message>
-    <message>
         <source>Starten</source>
         <translation>Start</translation>
     </message>
@@ -1607,6 +1599,10 @@ Search tree %2, %3</translation>
     <message>
         <source>Keine Lösung gefunden.</source>
         <translation>No solution found.</translation>
+    </message>
+    <message>
+        <source>Prüfen</source>
+        <translation>Check</translation>
     </message>
 </context>
 <context>
@@ -1827,18 +1823,6 @@ Search tree %2, %3</translation>
         <translation>There is no solution with the pinned cards.</translation>
     </message>
     <message>
-        <source>Tipp: Karte %1 gehört auf Platz %2, %3.</source>
-        <translation>Hint: card %1 belongs at position %2, %3.</translation>
-    </message>
-    <message>
-        <source>ungedreht</source>
-        <translation>unturned</translation>
-    </message>
-    <message>
-        <source>um %1° gedreht</source>
-        <translation>turned by %1°</translation>
-    </message>
-    <message>
         <source>Das Rätsel ist gelöst.</source>
         <translation>The puzzle is solved.</translation>
     </message>
@@ -1847,16 +1831,88 @@ Search tree %2, %3</translation>
         <translation>This puzzle has no solution.</translation>
     </message>
     <message>
-        <source>Karte %1 auf Platz %2, Lage %3</source>
-        <translation>Card %1 to position %2, orientation %3</translation>
-    </message>
-    <message>
         <source>1 Lösung passt zu den festgehaltenen Karten.</source>
         <translation>1 solution fits the pinned cards.</translation>
     </message>
     <message>
         <source>%1 Lösungen passen zu den festgehaltenen Karten.</source>
         <translation>%1 solutions fit the pinned cards.</translation>
+    </message>
+    <message>
+        <source>Karte %1 liegt schon auf Platz %2, drehe sie einmal nach rechts.</source>
+        <translation>Card %1 is already at position %2; turn it once to the right.</translation>
+    </message>
+    <message>
+        <source>Karte %1 liegt schon auf Platz %2, drehe sie zweimal nach rechts.</source>
+        <translation>Card %1 is already at position %2; turn it twice to the right.</translation>
+    </message>
+    <message>
+        <source>Karte %1 liegt schon auf Platz %2, drehe sie dreimal nach rechts.</source>
+        <translation>Card %1 is already at position %2; turn it three times to the right.</translation>
+    </message>
+    <message>
+        <source>Lege Karte %1 auf Platz %2 und drehe sie einmal nach rechts.</source>
+        <translation>Put card %1 at position %2 and turn it once to the right.</translation>
+    </message>
+    <message>
+        <source>Lege Karte %1 auf Platz %2 und drehe sie zweimal nach rechts.</source>
+        <translation>Put card %1 at position %2 and turn it twice to the right.</translation>
+    </message>
+    <message>
+        <source>Lege Karte %1 auf Platz %2 und drehe sie dreimal nach rechts.</source>
+        <translation>Put card %1 at position %2 and turn it three times to the right.</translation>
+    </message>
+    <message>
+        <source>Lege Karte %1 auf Platz %2, sie liegt schon richtig gedreht.</source>
+        <translation>Put card %1 at position %2; it is already turned the right way.</translation>
+    </message>
+    <message>
+        <source>Tipp: %1</source>
+        <translation>Hint: %1</translation>
+    </message>
+    <message>
+        <source>Alle Karten liegen richtig.</source>
+        <translation>All cards are placed correctly.</translation>
+    </message>
+    <message>
+        <source>1 Karte liegt falsch.</source>
+        <translation>1 card is placed incorrectly.</translation>
+    </message>
+    <message>
+        <source>%1 Karten liegen falsch.</source>
+        <translation>%1 cards are placed incorrectly.</translation>
+    </message>
+    <message>
+        <source>1 von 12 Berührungen passt</source>
+        <translation>1 of 12 contacts fits</translation>
+    </message>
+    <message>
+        <source>%1 von 12 Berührungen passen</source>
+        <translation>%1 of 12 contacts fit</translation>
+    </message>
+    <message>
+        <source>Gelöst in 1 Zug (%1 s).</source>
+        <translation>Solved in 1 move (%1 s).</translation>
+    </message>
+    <message>
+        <source>Gelöst in %1 Zügen (%2 s).</source>
+        <translation>Solved in %1 moves (%2 s).</translation>
+    </message>
+    <message>
+        <source>Gelöst in 1 Zug mit 1 Tipp (%1)</source>
+        <translation>Solved in 1 move with 1 hint (%1)</translation>
+    </message>
+    <message>
+        <source>Gelöst in 1 Zug mit %1 Tipps (%2)</source>
+        <translation>Solved in 1 move with %1 hints (%2)</translation>
+    </message>
+    <message>
+        <source>Gelöst in %1 Zügen mit 1 Tipp (%2)</source>
+        <translation>Solved in %1 moves with 1 hint (%2)</translation>
+    </message>
+    <message>
+        <source>Gelöst in %1 Zügen mit %2 Tipps (%3)</source>
+        <translation>Solved in %1 moves with %2 hints (%3)</translation>
     </message>
 </context>
 <context>

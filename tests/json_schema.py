@@ -40,6 +40,7 @@ AUFRUFE = {
         ["--tipp", "--feld", "2/3 3/2 4/3 7/3 1/3 0/3 6/3 5/0 8/3", "--json"],
         ["--tipp", "--karten", unloesbar, "--json"],
         ["--tipp", "--fest", "4=1/0,0=0/0", "--json"],
+        ["--tipp", "--feld", "2/3 0/3 4/3 7/3 1/3 3/2 6/3 5/1 8/3", "--json"],
     ],
     "vergleichen": [
         ["--vergleichen", "--karten", zweiter, "--wiederholungen", "2", "--seed", "5", "--zeitlimit", "0.2", "--json"],
@@ -121,6 +122,15 @@ for name, aufrufe in AUFRUFE.items():
             for kaputt, was in ((umbenannt, f"renamed key {schluessel}"), (falsch, f"wrong type of {schluessel}")):
                 if pruefer.is_valid(kaputt):
                     fehler.append(f"{' '.join(argumente)}: the schema takes a {was}")
+        if name == "tipp" and isinstance(objekt, dict):
+            # The turns lie in 0..3, the wrong places are positions, each once.
+            for schluessel, wert in (("drehungen", 4), ("drehungen", -1), ("falsch", [9]), ("falsch", [1, 1]),
+                                     ("falsch", "x"), ("falsch", [0.5])):
+                falsch = dict(objekt, **{schluessel: wert})
+                if pruefer.is_valid(falsch):
+                    fehler.append(f"{' '.join(argumente)}: the schema takes {schluessel} = {wert!r}")
+            if objekt.get("ergebnis") == "setzen" and not (isinstance(objekt.get("drehungen"), int) and objekt.get("falsch")):
+                fehler.append(f"{' '.join(argumente)}: a placement without its turns or wrong places")
         if name == "loesen" and isinstance(objekt, dict):
             for schluessel, wert in (("seed", "3"), ("zeit_s", "0.5"), ("schritte", 1.5), ("abbruch", "SIGINT")):
                 falsch = dict(objekt, **{schluessel: wert})

@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <array>
 #include <numeric>
+#include <optional>
 #include <random>
 #include <vector>
 
@@ -85,6 +86,37 @@ inline bool haeltFest(const TLoesung& loesung, const TFestgehalten& fest)
         if (fest[p] && loesung[p] != *fest[p])
             return false;
     return true;
+}
+
+// The positions at which a and b show the same card in the same orientation.
+inline int gleichePlaetze(const TLoesung& a, const TLoesung& b)
+{
+    int n = 0;
+    for (int p = 0; p < 9; ++p)
+        n += a[p] == b[p];
+    return n;
+}
+
+// The first of the solutions (in ascending order) that keep the held cards
+// and agree with feld at the most positions.
+inline std::optional<TLoesung> naechsteSchlicht(const std::vector<TLoesung>& alle, const TLoesung& feld,
+                                                const TFestgehalten& fest)
+{
+    std::optional<TLoesung> beste;
+    for (const TLoesung& l : alle)
+        if (haeltFest(l, fest) && (!beste || gleichePlaetze(l, feld) > gleichePlaetze(*beste, feld)))
+            beste = l;
+    return beste;
+}
+
+// The positions (bit p for position p) at which feld does not lie as ziel.
+inline uint32_t falschePlaetze(const TLoesung& feld, const TLoesung& ziel)
+{
+    uint32_t falsch = 0;
+    for (int p = 0; p < 9; ++p)
+        if (feld[p] != ziel[p])
+            falsch |= 1u << p;
+    return falsch;
 }
 
 // A field of the nine cards in a random order and random orientations.

@@ -100,13 +100,17 @@ TEST(Handspiel, FesteKartenBewegtNichts)
     const Fall faelle[] = {
         {"click on the selected pinned card", 0, ziehe(0, 0), 0, {-1, -1}, -1},
         {"drag from a pinned card", 4, ziehe(0, 4), 4, {-1, -1}, -1},
-        {"drag onto a pinned card", 4, ziehe(4, 5), 5, {-1, -1}, 4},  // the press turns the selected card
+        // The press turns the selected card, the release onto a pinned one takes that back.
+        {"drag of the selected card onto a pinned card", 4, ziehe(4, 5), 5, {-1, -1}, -1},
+        {"drag of the selected card onto the selected pinned card", 5, ziehe(4, 5), 5, {-1, -1}, -1},
+        {"drag of another card onto a pinned card", 4, ziehe(7, 5), 5, {-1, -1}, -1},
         {"drag from the selected pinned card", 0, ziehe(0, 8), 8, {-1, -1}, -1},
         {"Space on a pinned card", 5, taste(Qt::Key_Space), 5, {-1, -1}, -1},
         {"Shift+arrow from a pinned card", 0, taste(Qt::Key_Right, Qt::ShiftModifier), 0, {-1, -1}, -1},
         {"Shift+arrow onto a pinned card", 4, taste(Qt::Key_Right, Qt::ShiftModifier), 4, {-1, -1}, -1},
         {"arrow onto a pinned card", 4, taste(Qt::Key_Right), 5, {-1, -1}, -1},
         {"drag between free cards", 4, ziehe(4, 7), 7, {4, 7}, 4},
+        {"drag of another card between free cards", 4, ziehe(2, 7), 7, {2, 7}, -1},
         {"Shift+arrow between free cards", 4, taste(Qt::Key_Down, Qt::ShiftModifier), 7, {4, 7}, -1},
         {"Space on a free card", 1, taste(Qt::Key_Space), 1, {-1, -1}, 1},
     };
@@ -128,6 +132,7 @@ TEST(Handspiel, FesteKartenBewegtNichts)
         EXPECT_EQ(f.belegung(), erwartet);
         EXPECT_EQ(f.log.count(), 2);  // no refusal is logged
         EXPECT_EQ(f.feld.FestePlaetze, 1u << 0 | 1u << 5);
+        EXPECT_EQ(f.feld.bild(), frischesBild(f.feld));
     }
 }
 
@@ -183,6 +188,71 @@ TEST(Handspiel, TipprahmenBisZumNaechstenZug)
     f.taste(Qt::Key_Space);
     f.taste(Qt::Key_Left);
     EXPECT_EQ(f.feld.bild(), ohne);
+}
+
+// A hint's word holds for the cards as they lie: a check's frames in their
+// own colour and a message over the picture, which itself stays as it is
+// and takes the mouse as ever; a redraw of the same cards keeps them, the
+// next move takes them, and the field says so once.
+TEST(Handspiel, HinweisBisZumNaechstenZug)
+{
+    HandFixture f;
+    f.feld.show();
+    int vorbei = 0;
+    QObject::connect(&f.feld, &TSpielfeld::hinweisVorbei, [&vorbei] { ++vorbei; });
+    const QString text = QStringLiteral("Gelöst in 3 Zügen mit 1 Tipp (0:12)");
+    f.feld.hinweisZeigen(1u << 1 | 1u << 8, Prueffarbe, text);
+    EXPECT_TRUE(f.feld.hinweisGilt());
+    EXPECT_EQ(zellenMitFarbe(f.feld.bild(), Prueffarbe), 1u << 1 | 1u << 8);
+    EXPECT_EQ(zellenMitFarbe(f.feld.bild(), Tippfarbe), 0u);
+    EXPECT_EQ(f.feld.meldung(), text);
+
+    // Over the picture, in a small box near its bottom; the picture has the frames only.
+    const QImage gezeigt = f.feld.grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const QImage mitRahmen = f.feld.bild();
+    ASSERT_EQ(gezeigt.size(), mitRahmen.size());
+    QRect anders;
+    for (int y = 0; y < gezeigt.height(); ++y)
+        for (int x = 0; x < gezeigt.width(); ++x)
+            if (gezeigt.pixel(x, y) != mitRahmen.pixel(x, y))
+                anders |= QRect(x, y, 1, 1);
+    EXPECT_FALSE(anders.isEmpty());
+    EXPECT_GT(anders.top(), Bildgroesse / 2);
+    EXPECT_LT(anders.width(), Bildgroesse - 40);
+    EXPECT_LT(anders.height(), 60);
+
+    f.feld.drawfield();
+    f.taste(Qt::Key_Right);  // the selection alone moves no card
+    EXPECT_EQ(f.feld.meldung(), text);
+    EXPECT_EQ(vorbei, 0);
+    // A click on the box reaches the card beneath it: the selected card turns.
+    const QPoint unterDemText = anders.center();
+    f.feld.setAuswahl(positionVon(unterDemText.x(), unterDemText.y()));
+    QTest::mouseClick(f.feld.windowHandle(), Qt::LeftButton, {}, unterDemText);
+    EXPECT_EQ(f.feld.getKarte(positionVon(unterDemText.x(), unterDemText.y()))->getDrehung(), 1);
+    EXPECT_EQ(vorbei, 1);
+    EXPECT_FALSE(f.feld.hinweisGilt());
+    EXPECT_EQ(f.feld.meldung(), QString());
+    EXPECT_EQ(zellenMitFarbe(f.feld.bild(), Prueffarbe), 0u);
+    EXPECT_EQ(f.feld.bild(), frischesBild(f.feld));
+    EXPECT_EQ(f.feld.grab().toImage().convertToFormat(QImage::Format_RGB32), f.feld.bild());
+
+    // Ended by hand, and another card set on the same cards, end it too; once each.
+    f.feld.hinweisZeigen(0, Tippfarbe, text);
+    f.feld.hinweisBeenden();
+    f.feld.hinweisBeenden();
+    EXPECT_EQ(vorbei, 2);
+    f.feld.reset();
+    f.feld.drawfield();
+    f.feld.hinweisZeigen(1u << 4);
+    TKartensatz anderer = f.feld.Kartensatz;
+    std::swap(anderer.Karten[0], anderer.Karten[1]);
+    f.feld.setKartensatz(anderer);
+    f.feld.reset();
+    f.feld.drawfield();
+    EXPECT_EQ(vorbei, 3);
+    EXPECT_EQ(zellenMitFarbe(f.feld.bild(), Tippfarbe), 0u);
+    EXPECT_EQ(f.feld.bild(), frischesBild(f.feld));
 }
 
 }  // namespace

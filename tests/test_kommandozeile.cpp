@@ -716,7 +716,11 @@ TEST_F(Loesen, TippAlsZeileUndJson)
         const char* zeile;
         const char* ergebnis;  // in the JSON
     } faelle[] = {
-        {{}, 0, "Karte 3 auf Platz 0, Lage 3", "setzen"},
+        {{}, 0, "Lege Karte 3 auf Platz 0 und drehe sie dreimal nach rechts.", "setzen"},
+        {{"--feld", "2/3 0/3 4/3 7/3 1/3 3/2 6/3 5/1 8/3"}, 0, "Lege Karte 3 auf Platz 1, sie liegt schon richtig gedreht.",
+         "setzen"},
+        {{"--feld", "2/3 3/2 4/3 7/3 1/3 0/3 6/3 5/2 8/3", "--fest", "4=1/3"}, 0,
+         "Karte 5 liegt schon auf Platz 7, drehe sie zweimal nach rechts.", "setzen"},
         {{"--feld", "2/3 3/2 4/3 7/3 1/3 0/3 6/3 5/0 8/3"}, 0, "Das Rätsel ist gelöst.", "geloest"},
         {{"--karten", unloesbar}, 1, "Dieses Rätsel hat keine Lösung.", "keine_loesung"},
         {{"--fest", "4=1/0,0=0/0"}, 1, "Mit den festgehaltenen Karten gibt es keine Lösung.", "keine_mit_festen"},
@@ -741,11 +745,25 @@ TEST_F(Loesen, TippAlsZeileUndJson)
         EXPECT_EQ(o.value(QStringLiteral("karte")), setzen ? QJsonValue(t.Karte) : QJsonValue(QJsonValue::Null));
         EXPECT_EQ(o.value(QStringLiteral("platz")), setzen ? QJsonValue(t.Platz) : QJsonValue(QJsonValue::Null));
         EXPECT_EQ(o.value(QStringLiteral("lage")), setzen ? QJsonValue(t.Drehung) : QJsonValue(QJsonValue::Null));
+        // The turns to make from where the card lies, and the wrong places against a plain enumeration.
+        const TLoesung& vorher = a.Feld ? *a.Feld : feld;
+        EXPECT_EQ(o.value(QStringLiteral("drehungen")),
+                  setzen ? QJsonValue((t.Drehung - vorher[t.Von].Drehung + 4) % 4) : QJsonValue(QJsonValue::Null));
+        const std::optional<TLoesung> ziel = naechsteSchlicht(alle, vorher, a.Fest);
+        QJsonValue falsch(QJsonValue::Null);
+        if (ziel) {
+            QJsonArray plaetze;
+            for (int p = 0; p < 9; ++p)
+                if (vorher[p] != (*ziel)[p])
+                    plaetze.append(p);
+            falsch = plaetze;
+        }
+        EXPECT_EQ(o.value(QStringLiteral("falsch")), falsch);
         EXPECT_EQ(o.value(QStringLiteral("loesungen")).toInteger(),
                   std::count_if(alle.begin(), alle.end(), [&](const TLoesung& l) { return haeltFest(l, a.Fest); }));
         EXPECT_EQ(o.value(QStringLiteral("geloest")).toBool(), a.Feld == geloest);
         EXPECT_EQ(o.value(QStringLiteral("ergebnis")).toString(), QLatin1String(f.ergebnis));
-        EXPECT_EQ(o.size(), 7);
+        EXPECT_EQ(o.size(), 9);
     }
 }
 
@@ -938,7 +956,7 @@ TEST(Programm, OhneBildschirm)
         {{"--version"}, {"QT_QPA_PLATFORM=xcb"}, 0, "oplin 1.0.0\n", ""},
         {{"--help"}, {"QT_QPA_PLATFORM=wayland"}, 0, "Aufruf: oplin [Optionen]\n", ""},
         {{"--loesen", "alle", "--nur-zaehlen"}, {"QT_QPA_PLATFORM=xcb"}, 0, "Lösungen: 8", ""},
-        {{"--tipp"}, {"QT_QPA_PLATFORM=xcb"}, 0, "Karte 3 auf Platz 0, Lage 3\n", ""},
+        {{"--tipp"}, {"QT_QPA_PLATFORM=xcb"}, 0, "Lege Karte 3 auf Platz 0 und drehe sie dreimal nach rechts.\n", ""},
         {{}, {}, 2, "", "Das Fenster braucht eine grafische Sitzung"},
         {{"--zuschauen", "5"}, {}, 2, "", "Das Fenster braucht eine grafische Sitzung"},
         {{}, {"QT_QPA_PLATFORM=xcb"}, 2, "", "Das Fenster braucht eine grafische Sitzung"},
@@ -1141,7 +1159,7 @@ TEST(Sprache, KommandozeileAufEnglisch)
         {{"--loesen", "backtracking", "--karten", unloesbar}, 1, "\nNo solution found.\n"},
         {{"--loesen", "bruteforce", "--karten", unloesbar, "--schritte", "5"}, 3, "Search: Bruteforce – stopped (5 arrangements)\n"},
         {{"--loesen", "alle", "--fest", "4=1/0"}, 0, "fit the pinned cards.\n"},
-        {{"--tipp"}, 0, "Card 3 to position 0, orientation 3\n"},
+        {{"--tipp"}, 0, "Put card 3 at position 0 and turn it three times to the right.\n"},
         {{"--erzeugen", "--schwierigkeit", "schwer", "--seed", "1"}, 0, "New puzzle made (hard, seed 1): difficulty "},
         {{"--vergleichen", "--wiederholungen", "1", "--zeitlimit", "0,25", "--seed", "3"}, 0, "\nTime limit per run: 0.25 s\n"},
     };

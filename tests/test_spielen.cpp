@@ -1,12 +1,16 @@
 // Tests of playing by hand in the window: the menu "Spiel" and its keys, the
-// hint with its frames, executing it, pinned cards with their counts and
-// the searches that release or keep them, the undo stack over random hand
-// moves, runs as single steps, and the count of moves to a solved field.
+// hint with its frames and the move it names, executing it, the check,
+// what goes from the status bar when the field changes, the score, pinned
+// cards with their counts and the searches that release or keep them, the
+// undo stack over random hand moves, runs as single steps, and the count of
+// moves and hints to a solved field, said on the field too.
 #include "bildhilfen.h"
 #include "loesungshilfen.h"
+#include "sprachhilfen.h"
 #include "suchhilfen.h"
 
 #include "mFarbe.h"
+#include "mKartenEditor.h"
 #include "mFormat.h"
 #include "mTipp.h"
 #include "mTipptexte.h"
@@ -79,6 +83,7 @@ TEST(Spielen, MenueNachOptionenMitTasten)
     } eintraege[] = {
         {o.miTipp, "Tipp", {QKeySequence(Qt::Key_H)}},
         {o.miTippAusfuehren, "Tipp ausführen", {QKeySequence(Qt::SHIFT | Qt::Key_H)}},
+        {o.miPruefen, "Prüfen", {QKeySequence(Qt::Key_C)}},
         {o.miFesthalten, "Festhalten", {QKeySequence(Qt::Key_P)}},
         {o.miRueckgaengig, "Rückgängig", {QKeySequence(Qt::CTRL | Qt::Key_Z)}},
         {o.miWiederherstellen, "Wiederherstellen",
@@ -88,8 +93,8 @@ TEST(Spielen, MenueNachOptionenMitTasten)
     for (QAction* a : o.miSpiel->actions())
         if (!a->isSeparator())
             imMenue << a;
-    ASSERT_EQ(imMenue.size(), 5);
-    for (int i = 0; i < 5; ++i) {
+    ASSERT_EQ(imMenue.size(), 6);
+    for (int i = 0; i < 6; ++i) {
         SCOPED_TRACE(eintraege[i].text);
         EXPECT_EQ(imMenue[i], eintraege[i].a);
         EXPECT_EQ(eintraege[i].a->text(), QString::fromUtf8(eintraege[i].text));
@@ -520,13 +525,14 @@ TEST(Spielen, WaehrendEinesLaufsGesperrt)
     int geprueft = 0;
     const auto pruefen = [&] {
         ++geprueft;
-        for (QAction* a : {o.miTipp, o.miTippAusfuehren, o.miFesthalten, o.miRueckgaengig, o.miWiederherstellen})
+        for (QAction* a : {o.miTipp, o.miTippAusfuehren, o.miPruefen, o.miFesthalten, o.miRueckgaengig, o.miWiederherstellen})
             EXPECT_FALSE(a->isEnabled()) << a->text().toStdString();
         const TLoesung lagen = o.Spielfeld->Modell.lagen();
         const int index = o.Spielzuege.index();
         o.miRueckgaengigClick();
         o.miWiederherstellenClick();
         o.miTippAusfuehrenClick();
+        o.miPruefenClick();
         o.festhalten(3);
         EXPECT_EQ(o.Spielzuege.index(), index);
         EXPECT_EQ(o.Spielfeld->Modell.lagen(), lagen);
@@ -558,8 +564,9 @@ TEST(Spielen, WaehrendEinesLaufsGesperrt)
 }
 
 // Hand moves that solve the field log the moves since the last new
-// beginning and the whole seconds; undo takes a move back, redo gives it
-// again, a search that solves logs nothing.
+// beginning, the hints used and the time; undo takes a move back, redo gives
+// it again, a search that solves logs nothing. Without a hint the whole
+// seconds, as ever.
 TEST(Spielen, GeloestInNZuegen)
 {
     int64_t jetzt = 1000000;  // microseconds
@@ -575,7 +582,9 @@ TEST(Spielen, GeloestInNZuegen)
         ASSERT_LE(hinweise, 9);
     }
     ASSERT_GE(hinweise, 2);
-    EXPECT_EQ(letzteZeile(o), QStringLiteral("Gelöst in %1 Zügen (%2 s).").arg(hinweise).arg(hinweise * 24 / 10));
+    EXPECT_EQ(letzteZeile(o), QStringLiteral("Gelöst in %1 Zügen mit %1 Tipps (0:%2)")
+                                  .arg(hinweise)
+                                  .arg(hinweise * 24 / 10, 2, 10, QLatin1Char('0')));
     const int zeilen = o.lbLog->count();
     o.miRueckgaengig->trigger();
     o.miWiederherstellen->trigger();
@@ -589,7 +598,9 @@ TEST(Spielen, GeloestInNZuegen)
         ++weitere;
     }
     EXPECT_EQ(o.Zugzahl, hinweise + weitere);
-    EXPECT_TRUE(letzteZeile(o).startsWith(QStringLiteral("Gelöst in %1 Zügen (").arg(o.Zugzahl)));
+    // Undo took no hint back.
+    EXPECT_TRUE(letzteZeile(o).startsWith(QStringLiteral("Gelöst in %1 Zügen mit %2 Tipps (").arg(o.Zugzahl).arg(hinweise + weitere)))
+        << letzteZeile(o).toStdString();
 
     // A search that solves the field is no hand move.
     o.imRandomizeClick();
@@ -612,6 +623,321 @@ TEST(Spielen, GeloestInNZuegen)
     o.Spielfeld->drawfield();
     QTest::keyClick(o.Spielfeld, Qt::Key_Space);
     EXPECT_EQ(letzteZeile(o), QStringLiteral("Gelöst in 1 Zug (1 s)."));
+    Uhr::setzeTestuhr({});
+}
+
+// The field of a solution with the card of one position laid elsewhere, or
+// on its place, turned so that so many quarter turns to the right bring it
+// back.
+struct TZugfall {
+    int platz;
+    int von;        // where the card lies, not before platz; platz: on its place
+    int drehungen;  // 0 to 3; at least 1 on its place
+};
+
+TLoesung feldVor(const TLoesung& loesung, const TZugfall& f)
+{
+    TLoesung feld = loesung;
+    std::swap(feld[f.platz], feld[f.von]);
+    feld[f.von].Drehung = (loesung[f.platz].Drehung + 4 - f.drehungen) % 4;
+    return feld;
+}
+
+// The hint says what to do from where the card lies, in both languages; the
+// solution it aims at comes from a plain enumeration. Executed, the card
+// ends in the orientation of that solution, whatever it lay in before.
+TEST(Spielen, TippSagtDenZugVonDerLageAus)
+{
+    const TKartensatz satz = TKartensatz::standard();
+    const std::vector<TLoesung> alle = alleSchlicht(satz);
+    const char* const mal[] = {"", "einmal", "zweimal", "dreimal"};
+    const char* const times[] = {"", "once", "twice", "three times"};
+    const TZugfall faelle[] = {{0, 5, 0}, {0, 5, 1}, {0, 5, 2}, {0, 5, 3}, {4, 8, 2}, {0, 0, 1},
+                               {0, 0, 2}, {0, 0, 3}, {7, 7, 1}, {2, 8, 3}};
+    for (const bool englisch : {false, true}) {
+        const TSpracheImTest sprache(englisch ? TSprache::Englisch : TSprache::Deutsch);
+        for (const TZugfall& f : faelle) {
+            SCOPED_TRACE(testing::Message() << "card of " << f.platz << " at " << f.von << ", " << f.drehungen
+                                            << " turns" << (englisch ? ", English" : ""));
+            TOplin o;
+            const TLoesung feld = feldVor(alle[0], f);
+            o.Spielfeld->Modell.legen(feld);
+            o.Spielfeld->drawfield();
+            const std::optional<TLoesung> ziel = naechsteSchlicht(alle, feld, {});
+            ASSERT_TRUE(ziel);
+            ASSERT_EQ((*ziel)[f.platz], alle[0][f.platz]);
+            const int karte = alle[0][f.platz].Karte;
+            QString text;
+            if (f.von != f.platz)
+                text = englisch ? f.drehungen ? QStringLiteral("Hint: Put card %1 at position %2 and turn it %3 to the right.")
+                                                    .arg(karte).arg(f.platz).arg(QLatin1String(times[f.drehungen]))
+                                              : QStringLiteral("Hint: Put card %1 at position %2; it is already turned the right way.")
+                                                    .arg(karte).arg(f.platz)
+                       : f.drehungen ? QStringLiteral("Tipp: Lege Karte %1 auf Platz %2 und drehe sie %3 nach rechts.")
+                                           .arg(karte).arg(f.platz).arg(QLatin1String(mal[f.drehungen]))
+                                     : QStringLiteral("Tipp: Lege Karte %1 auf Platz %2, sie liegt schon richtig gedreht.")
+                                           .arg(karte).arg(f.platz);
+            else
+                text = englisch ? QStringLiteral("Hint: Card %1 is already at position %2; turn it %3 to the right.")
+                                      .arg(karte).arg(f.platz).arg(QLatin1String(times[f.drehungen]))
+                                : QStringLiteral("Tipp: Karte %1 liegt schon auf Platz %2, drehe sie %3 nach rechts.")
+                                      .arg(karte).arg(f.platz).arg(QLatin1String(mal[f.drehungen]));
+            o.miTipp->trigger();
+            EXPECT_EQ(o.laStatus->text().toStdString(), text.toStdString());
+            EXPECT_EQ(letzteZeile(o), text);
+
+            o.miTippAusfuehren->trigger();
+            EXPECT_EQ(o.Spielfeld->getKarte(f.platz)->getNummer(), karte);
+            EXPECT_EQ(o.Spielfeld->getKarte(f.platz)->getDrehung(), (*ziel)[f.platz].Drehung);
+            EXPECT_EQ(o.Spielfeld->Modell.lagen(), *ziel);
+        }
+    }
+}
+
+// A hint goes from the status bar and from the field as soon as the field
+// changes: by hand, by undo, by a new set or a new game, and with the move
+// that solves the puzzle, which says so instead.
+TEST(Spielen, TippGehtWennSichDasFeldAendert)
+{
+    struct Fall {
+        const char* name;
+        std::function<void(TOplin&)> tun;
+    };
+    const Fall faelle[] = {
+        {"a turn by key", [](TOplin& o) { QTest::keyClick(o.Spielfeld, Qt::Key_Space); }},
+        {"a swap by the mouse",
+         [](TOplin& o) {
+             QTest::mousePress(o.Spielfeld, Qt::LeftButton, {}, zellmitte(1));
+             QTest::mouseRelease(o.Spielfeld, Qt::LeftButton, {}, zellmitte(2));
+         }},
+        {"undo", [](TOplin& o) { o.miRueckgaengig->trigger(); }},
+        {"Standardkarten", [](TOplin& o) { o.miStandardkarten->trigger(); }},
+        {"the card editor's set",
+         [](TOplin& o) {
+             o.miKartenBearbeiten->trigger();
+             auto* ed = o.findChild<TKartenEditor*>();
+             ASSERT_TRUE(ed);
+             ed->btUebernehmen->click();
+             ed->close();
+         }},
+        {"shuffle", [](TOplin& o) { o.imRandomizeClick(); }},
+        {"reset", [](TOplin& o) { o.imResetClick(); }},
+        {"a search", [](TOplin& o) { o.laufen(1, 36); }},
+    };
+    for (const Fall& fall : faelle) {
+        SCOPED_TRACE(fall.name);
+        TOplin o;
+        Zufall::setSeed(3);  // after the window, which seeds from the clock
+        o.imRandomizeClick();
+        QTest::keyClick(o.Spielfeld, Qt::Key_Space);  // something to undo
+        o.miTipp->trigger();
+        const QString hinweis = o.laStatus->text();
+        ASSERT_TRUE(hinweis.startsWith(QStringLiteral("Tipp: "))) << hinweis.toStdString();
+        ASSERT_NE(zellenMitFarbe(o.Spielfeld->bild(), Tippfarbe), 0u);
+        fall.tun(o);
+        EXPECT_NE(o.laStatus->text(), hinweis);
+        EXPECT_FALSE(o.laStatus->text().startsWith(QStringLiteral("Tipp: "))) << o.laStatus->text().toStdString();
+        EXPECT_EQ(zellenMitFarbe(o.Spielfeld->bild(), Tippfarbe), 0u);
+        EXPECT_EQ(o.Spielfeld->bild(), frischesBild(*o.Spielfeld));
+    }
+
+    // The move that solves it: the hint gives way to the solved field.
+    Uhr::setzeTestuhr([] { return int64_t{7'000'000}; });
+    TOplin o;
+    const TLoesung loesung = alleSchlicht(o.Spielfeld->Kartensatz).front();
+    o.Spielfeld->Modell.legen(feldVor(loesung, {3, 3, 1}));
+    o.Spielfeld->setAuswahl(3);
+    o.Spielfeld->drawfield();
+    o.miTipp->trigger();
+    ASSERT_TRUE(o.laStatus->text().startsWith(QStringLiteral("Tipp: ")));
+    QTest::keyClick(o.Spielfeld, Qt::Key_Space);
+    EXPECT_TRUE(geloest(o));
+    EXPECT_EQ(o.laStatus->text().toStdString(), "Gelöst in 1 Zug mit 1 Tipp (0:00)");
+    EXPECT_EQ(zellenMitFarbe(o.Spielfeld->bild(), Tippfarbe), 0u);
+    Uhr::setzeTestuhr({});
+}
+
+// "Prüfen" frames the cards that do not lie as in the nearest solution that
+// keeps the pinned cards (a plain enumeration's), says how many, moves
+// nothing and is no step; a click that only selects keeps the frames, the
+// next move takes them and the text.
+TEST(Spielen, PruefenMarkiertDieFalschenKarten)
+{
+    struct Fall {
+        const char* name;
+        TKartensatz satz;
+        int festgehalten;
+    };
+    const Fall faelle[] = {{"Standard", TKartensatz::standard(), 0},
+                           {"zweiter, zwei festgehalten", satzAus("zweiter.json"), 2},
+                           {"drei Arten, einer festgehalten", dreiArten(), 1}};
+    std::mt19937 zufall(17);
+    for (const Fall& fall : faelle) {
+        const std::vector<TLoesung> alle = alleSchlicht(fall.satz);
+        for (int i = 0; i < 6; ++i) {
+            SCOPED_TRACE(testing::Message() << fall.name << ", field " << i);
+            TOplin o;
+            o.Spielfeld->setKartensatz(fall.satz);
+            const TLoesung& loesung = alle[zufall() % alle.size()];
+            const TFestgehalten fest = festAus(loesung, fall.festgehalten, zufall);
+            // Shuffled, a solution, and a solution with a few cards moved.
+            TLoesung feld = i % 3 == 0 ? gemischt(zufall) : loesung;
+            for (int n = i % 3 == 2 ? 1 + i / 3 : 0; n > 0; --n)
+                std::swap(feld[zufall() % 9], feld[zufall() % 9]);
+            feld = mitFesten(feld, fest);
+            o.Spielfeld->Modell.legen(feld);
+            o.Spielfeld->drawfield();
+            for (int p = 0; p < 9; ++p)
+                if (fest[p])
+                    o.festhalten(p);
+            const TSpielstand vorher = o.spielstand();
+            const int schritte = o.Spielzuege.count();
+
+            o.miPruefen->trigger();
+            const uint32_t falsch = falschePlaetze(feld, *naechsteSchlicht(alle, feld, fest));
+            const int n = std::popcount(falsch);
+            const QString text = n == 0   ? QStringLiteral("Alle Karten liegen richtig.")
+                                 : n == 1 ? QStringLiteral("1 Karte liegt falsch.")
+                                          : QStringLiteral("%1 Karten liegen falsch.").arg(n);
+            EXPECT_EQ(o.laStatus->text().toStdString(), text.toStdString());
+            EXPECT_EQ(letzteZeile(o), text);
+            EXPECT_EQ(zellenMitFarbe(o.Spielfeld->bild(), Prueffarbe), falsch);
+            EXPECT_EQ(zellenMitFarbe(o.Spielfeld->bild(), Tippfarbe), 0u);
+            EXPECT_EQ(o.spielstand(), vorher);
+            EXPECT_EQ(o.Spielzuege.count(), schritte);
+            EXPECT_EQ(o.tippsImSpiel(o.Spielnummer), 0);  // no hint
+
+            int frei = 0;
+            while (o.Spielfeld->istFest(frei) || frei == o.Spielfeld->getAuswahl())
+                ++frei;
+            QTest::mouseClick(o.Spielfeld, Qt::LeftButton, {}, zellmitte(frei));
+            EXPECT_EQ(zellenMitFarbe(o.Spielfeld->bild(), Prueffarbe), falsch);
+            EXPECT_EQ(o.laStatus->text(), text);
+            QTest::mouseClick(o.Spielfeld, Qt::LeftButton, {}, zellmitte(frei));
+            EXPECT_EQ(zellenMitFarbe(o.Spielfeld->bild(), Prueffarbe), 0u);
+            EXPECT_NE(o.laStatus->text(), text);
+            EXPECT_EQ(o.Spielfeld->bild(), frischesBild(*o.Spielfeld));
+        }
+    }
+
+    // By its key, and in English.
+    const TSpracheImTest englisch(TSprache::Englisch);
+    TOplin o;
+    o.laufen(1, 36);
+    zeigen(o);
+    QTest::keyClick(&o, Qt::Key_C);
+    EXPECT_EQ(o.laStatus->text().toStdString(), "All cards are placed correctly.");
+    o.Spielfeld->Modell.legen(feldVor(o.Spielfeld->Modell.lagen(), {2, 6, 0}));
+    o.Spielfeld->drawfield();
+    QTest::keyClick(&o, Qt::Key_C);
+    EXPECT_EQ(o.laStatus->text().toStdString(), "2 cards are placed incorrectly.");
+    EXPECT_EQ(zellenMitFarbe(o.Spielfeld->bild(), Prueffarbe), 1u << 2 | 1u << 6);
+}
+
+// While playing by hand the status bar shows the exact score after every
+// move of the cards, by the mouse, the keys, a hint or undo and redo,
+// counted plainly; the total label stays as ever. Pinning keeps its count.
+TEST(Spielen, StandNachJedemZug)
+{
+    for (const bool englisch : {false, true}) {
+        const TSpracheImTest sprache(englisch ? TSprache::Englisch : TSprache::Deutsch);
+        std::mt19937 zufall(englisch ? 2 : 1);
+        TOplin o;
+        o.show();
+        Zufall::setSeed(englisch ? 2 : 1);  // after the window, which seeds from the clock
+        o.imRandomizeClick();
+        const auto wurf = [&zufall](int n) { return static_cast<int>(zufall() % static_cast<uint32_t>(n)); };
+        const std::function<void()> zuege[] = {
+            [&] {
+                QTest::mousePress(o.Spielfeld, Qt::LeftButton, {}, zellmitte(wurf(9)));
+                QTest::mouseRelease(o.Spielfeld, Qt::LeftButton, {}, zellmitte(wurf(9)));
+            },
+            [&] { QTest::keyClick(o.Spielfeld, wurf(2) ? Qt::Key_Space : Qt::Key_Left, Qt::ShiftModifier); },
+            [&] { o.miTippAusfuehren->trigger(); },
+            [&] { o.miRueckgaengig->trigger(); },
+            [&] { o.miWiederherstellen->trigger(); },
+        };
+        int gesehen = 0;
+        for (int i = 0; i < 60; ++i) {
+            const TLoesung vorher = o.Spielfeld->Modell.lagen();
+            const int welcher = wurf(static_cast<int>(std::size(zuege)));
+            zuege[welcher]();
+            const TLoesung lagen = o.Spielfeld->Modell.lagen();
+            if (lagen == vorher || o.Spielfeld->meldung() != QString())
+                continue;
+            ++gesehen;
+            const int passend = (exakt(o.Spielfeld->Kartensatz, lagen) - 12) / 2;
+            const QString text = englisch ? QStringLiteral("%1 of 12 contacts %2").arg(passend).arg(passend == 1 ? "fits" : "fit")
+                                          : QStringLiteral("%1 von 12 Berührungen %2").arg(passend).arg(passend == 1 ? "passt" : "passen");
+            EXPECT_EQ(o.laStatus->text().toStdString(), text.toStdString()) << "move " << welcher;
+            EXPECT_EQ(o.laTablepoints->text(), QString::number(exakt(o.Spielfeld->Kartensatz, lagen)));
+        }
+        EXPECT_GT(gesehen, 20);
+        o.festhalten(4);
+        EXPECT_EQ(o.laStatus->text(), festgehaltenText(passendeSchlicht(o)));
+    }
+}
+
+// Solved by hand, the field says so in the log, the status bar and over its
+// picture, with the hints used: a hint asked for and then made counts once,
+// a check none, undo takes none back. The picture itself stays as stated;
+// the next move takes the message from the field and the status bar.
+TEST(Spielen, GeloestMitTippsAufDemFeld)
+{
+    int64_t jetzt = 1'000'000;  // microseconds
+    Uhr::setzeTestuhr([&jetzt] { return jetzt; });
+    TOplin o;
+    o.show();
+    Zufall::setSeed(12);  // after the window, which seeds from the clock
+    o.imRandomizeClick();
+    const int spiel = o.Spielnummer;
+    int zuege = 0;
+    while (!geloest(o)) {
+        jetzt += 20'000'000;
+        o.miTipp->trigger();
+        o.miTipp->trigger();
+        o.miPruefen->trigger();
+        if (zuege == 0) {
+            // One move by hand and its undo: no move, the hint stays counted.
+            QTest::keyClick(o.Spielfeld, Qt::Key_Space);
+            o.miRueckgaengig->trigger();
+        }
+        o.miTippAusfuehren->trigger();
+        ++zuege;
+        ASSERT_LE(zuege, 9);
+        EXPECT_EQ(o.tippsImSpiel(spiel), zuege);
+        if (!geloest(o)) {
+            EXPECT_EQ(o.Spielfeld->meldung(), QString());
+        }
+        EXPECT_EQ(o.Spielfeld->bild(), frischesBild(*o.Spielfeld));
+    }
+    ASSERT_GE(zuege, 2);
+    const int64_t sekunden = zuege * 20;
+    const QString text = QStringLiteral("Gelöst in %1 Zügen mit %2 Tipps (%3:%4)")
+                             .arg(zuege)
+                             .arg(zuege)
+                             .arg(sekunden / 60)
+                             .arg(sekunden % 60, 2, 10, QLatin1Char('0'));
+    EXPECT_EQ(letzteZeile(o).toStdString(), text.toStdString());
+    EXPECT_EQ(o.laStatus->text(), text);
+    EXPECT_EQ(o.Spielfeld->meldung(), text);
+    EXPECT_EQ(o.Spielfeld->bild(), frischesBild(*o.Spielfeld));
+    const QImage gezeigt = o.Spielfeld->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    EXPECT_NE(gezeigt, o.Spielfeld->bild());
+
+    QTest::keyClick(o.Spielfeld, Qt::Key_Space);
+    EXPECT_EQ(o.Spielfeld->meldung(), QString());
+    EXPECT_NE(o.laStatus->text(), text);
+    EXPECT_EQ(o.Spielfeld->grab().toImage().convertToFormat(QImage::Format_RGB32), o.Spielfeld->bild());
+    EXPECT_EQ(o.Spielfeld->bild(), frischesBild(*o.Spielfeld));
+
+    // A new game counts its own hints.
+    o.imRandomizeClick();
+    EXPECT_NE(o.Spielnummer, spiel);
+    EXPECT_EQ(o.tippsImSpiel(o.Spielnummer), 0);
+    o.miRueckgaengig->trigger();
+    EXPECT_EQ(o.Spielnummer, spiel);
+    EXPECT_EQ(o.tippsImSpiel(spiel), zuege);
     Uhr::setzeTestuhr({});
 }
 

@@ -1,35 +1,20 @@
-// Tests of the hint and of the held cards: the nearest solution and the counts
-// against a plain enumeration, the order of the complete search, what making
-// a hint keeps, nine hints from shuffled fields, and the texts.
+// Tests of the hint and of the held cards: the nearest solution, the check's
+// wrong cards and the counts against a plain enumeration, the order of the
+// complete search, what making a hint keeps, nine hints from shuffled fields,
+// and the texts in both languages.
 #include "loesungshilfen.h"
+#include "mFormat.h"
 #include "mTipp.h"
 #include "mTipptexte.h"
+#include "sprachhilfen.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <random>
 
 namespace {
-
-int gleichePlaetze(const TLoesung& a, const TLoesung& b)
-{
-    int n = 0;
-    for (int p = 0; p < 9; ++p)
-        n += a[p] == b[p];
-    return n;
-}
-
-// The first of the solutions (in ascending order) that keep the held cards
-// and agree with feld at the most positions.
-std::optional<TLoesung> naechsteSchlicht(const std::vector<TLoesung>& alle, const TLoesung& feld, const TFestgehalten& fest)
-{
-    std::optional<TLoesung> beste;
-    for (const TLoesung& l : alle)
-        if (haeltFest(l, fest) && (!beste || gleichePlaetze(l, feld) > gleichePlaetze(*beste, feld)))
-            beste = l;
-    return beste;
-}
 
 TEST(Tipp, NaechsteLoesungWieSchlicht)
 {
@@ -60,6 +45,53 @@ TEST(Tipp, NaechsteLoesungWieSchlicht)
             else
                 fest = festAus(gemischt(zufall), 1 + zufall() % 2, zufall);
             EXPECT_EQ(naechsteLoesung(f.satz, feld, fest), naechsteSchlicht(alle, feld, fest));
+        }
+    }
+}
+
+// The check calls wrong exactly the positions at which the field does not lie
+// as the nearest solution of a plain enumeration that keeps the held cards:
+// none on a solution, none of the held cards the field shows, nothing to
+// call without such a solution.
+TEST(Tipp, FalscheKartenWieSchlicht)
+{
+    std::mt19937 zufall(13);
+    for (const TSatzfall& f : saetzeMitAnzahl()) {
+        SCOPED_TRACE(f.name);
+        const std::vector<TLoesung> alle = alleSchlicht(f.satz);
+        for (int i = 0; i < 400; ++i) {
+            // Solutions with a few cards moved, and shuffled fields; held cards from a solution, shown by the field.
+            TLoesung feld = gemischt(zufall);
+            TFestgehalten fest;
+            if (!alle.empty()) {
+                const TLoesung& l = alle[zufall() % alle.size()];
+                if (i % 2) {
+                    feld = l;
+                    for (int n = i % 5; n > 0; --n)
+                        std::swap(feld[zufall() % 9], feld[zufall() % 9]);
+                    feld[zufall() % 9].Drehung = static_cast<int32_t>(zufall() % 4);
+                }
+                fest = festAus(l, static_cast<int>(zufall() % 4), zufall);
+                feld = mitFesten(feld, fest);
+            }
+            const TTipp t = tipp(f.satz, feld, fest);
+            const std::optional<TLoesung> ziel = naechsteSchlicht(alle, feld, fest);
+            ASSERT_EQ(ziel.has_value(), t.Ergebnis == TTipp::Setzen || t.Ergebnis == TTipp::Geloest);
+            if (!ziel) {
+                EXPECT_EQ(t.Falsch, 0u);
+                continue;
+            }
+            EXPECT_EQ(t.Falsch, falschePlaetze(feld, *ziel)) << loesungText(feld).toStdString();
+            EXPECT_EQ(t.Falsch == 0, t.Ergebnis == TTipp::Geloest);
+            for (int p = 0; p < 9; ++p)
+                if (fest[p]) {
+                    EXPECT_FALSE(t.Falsch >> p & 1) << "held at " << p;
+                }
+        }
+        for (const TLoesung& l : alle) {
+            ASSERT_EQ(tipp(f.satz, l).Falsch, 0u);
+            if (&l - alle.data() > 50)
+                break;
         }
     }
 }
@@ -287,14 +319,18 @@ TEST(Tipp, NeunGleicheKarten)
     }
 }
 
+// What to do from where the card lies, in both languages: the card to lay
+// and the quarter turns to the right that bring it into the solution's
+// orientation, or the turns alone for a card on its place already.
 TEST(Tipp, Texte)
 {
-    const auto setzen = [](int32_t karte, int32_t platz, int32_t drehung) {
+    const auto setzen = [](int32_t karte, int32_t von, int32_t platz, int32_t drehungen) {
         TTipp t;
         t.Ergebnis = TTipp::Setzen;
         t.Karte = karte;
+        t.Von = von;
         t.Platz = platz;
-        t.Drehung = drehung;
+        t.Vierteldrehungen = drehungen;
         return t;
     };
     const auto ergebnis = [](TTipp::TErgebnis e) {
@@ -304,21 +340,55 @@ TEST(Tipp, Texte)
     };
     const struct {
         TTipp tipp;
-        const char* text;
-        const char* zeile;
+        const char* zeile;     // German; the window's text is "Tipp: " and this
+        const char* englisch;  // the window's is "Hint: " and this
     } faelle[] = {
-        {setzen(5, 2, 1), "Tipp: Karte 5 gehört auf Platz 2, um 90° gedreht.", "Karte 5 auf Platz 2, Lage 1"},
-        {setzen(0, 8, 2), "Tipp: Karte 0 gehört auf Platz 8, um 180° gedreht.", "Karte 0 auf Platz 8, Lage 2"},
-        {setzen(8, 0, 3), "Tipp: Karte 8 gehört auf Platz 0, um 270° gedreht.", "Karte 8 auf Platz 0, Lage 3"},
-        {setzen(3, 4, 0), "Tipp: Karte 3 gehört auf Platz 4, ungedreht.", "Karte 3 auf Platz 4, Lage 0"},
-        {ergebnis(TTipp::Geloest), "Das Rätsel ist gelöst.", "Das Rätsel ist gelöst."},
-        {ergebnis(TTipp::Unloesbar), "Dieses Rätsel hat keine Lösung.", "Dieses Rätsel hat keine Lösung."},
-        {ergebnis(TTipp::KeineMitFesten), "Mit den festgehaltenen Karten gibt es keine Lösung.",
-         "Mit den festgehaltenen Karten gibt es keine Lösung."},
+        {setzen(5, 3, 0, 2), "Lege Karte 5 auf Platz 0 und drehe sie zweimal nach rechts.",
+         "Put card 5 at position 0 and turn it twice to the right."},
+        {setzen(5, 8, 2, 1), "Lege Karte 5 auf Platz 2 und drehe sie einmal nach rechts.",
+         "Put card 5 at position 2 and turn it once to the right."},
+        {setzen(8, 1, 0, 3), "Lege Karte 8 auf Platz 0 und drehe sie dreimal nach rechts.",
+         "Put card 8 at position 0 and turn it three times to the right."},
+        {setzen(3, 7, 4, 0), "Lege Karte 3 auf Platz 4, sie liegt schon richtig gedreht.",
+         "Put card 3 at position 4; it is already turned the right way."},
+        {setzen(0, 8, 8, 1), "Karte 0 liegt schon auf Platz 8, drehe sie einmal nach rechts.",
+         "Card 0 is already at position 8; turn it once to the right."},
+        {setzen(6, 2, 2, 2), "Karte 6 liegt schon auf Platz 2, drehe sie zweimal nach rechts.",
+         "Card 6 is already at position 2; turn it twice to the right."},
+        {setzen(1, 0, 0, 3), "Karte 1 liegt schon auf Platz 0, drehe sie dreimal nach rechts.",
+         "Card 1 is already at position 0; turn it three times to the right."},
     };
     for (const auto& f : faelle) {
-        EXPECT_EQ(tippText(f.tipp), QString::fromUtf8(f.text));
-        EXPECT_EQ(tippZeile(f.tipp), QString::fromUtf8(f.zeile));
+        EXPECT_EQ(tippText(f.tipp).toStdString(), std::string("Tipp: ") + f.zeile);
+        EXPECT_EQ(tippZeile(f.tipp).toStdString(), f.zeile);
+        const TSpracheImTest englisch(TSprache::Englisch);
+        EXPECT_EQ(tippText(f.tipp).toStdString(), std::string("Hint: ") + f.englisch);
+        EXPECT_EQ(tippZeile(f.tipp).toStdString(), f.englisch);
+    }
+
+    const struct {
+        TTipp tipp;
+        const char* deutsch;
+        const char* englisch;
+    } ohneZug[] = {
+        {ergebnis(TTipp::Geloest), "Das Rätsel ist gelöst.", "The puzzle is solved."},
+        {ergebnis(TTipp::Unloesbar), "Dieses Rätsel hat keine Lösung.", "This puzzle has no solution."},
+        {ergebnis(TTipp::KeineMitFesten), "Mit den festgehaltenen Karten gibt es keine Lösung.",
+         "There is no solution with the pinned cards."},
+    };
+    // The check says the same where there is nothing to check against.
+    const auto texte = [](const TTipp& t) {
+        QStringList l{tippText(t), tippZeile(t)};
+        if (t.Ergebnis != TTipp::Geloest)
+            l << pruefText(t);
+        return l;
+    };
+    for (const auto& f : ohneZug) {
+        for (const QString& text : texte(f.tipp))
+            EXPECT_EQ(text.toStdString(), f.deutsch);
+        const TSpracheImTest englisch(TSprache::Englisch);
+        for (const QString& text : texte(f.tipp))
+            EXPECT_EQ(text.toStdString(), f.englisch);
     }
 
     const struct {
@@ -333,6 +403,46 @@ TEST(Tipp, Texte)
     };
     for (const auto& z : zahlen)
         EXPECT_EQ(festgehaltenText(z.anzahl), QString::fromUtf8(z.text));
+}
+
+// The check, the score and the solved field, in both languages.
+TEST(Tipp, TexteDesHandspiels)
+{
+    const auto falsch = [](uint32_t plaetze) {
+        TTipp t;
+        t.Ergebnis = plaetze ? TTipp::Setzen : TTipp::Geloest;
+        t.Falsch = plaetze;
+        return t;
+    };
+    const struct {
+        std::function<QString()> text;
+        const char* deutsch;
+        const char* englisch;
+    } texte[] = {
+        {[&] { return pruefText(falsch(0)); }, "Alle Karten liegen richtig.", "All cards are placed correctly."},
+        {[&] { return pruefText(falsch(1u << 4)); }, "1 Karte liegt falsch.", "1 card is placed incorrectly."},
+        {[&] { return pruefText(falsch(1u << 0 | 1u << 3 | 1u << 8)); }, "3 Karten liegen falsch.",
+         "3 cards are placed incorrectly."},
+        {[&] { return pruefText(falsch(0x1FF)); }, "9 Karten liegen falsch.", "9 cards are placed incorrectly."},
+        {[] { return stellungText(7); }, "7 von 12 Berührungen passen", "7 of 12 contacts fit"},
+        {[] { return stellungText(1); }, "1 von 12 Berührungen passt", "1 of 12 contacts fits"},
+        {[] { return stellungText(0); }, "0 von 12 Berührungen passen", "0 of 12 contacts fit"},
+        {[] { return stellungText(12); }, "12 von 12 Berührungen passen", "12 of 12 contacts fit"},
+        {[] { return geloestText(14, 2, 192'400); }, "Gelöst in 14 Zügen mit 2 Tipps (3:12)",
+         "Solved in 14 moves with 2 hints (3:12)"},
+        {[] { return geloestText(14, 1, 5'999); }, "Gelöst in 14 Zügen mit 1 Tipp (0:05)",
+         "Solved in 14 moves with 1 hint (0:05)"},
+        {[] { return geloestText(1, 1, 60'000); }, "Gelöst in 1 Zug mit 1 Tipp (1:00)", "Solved in 1 move with 1 hint (1:00)"},
+        {[] { return geloestText(1, 3, 3'723'000); }, "Gelöst in 1 Zug mit 3 Tipps (1:02:03)",
+         "Solved in 1 move with 3 hints (1:02:03)"},
+        {[] { return geloestText(14, 0, 192'400); }, "Gelöst in 14 Zügen (192 s).", "Solved in 14 moves (192 s)."},
+        {[] { return geloestText(1, 0, 1'999); }, "Gelöst in 1 Zug (1 s).", "Solved in 1 move (1 s)."},
+    };
+    for (const auto& t : texte) {
+        EXPECT_EQ(t.text().toStdString(), t.deutsch);
+        const TSpracheImTest englisch(TSprache::Englisch);
+        EXPECT_EQ(t.text().toStdString(), t.englisch);
+    }
 }
 
 }  // namespace

@@ -117,8 +117,8 @@ const TOption Optionen[AnzahlOptionen] = {
                                         "JSON-Objekt aus.")},
     {"", 0, nullptr, 0, QT_TRANSLATE_NOOP("Kommandozeile", "Tipp ohne Fenster")},
     {"tipp", 0, nullptr, Tipp,
-     QT_TRANSLATE_NOOP("Kommandozeile", "Nennt einen Zug zur nächsten Lösung, z. B. „Karte 5 auf Platz 2, Lage 1“ "
-                                        "(mit --karten, --feld, --fest und --json).")},
+     QT_TRANSLATE_NOOP("Kommandozeile", "Nennt einen Zug zur nächsten Lösung, z. B. „Lege Karte 5 auf Platz 0 und "
+                                        "drehe sie zweimal nach rechts.“ (mit --karten, --feld, --fest und --json).")},
     {"", 0, nullptr, 0, QT_TRANSLATE_NOOP("Kommandozeile", "Ein Rätsel erzeugen")},
     {"erzeugen", 0, nullptr, Erzeugen,
      QT_TRANSLATE_NOOP("Kommandozeile", "Erzeugt einen Kartensatz mit genau einer Lösung bis auf Drehung des "

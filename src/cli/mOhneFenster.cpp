@@ -361,12 +361,23 @@ int tippen(const TAufruf& aufruf, QTextStream& aus, QTextStream& fehler)
         const auto wert = [setzen](int32_t w) { return setzen ? QJsonValue(w) : QJsonValue(QJsonValue::Null); };
         // What the hint says, as a script tells the cases apart.
         const char* const Ergebnisse[] = {"setzen", "geloest", "keine_loesung", "keine_mit_festen"};
+        // The places a check calls wrong, against the same solution; none without one.
+        QJsonValue falsch(QJsonValue::Null);
+        if (gibtEine) {
+            QJsonArray plaetze;
+            for (int32_t p = 0; p < 9; ++p)
+                if (t.Falsch >> p & 1)
+                    plaetze.append(p);
+            falsch = plaetze;
+        }
         const QJsonObject o{
             {QStringLiteral("format"), formatName("tipp")},
             {QStringLiteral("ergebnis"), QLatin1String(Ergebnisse[t.Ergebnis])},
             {QStringLiteral("karte"), wert(t.Karte)},
             {QStringLiteral("platz"), wert(t.Platz)},
             {QStringLiteral("lage"), wert(t.Drehung)},
+            {QStringLiteral("drehungen"), wert(t.Vierteldrehungen)},
+            {QStringLiteral("falsch"), falsch},
             {QStringLiteral("loesungen"), static_cast<qint64>(alleLoesungen(quelle->Satz, aufruf.Fest).Anzahl)},
             {QStringLiteral("geloest"), t.Ergebnis == TTipp::Geloest},
         };

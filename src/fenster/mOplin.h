@@ -23,6 +23,7 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QElapsedTimer>
+#include <QHash>
 #include <QSlider>
 #include <QTimer>
 #include <QUndoStack>
@@ -113,6 +114,7 @@ public:
     QMenu* miSpiel = nullptr;
     QAction* miTipp = nullptr;
     QAction* miTippAusfuehren = nullptr;
+    QAction* miPruefen = nullptr;
     QAction* miFesthalten = nullptr;  // "Festhalten" or "Loslassen", as the selected card is
     QAction* miRueckgaengig = nullptr;
     QAction* miWiederherstellen = nullptr;
@@ -162,6 +164,9 @@ public:
     QUndoStack Spielzuege;
     int32_t Zugzahl = 0;      // hand moves since the last reset, shuffle or card set
     int64_t ZaehlenSeit = 0;  // when that was, in milliseconds of Uhr::jetzt()
+    int32_t Spielnummer = 0;  // the game they belong to
+    // The hints used in each game, by its number; undo takes none back.
+    int32_t tippsImSpiel(int32_t spiel) const { return TippsImSpiel.value(spiel); }
 
     // --- handlers
     void FormCreate();
@@ -194,6 +199,7 @@ public:
     void miBildSpeichernClick();
     void miTippClick();
     void miTippAusfuehrenClick();
+    void miPruefenClick();
     void miFesthaltenClick();
     void miRueckgaengigClick();
     void miWiederherstellenClick();
@@ -287,8 +293,15 @@ private:
     void spielstandSetzen(const TSpielstand& stand);
     // Pins exactly these positions; a change is reported in the status bar when melden.
     void festePlaetzeSetzen(uint32_t plaetze, bool melden);
-    // The text of a hint in the status bar and the log.
-    void tippMelden(const TTipp& tipp);
+    // What playing by hand says of the field as it lies, in the status bar
+    // and framing the cells at plaetze in farbe, also over the field's
+    // picture when aufDemFeld; it goes when the cards move.
+    void hinweisMelden(const QString& text, uint32_t plaetze, uint32_t farbe, bool aufDemFeld = false);
+    // The exact score of the field in the status bar.
+    void stellungMelden();
+    // A hint that names a placement was used, in the log; counted once for
+    // each field and pins it was given for.
+    void tippZaehlen(const TTipp& tipp);
     // Loading a card set begins a new game: no steps, no pins, no moves.
     void spielNeuBeginnen();
     // After "alle Lösungen": the counts and the solutions in the log, the browser on the first.
@@ -323,6 +336,11 @@ private:
     bool HandOffen = false;
     int32_t Handtiefe = 0;  // handlers of the field's input nested in each other
     bool StandSetzen = false;  // an undo or redo puts a field back
+
+    int32_t Spiele = 0;  // the games begun so far, the last number given
+    QHash<int32_t, int32_t> TippsImSpiel;
+    std::optional<TSpielstand> GezaehlterTipp;  // where the last hint counted was given
+    QString Hinweistext;  // what hinweisMelden put in the status bar
 
     // While a run lets messages in, the window paints at most once a frame.
     QElapsedTimer SeitDemMalen;

@@ -1,9 +1,11 @@
-// Playing by hand, the menu "Spiel": the hint and its frames, pinning cards
-// and how many solutions keep them, the undo stack of hand moves and runs,
-// and the count of hand moves to a solved field.
+// Playing by hand, the menu "Spiel": the hint and the check with their
+// frames, pinning cards and how many solutions keep them, the undo stack of
+// hand moves and runs, the score, and the count of hand moves and hints to a
+// solved field.
 #include "mOplin.h"
 
 #include "mEindeutig.h"
+#include "mFarbe.h"
 #include "mTipp.h"
 #include "mTipptexte.h"
 #include "mUhr.h"
@@ -19,6 +21,8 @@ void TOplin::spielmenueAufbauen()
     miTipp->setShortcut(Qt::Key_H);
     miTippAusfuehren = miSpiel->addAction(QString());
     miTippAusfuehren->setShortcut(Qt::SHIFT | Qt::Key_H);
+    miPruefen = miSpiel->addAction(QString());
+    miPruefen->setShortcut(Qt::Key_C);
     miFesthalten = miSpiel->addAction(QString());
     miFesthalten->setShortcut(Qt::Key_P);
     miSpiel->addSeparator();
@@ -33,6 +37,13 @@ void TOplin::spielVerbinden()
     ZaehlenSeit = Uhr::jetzt();
     connect(miTipp, &QAction::triggered, this, &TOplin::miTippClick);
     connect(miTippAusfuehren, &QAction::triggered, this, &TOplin::miTippAusfuehrenClick);
+    connect(miPruefen, &QAction::triggered, this, &TOplin::miPruefenClick);
+    // What was said of the field goes with it from the status bar, unless something else was said since.
+    connect(Spielfeld, &TSpielfeld::hinweisVorbei, this, [this] {
+        if (laStatus->text() == Hinweistext)
+            laStatus->clear();
+        Hinweistext.clear();
+    });
     connect(miFesthalten, &QAction::triggered, this, &TOplin::miFesthaltenClick);
     connect(miRueckgaengig, &QAction::triggered, this, &TOplin::miRueckgaengigClick);
     connect(miWiederherstellen, &QAction::triggered, this, &TOplin::miWiederherstellenClick);
@@ -70,6 +81,7 @@ void TOplin::spielmenueAktualisieren()
     const bool frei = !laeuft();
     miTipp->setEnabled(frei);
     miTippAusfuehren->setEnabled(frei);
+    miPruefen->setEnabled(frei);
     miFesthalten->setEnabled(frei);
     miFesthalten->setText(Spielfeld->istFest(Spielfeld->getAuswahl()) ? tr("Loslassen") : tr("Festhalten"));
     miRueckgaengig->setEnabled(frei && Spielzuege.canUndo());
@@ -88,7 +100,7 @@ TFestgehalten TOplin::festgehalten() const
 
 TSpielstand TOplin::spielstand() const
 {
-    return {Spielfeld->Modell.lagen(), Spielfeld->FestePlaetze, Spielfeld->getAuswahl(), Zugzahl, ZaehlenSeit};
+    return {Spielfeld->Modell.lagen(), Spielfeld->FestePlaetze, Spielfeld->getAuswahl(), Zugzahl, ZaehlenSeit, Spielnummer};
 }
 
 void TOplin::spielstandSetzen(const TSpielstand& stand)
@@ -96,15 +108,21 @@ void TOplin::spielstandSetzen(const TSpielstand& stand)
     // Under the live display laying the cards lets messages in; what they
     // do must not touch the undo stack while it is busy with this step.
     const QScopedValueRollback<bool> sperre(StandSetzen, true);
+    const TSpielstand bisher = spielstand();
     Spielfeld->Modell.legen(stand.Lagen);
     Spielfeld->setAuswahl(stand.Auswahl);
     Zugzahl = stand.Zuege;
     ZaehlenSeit = stand.Seit;
+    Spielnummer = stand.Spiel;
     festePlaetzeSetzen(stand.Fest, true);
-    Spielfeld->tippZeigen(0);
+    Spielfeld->hinweisBeenden();
     Spielfeld->drawfield();
     browserZeigen();
     spielmenueAktualisieren();
+    // A step back or forth that moved the cards shows the score; one that
+    // also pinned or released cards leaves their count of solutions there.
+    if (stand.Lagen != bisher.Lagen && stand.Fest == bisher.Fest)
+        stellungMelden();
 }
 
 void TOplin::zugMerken(const TSpielstand& vorher, TZugart art)
@@ -113,24 +131,45 @@ void TOplin::zugMerken(const TSpielstand& vorher, TZugart art)
     if (art == TZugart::Neubeginn) {
         nachher.Zuege = 0;
         nachher.Seit = Uhr::jetzt();
+        nachher.Spiel = ++Spiele;
+        // A new game: what was said of the old field goes, also when the cards lie as they did.
+        Spielfeld->hinweisBeenden();
     } else if (art == TZugart::Hand && nachher.Lagen != vorher.Lagen) {
         nachher.Zuege = vorher.Zuege + 1;
     }
     Zugzahl = nachher.Zuege;
     ZaehlenSeit = nachher.Seit;
+    Spielnummer = nachher.Spiel;
     // A step that only moved the selection is none.
     TSpielstand ohneAuswahl = nachher;
     ohneAuswahl.Auswahl = vorher.Auswahl;
     if (laeuft() || HandOffen || StandSetzen || ohneAuswahl == vorher)
         return;
     Spielzuege.push(new TSpielzug(vorher, nachher, [this](const TSpielstand& s) { spielstandSetzen(s); }));
+    if (art != TZugart::Hand || nachher.Lagen == vorher.Lagen)
+        return;
+    // A hand move: the field solved says so where the player looks, any
+    // other shows the score.
     const TKartensatz& satz = Spielfeld->Kartensatz;
-    if (art == TZugart::Hand && loest(satz, nachher.Lagen) && !loest(satz, vorher.Lagen)) {
-        const int64_t sekunden = (Uhr::jetzt() - nachher.Seit) / 1000;
-        // Two texts, not a plural form: German, the source language, has no translation file to choose one.
-        logge(nachher.Zuege == 1 ? tr("Gelöst in 1 Zug (%1 s).").arg(sekunden)
-                                 : tr("Gelöst in %1 Zügen (%2 s).").arg(nachher.Zuege).arg(sekunden));
+    if (loest(satz, nachher.Lagen) && !loest(satz, vorher.Lagen)) {
+        const QString text = geloestText(nachher.Zuege, tippsImSpiel(nachher.Spiel), Uhr::jetzt() - nachher.Seit);
+        logge(text);
+        hinweisMelden(text, 0, Tippfarbe, true);
+    } else {
+        stellungMelden();
     }
+}
+
+void TOplin::stellungMelden()
+{
+    laStatus->setText(stellungText(passendeBeruehrungen(Spielfeld->Kartensatz, Spielfeld->Modell.lagen())));
+}
+
+void TOplin::hinweisMelden(const QString& text, uint32_t plaetze, uint32_t farbe, bool aufDemFeld)
+{
+    laStatus->setText(text);
+    Hinweistext = text;
+    Spielfeld->hinweisZeigen(plaetze, farbe, aufDemFeld ? text : QString());
 }
 
 void TOplin::festePlaetzeSetzen(uint32_t plaetze, bool melden)
@@ -138,7 +177,7 @@ void TOplin::festePlaetzeSetzen(uint32_t plaetze, bool melden)
     if (plaetze == Spielfeld->FestePlaetze)
         return;
     // The hint looked at the solutions that keep the cards pinned before.
-    Spielfeld->tippZeigen(0);
+    Spielfeld->hinweisBeenden();
     Spielfeld->setFestePlaetze(plaetze);
     spielmenueAktualisieren();
     if (melden)
@@ -165,11 +204,18 @@ QMenu* TOplin::kartenmenue(int32_t pos)
 
 void TOplin::miFesthaltenClick() { festhalten(Spielfeld->getAuswahl()); }
 
-void TOplin::tippMelden(const TTipp& tipp)
+void TOplin::tippZaehlen(const TTipp& tipp)
 {
-    const QString text = tippText(tipp);
-    laStatus->setText(text);
-    logge(text);
+    logge(tippText(tipp));
+    if (tipp.Ergebnis != TTipp::Setzen)
+        return;
+    // The hint asked for and then made is one, and so is one asked for twice.
+    TSpielstand hier = spielstand();
+    hier.Auswahl = 0;
+    if (GezaehlterTipp == hier)
+        return;
+    GezaehlterTipp = hier;
+    ++TippsImSpiel[Spielnummer];
 }
 
 void TOplin::miTippClick()
@@ -177,20 +223,24 @@ void TOplin::miTippClick()
     if (laeuft())
         return;
     const TTipp t = tipp(Spielfeld->Kartensatz, Spielfeld->Modell.lagen(), festgehalten());
-    tippMelden(t);
-    Spielfeld->tippZeigen(t.Ergebnis == TTipp::Setzen ? 1u << t.Von | 1u << t.Platz : 0);
+    tippZaehlen(t);
+    hinweisMelden(tippText(t), t.Ergebnis == TTipp::Setzen ? 1u << t.Von | 1u << t.Platz : 0, Tippfarbe);
 }
 
-// The placement as the hand would make it: a swap, then the turns, the
-// selection on the card at its new place.
+// The placement as the hand would make it: a swap, then the turns to the
+// orientation of the solution, the selection on the card at its new place.
+// The status bar then shows the move's outcome; the hint stays in the log.
 void TOplin::miTippAusfuehrenClick()
 {
     if (laeuft())
         return;
     const TTipp t = tipp(Spielfeld->Kartensatz, Spielfeld->Modell.lagen(), festgehalten());
-    tippMelden(t);
-    if (t.Ergebnis != TTipp::Setzen)
+    tippZaehlen(t);
+    if (t.Ergebnis != TTipp::Setzen) {
+        hinweisMelden(tippText(t), 0, Tippfarbe);
         return;
+    }
+    laStatus->setText(tippText(t));
     const TSpielstand vorher = spielstand();
     if (t.Von != t.Platz)
         Spielfeld->tauschen(t.Von, t.Platz);
@@ -216,10 +266,23 @@ void TOplin::miWiederherstellenClick()
         Spielzuege.redo();
 }
 
+// The cards that do not lie as in the hint's solution, framed until the next move.
+void TOplin::miPruefenClick()
+{
+    if (laeuft())
+        return;
+    const TTipp t = tipp(Spielfeld->Kartensatz, Spielfeld->Modell.lagen(), festgehalten());
+    const QString text = pruefText(t);
+    logge(text);
+    hinweisMelden(text, t.Falsch, Prueffarbe);
+}
+
 void TOplin::spielNeuBeginnen()
 {
     Spielzuege.clear();
     Spielfeld->FestePlaetze = 0;
+    Spielfeld->hinweisBeenden();
     Zugzahl = 0;
     ZaehlenSeit = Uhr::jetzt();
+    Spielnummer = ++Spiele;
 }

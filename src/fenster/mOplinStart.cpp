@@ -37,7 +37,7 @@ void TOplin::laufen(int32_t algorithmus, int32_t ziel)
     if (algorithmus != 4)
         festePlaetzeSetzen(0, false);
     Maschine.Festgehalten = festgehalten();
-    Spielfeld->tippZeigen(0);
+    Spielfeld->hinweisBeenden();
     logge(tr("Starte Algorithmus..."));
     startknopfSetzen(processOption() || Maschine.Optionen.Zuschauen ? TStartknopf::Stoppen : TStartknopf::Warten);
     ++Beschaeftigt;

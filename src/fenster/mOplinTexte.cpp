@@ -40,6 +40,7 @@ void TOplin::texteSetzen()
     miSpiel->setTitle(tr("Spiel"));
     miTipp->setText(tr("Tipp"));
     miTippAusfuehren->setText(tr("Tipp ausführen"));
+    miPruefen->setText(tr("Prüfen"));
     miRueckgaengig->setText(tr("Rückgängig"));
     miWiederherstellen->setText(tr("Wiederherstellen"));
     miInfo->setTitle(tr("Info"));

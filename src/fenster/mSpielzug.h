@@ -11,13 +11,15 @@
 
 // What a step changes and takes back: the cards and their orientations, the
 // pinned positions (bit p for position p), the selection, and the hand
-// moves counted since the last new beginning with the time it began.
+// moves counted since the last new beginning with the time it began and the
+// number of the game it began.
 struct TSpielstand {
     TLoesung Lagen{};
     uint32_t Fest = 0;
     int32_t Auswahl = 0;
     int32_t Zuege = 0;
-    int64_t Seit = 0;  // milliseconds of Uhr::jetzt()
+    int64_t Seit = 0;   // milliseconds of Uhr::jetzt()
+    int32_t Spiel = 0;  // each new beginning numbers the next game
     bool operator==(const TSpielstand&) const = default;
 };
 

@@ -60,14 +60,27 @@ bool eindeutig(const TKartensatz& satz)
     return !alle.Gestoppt && alle.Anzahl == 4;
 }
 
+namespace {
+
+bool passt(const TKartensatz& satz, const TLoesung& loesung, const TBeruehrung& b)
+{
+    const TLage a = loesung[b.A], c = loesung[b.B];
+    const TKantenbild x = satz.Karten[a.Karte][kartenseite(a, b.seiteA())];
+    const TKantenbild y = satz.Karten[c.Karte][kartenseite(c, b.seiteB())];
+    return x.Figur == y.Figur && x.Haelfte != y.Haelfte;
+}
+
+}  // namespace
+
 bool loest(const TKartensatz& satz, const TLoesung& loesung)
 {
-    return std::ranges::all_of(Beruehrungen, [&](const TBeruehrung& b) {
-        const TLage a = loesung[b.A], c = loesung[b.B];
-        const TKantenbild x = satz.Karten[a.Karte][kartenseite(a, b.seiteA())];
-        const TKantenbild y = satz.Karten[c.Karte][kartenseite(c, b.seiteB())];
-        return x.Figur == y.Figur && x.Haelfte != y.Haelfte;
-    });
+    return std::ranges::all_of(Beruehrungen, [&](const TBeruehrung& b) { return passt(satz, loesung, b); });
+}
+
+int32_t passendeBeruehrungen(const TKartensatz& satz, const TLoesung& loesung)
+{
+    return static_cast<int32_t>(
+        std::ranges::count_if(Beruehrungen, [&](const TBeruehrung& b) { return passt(satz, loesung, b); }));
 }
 
 std::vector<TAenderung> trennendeAenderungen(const TKartensatz& satz, const TAlleLoesungen& alle)

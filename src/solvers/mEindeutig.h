@@ -56,6 +56,8 @@ std::vector<TAenderung> einzelneAenderungen(const TKartensatz& satz, const TLoes
 
 // All twelve contacts of the placement fit.
 bool loest(const TKartensatz& satz, const TLoesung& loesung);
+// How many of the twelve contacts of the placement fit.
+int32_t passendeBeruehrungen(const TKartensatz& satz, const TLoesung& loesung);
 
 // Exactly one solution up to turning the whole field.
 bool eindeutig(const TKartensatz& satz);

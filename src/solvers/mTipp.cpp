@@ -195,6 +195,8 @@ TTipp tipp(const TKartensatz& satz, const TLoesung& feld, const TFestgehalten& f
     }
     t.Ziel = *ziel;
     t.Uebereinstimmung = uebereinstimmung(feld, t.Ziel);
+    for (int32_t p = 0; p < 9; ++p)
+        t.Falsch |= static_cast<uint32_t>(feld[p] != t.Ziel[p]) << p;
     if (t.Uebereinstimmung == 9) {
         t.Ergebnis = TTipp::Geloest;
         return t;

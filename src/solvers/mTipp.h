@@ -26,6 +26,9 @@ struct TTipp {
     TErgebnis Ergebnis = Unloesbar;
     TLoesung Ziel{};               // the nearest solution (Setzen, Geloest)
     int32_t Uebereinstimmung = 0;  // the positions at which the field already agrees with Ziel
+    // The positions at which the field does not agree with Ziel (bit p for
+    // position p): the cards a check calls wrong; 0 without a Ziel.
+    uint32_t Falsch = 0;
 
     // The placement (Setzen): card Karte, lying at Von, belongs at Platz in
     // orientation Drehung. Platz is the lowest position at which the field

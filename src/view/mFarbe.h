@@ -31,6 +31,10 @@ constexpr uint32_t Markierungsfarbe = 0xFF00FF;
 // the watched step's magenta and from every figure.
 constexpr uint32_t Tippfarbe = 0x0080FF;
 
+// The frame round the cards a check finds lying wrong: teal, distinct from
+// the hint's orange, the watched step's magenta and from every figure.
+constexpr uint32_t Prueffarbe = 0x909000;
+
 // The mark of a pinned card: a dark disc in a light ring.
 constexpr uint32_t Nadelfarbe = 0x303030;
 constexpr uint32_t Nadelring = 0xF0F0F0;

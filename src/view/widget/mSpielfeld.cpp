@@ -15,6 +15,7 @@
 #include <QPainter>
 
 #include <algorithm>
+#include <utility>
 
 TSpielfeld::TSpielfeld(QWidget* owner, QLabel* tablepointsLabel, QListWidget* log)
     : QWidget(owner), Log(log), TablepointsLabel(tablepointsLabel),
@@ -27,6 +28,13 @@ TSpielfeld::TSpielfeld(QWidget* owner, QLabel* tablepointsLabel, QListWidget* lo
     // Keys reach the field by a click on it or by Tab, after the other controls.
     setFocusPolicy(Qt::StrongFocus);
     Bild.fill(Qt::white);
+    // The message over the picture: small, near its bottom, letting the mouse through to the cards.
+    Meldung = new QLabel(this);
+    Meldung->setTextFormat(Qt::PlainText);
+    Meldung->setAttribute(Qt::WA_TransparentForMouseEvents);
+    Meldung->setStyleSheet(QStringLiteral("background: rgba(255, 255, 255, 224); color: black; "
+                                          "border: 1px solid #404040; border-radius: 4px; padding: 3px 8px;"));
+    Meldung->hide();
     Modell.Anzeige = this;
     reset();
     drawfield();
@@ -76,7 +84,7 @@ void TSpielfeld::drawkarte(int32_t pos)
 TZellbild TSpielfeld::zellbild(int32_t pos) const
 {
     TZellbild zelle = ::zellbild(Modell.kartenstand(pos), pos == Auswahl, {ZeigeNummer, ZeigePasszahl, ZeigeSeiten});
-    zelle.Rahmen = Tippmarken >> pos & 1 ? Tippfarbe : 0;
+    zelle.Rahmen = Tippmarken >> pos & 1 ? Hinweisfarbe : 0;
     zelle.Festgehalten = istFest(pos);
     return zelle;
 }
@@ -113,20 +121,44 @@ void TSpielfeld::setFestePlaetze(uint32_t plaetze)
     zellenAuffrischen(0);
 }
 
-void TSpielfeld::tippZeigen(uint32_t plaetze)
+void TSpielfeld::hinweisZeigen(uint32_t plaetze, uint32_t farbe, const QString& meldung)
 {
-    const bool anders = plaetze != Tippmarken;
+    HinweisGilt = true;
     Tippmarken = plaetze;
+    Hinweisfarbe = farbe;
     Tippfeld = Modell.lagen();
-    if (anders)
+    Tippsatz = Kartensatz;
+    Meldung->setText(meldung);
+    Meldung->adjustSize();
+    Meldung->move((Bildgroesse - Meldung->width()) / 2, Bildgroesse - Meldung->height() - 12);
+    Meldung->setVisible(!meldung.isEmpty());
+    zellenAuffrischen(0);
+}
+
+void TSpielfeld::hinweisVergessen()
+{
+    Tippmarken = 0;
+    Meldung->hide();
+    Meldung->clear();
+    if (std::exchange(HinweisGilt, false))
+        emit hinweisVorbei();
+}
+
+void TSpielfeld::hinweisBeenden()
+{
+    const bool gerahmt = Tippmarken != 0;
+    hinweisVergessen();
+    if (gerahmt)
         zellenAuffrischen(0);
 }
 
+QString TSpielfeld::meldung() const { return Meldung->isVisible() ? Meldung->text() : QString(); }
+
 void TSpielfeld::drawfield()
 {
-    // The hint's frames stay until the cards move.
-    if (Tippmarken && Modell.lagen() != Tippfeld)
-        Tippmarken = 0;
+    // A hint and its frames stay until the cards move.
+    if (HinweisGilt && (Modell.lagen() != Tippfeld || Kartensatz != Tippsatz))
+        hinweisVergessen();
     for (int32_t pos = 0; pos < 9; ++pos) {
         refreshPasszahl(pos);
         drawkarte(pos);
@@ -149,8 +181,11 @@ void TSpielfeld::paintEvent(QPaintEvent*)
 void TSpielfeld::SpielfeldMouseDown(int32_t x, int32_t y)
 {
     const int32_t p = positionVon(x, y);
-    if (p == Auswahl && p >= 0 && p <= 8 && !istFest(p))
+    Druckdrehung = {};
+    if (p == Auswahl && p >= 0 && p <= 8 && !istFest(p)) {
         drehen(p);
+        Druckdrehung = {p, {Karten[p]->getNummer(), Karten[p]->getDrehung()}};
+    }
     Auswahl = p;
     drawfield();
 }
@@ -158,8 +193,16 @@ void TSpielfeld::SpielfeldMouseDown(int32_t x, int32_t y)
 void TSpielfeld::SpielfeldMouseUp(int32_t x, int32_t y)
 {
     const int32_t p = positionVon(x, y);
-    if (p != Auswahl && !istFest(Auswahl) && !istFest(p))
+    const TDruckdrehung gedreht = std::exchange(Druckdrehung, {});
+    if (p != Auswahl && !istFest(Auswahl) && !istFest(p)) {
         tauschen(Auswahl, p);
+    } else if (p != Auswahl && istFest(p) && gedreht.Pos == Auswahl && gedreht.Pos >= 0
+               && TLage{Karten[gedreht.Pos]->getNummer(), Karten[gedreht.Pos]->getDrehung()} == gedreht.Lage) {
+        // Dragged onto a pinned card, the gesture would move it: it does
+        // nothing, so the turn its press made goes back, as three more.
+        for (int32_t i = 0; i < 3; ++i)
+            drehen(gedreht.Pos);
+    }
     Auswahl = p;
     drawfield();
 }

@@ -6,6 +6,7 @@
 // lines.
 #pragma once
 
+#include "mFarbe.h"
 #include "mFeldmodell.h"
 #include "mZellbild.h"
 
@@ -98,10 +99,21 @@ public:
     bool istFest(int32_t pos) const { return pos >= 0 && pos <= 8 && (FestePlaetze >> pos & 1); }
     // Pins exactly these positions; the cells whose mark changes are drawn again.
     void setFestePlaetze(uint32_t plaetze);
-    // Frames the cells at these positions as a hint's card and target, until
-    // a redraw finds the cards moved.
-    void tippZeigen(uint32_t plaetze);
+
+    // What playing by hand says of the cards as they lie now: a hint, a
+    // check, a field solved. It holds until a redraw finds the cards moved
+    // or another card set, or until hinweisBeenden; then its frames and its
+    // message go and hinweisVorbei is signalled. The cells at plaetze are
+    // framed in farbe (a hint's card and target in Tippfarbe, the wrong
+    // cards of a check in Prueffarbe); meldung, unless empty, shows in a
+    // small box over the picture, which itself stays as it is.
+    void hinweisZeigen(uint32_t plaetze, uint32_t farbe = Tippfarbe, const QString& meldung = {});
+    void tippZeigen(uint32_t plaetze) { hinweisZeigen(plaetze, Tippfarbe); }
+    void hinweisBeenden();
+    bool hinweisGilt() const { return HinweisGilt; }
     uint32_t tippmarken() const { return Tippmarken; }
+    // The message over the picture; empty while none shows.
+    QString meldung() const;
     // A mouse button is down on the field: its gesture is not complete yet.
     bool gedrueckt() const { return Gedrueckt; }
 
@@ -118,6 +130,8 @@ signals:
     void handFertig();
     // The context menu was asked for on the card at pos.
     void kontextmenue(int32_t pos, QPoint global);
+    // What hinweisZeigen said of the cards holds no more.
+    void hinweisVorbei();
 
 protected:
     void paintEvent(QPaintEvent*) override;
@@ -135,9 +149,22 @@ private:
     // the positions given framed as a watched step's.
     void zellenAuffrischen(uint32_t markiert);
 
+    // Forgets the hint without drawing, and signals that it is gone.
+    void hinweisVergessen();
+
     int32_t AngezeigteSumme = -1;      // what the label shows now
-    uint32_t Tippmarken = 0;           // the framed cells of the last hint
-    TLoesung Tippfeld{};               // the cards as they lay at that hint
+    bool HinweisGilt = false;          // a hint, check or message holds for the cards as they lie
+    uint32_t Tippmarken = 0;           // the cells it frames
+    uint32_t Hinweisfarbe = Tippfarbe; // in this colour
+    TLoesung Tippfeld{};               // the cards as they lay then
+    TKartensatz Tippsatz{};            // and their set
+    QLabel* Meldung = nullptr;         // the box over the picture, hidden while no message shows
+    // A press turned the selected card: where, and the card as it then lay;
+    // a release onto a pinned card takes that turn back. Pos -1: none.
+    struct TDruckdrehung {
+        int32_t Pos = -1;
+        TLage Lage{};
+    } Druckdrehung;
     bool Gedrueckt = false;
     QImage Bild;
     std::array<TZellbild, 9> Gezeigt;  // what each cell of the picture shows now
