@@ -23,6 +23,7 @@
 #include <cstdlib>
 #include <mutex>
 #include <random>
+#include <string>
 #include <thread>
 
 namespace {
@@ -68,6 +69,81 @@ void posteKlick(QWidget* ziel)
     postePunkt(ziel, QEvent::MouseButtonRelease, mitte);
 }
 
+// The same click, delivered now.
+void sendeKlick(QWidget* ziel)
+{
+    const QPoint mitte = ziel->rect().center();
+    const QPointF global(ziel->mapToGlobal(mitte));
+    QMouseEvent druck(QEvent::MouseButtonPress, QPointF(mitte), global, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(ziel, &druck);
+    QMouseEvent los(QEvent::MouseButtonRelease, QPointF(mitte), global, Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(ziel, &los);
+}
+
+// A sequence that holds the event loop for good would otherwise hang until
+// ctest's timeout. Every message processing delivers the sequence's next
+// step, so steps are its progress, however slow the machine: when none has
+// come for four minutes (between two steps the sanitizer build on a loaded
+// machine spends a fraction of a second), this prints the sequence's seed and
+// its actions so far, and ends the process.
+class Wache {
+public:
+    Wache() : Faden([this] { wachen(); }) {}
+    ~Wache()
+    {
+        {
+            std::lock_guard<std::mutex> l(M);
+            Ende = true;
+        }
+        W.notify_one();
+        Faden.join();
+    }
+    void beginne(uint32_t saat)
+    {
+        std::lock_guard<std::mutex> l(M);
+        Saat = saat;
+        Aktionen.clear();
+        Schritte.fetch_add(1, std::memory_order_relaxed);
+    }
+    void schritt() { Schritte.fetch_add(1, std::memory_order_relaxed); }
+    void aktionen(const QString& protokoll)
+    {
+        std::lock_guard<std::mutex> l(M);
+        Aktionen = protokoll.toStdString();
+    }
+
+private:
+    static constexpr std::chrono::seconds Stille{240};
+
+    void wachen()
+    {
+        std::unique_lock<std::mutex> l(M);
+        uint64_t stand = 0;
+        auto seit = std::chrono::steady_clock::now();
+        while (!W.wait_for(l, std::chrono::seconds(1), [this] { return Ende; })) {
+            const auto jetzt = std::chrono::steady_clock::now();
+            if (const uint64_t n = Schritte.load(std::memory_order_relaxed); n != stand) {
+                stand = n;
+                seit = jetzt;
+            } else if (Saat && jetzt - seit >= Stille) {
+                std::fprintf(stderr, "seed %u: no step of the sequence for %lld s, the event loop is held; giving up\n"
+                                     "actions: %s\n",
+                             Saat, static_cast<long long>(Stille.count()), Aktionen.c_str());
+                std::fflush(stderr);
+                std::_Exit(1);
+            }
+        }
+    }
+
+    std::mutex M;
+    std::condition_variable W;
+    uint32_t Saat = 0;
+    std::string Aktionen;
+    std::atomic<uint64_t> Schritte = 0;
+    bool Ende = false;
+    std::thread Faden;
+};
+
 // One sequence: each step delivers one action through the event queue and
 // queues the next step, so the next action arrives in the next message
 // processing, wherever that happens. When the budget is spent, the steps
@@ -75,7 +151,7 @@ void posteKlick(QWidget* ziel)
 // outer search runs on under a button that already reads "Starten".
 class Folge {
 public:
-    Folge(TOplin& o, uint32_t saat) : o(o), Zufall(saat)
+    Folge(TOplin& o, uint32_t saat, Wache& wache) : o(o), Zufall(saat), Waechter(wache)
     {
         QObject::connect(o.lbLog->model(), &QAbstractItemModel::rowsInserted, [this](const QModelIndex&, int von, int bis) {
             for (int i = von; i <= bis; ++i)
@@ -118,7 +194,11 @@ private:
     bool live() const { return o.cbAnzeigen->isChecked(); }
     int wuerfel(int n) { return std::uniform_int_distribution<int>(0, n - 1)(Zufall); }
     bool sichtbar(const QWidget* w) const { return w->isVisibleTo(o.Client); }
-    void notiere(const QString& aktion) { Protokoll << aktion; }
+    void notiere(const QString& aktion)
+    {
+        Protokoll << aktion;
+        Waechter.aktionen(protokoll());
+    }
 
     // After every action: each card once, in an orientation 0..3, with its own
     // edges turned by that orientation; the log no shorter than before.
@@ -145,6 +225,7 @@ private:
 
     void schritt()
     {
+        Waechter.schritt();
         pruefe();
         if (!Fehler.isEmpty() || ++Schritte > MaxSchritte) {
             Haengt = Fehler.isEmpty();
@@ -165,7 +246,7 @@ private:
             // goes on under "Starten" is an outer random search.
             if (o.btStarten->text() != QStringLiteral("Starten")) {
                 notiere(QStringLiteral("stop"));
-                posteKlick(o.btStarten);
+                klickeStartknopf();
                 Nachlauf = 0;
             } else if (!o.Beenden && Nachlauf > 3) {
                 notiere(QStringLiteral("close"));
@@ -175,6 +256,38 @@ private:
         } else {
             Fertig = true;
         }
+    }
+
+    // A search that a stop click can end and that does not draw for seconds
+    // under the live display.
+    bool startbar() const
+    {
+        const int algorithmus = o.cbAlgorithmus->currentIndex();
+        // A stop click needs message processing, except where the search ends by itself.
+        const bool haltbar = o.processOption() || algorithmus == 1;
+        // With the live display on, a backtracking search (which no click
+        // stops) or a Bruteturn would draw for seconds.
+        const bool zulangLive = live() && (algorithmus == 1 || (algorithmus == 2 && o.rgDrehalgorithmus->itemIndex() == 0));
+        return haltbar && !zulangLive;
+    }
+
+    // A click on the start button is chosen in one message processing and
+    // arrives in the next. In between, the run it is meant to stop may end
+    // (its closing redraw lets messages in up to the last card), and the
+    // button reads "Starten" again: the click starts a search instead,
+    // perhaps one that no click can stop, a random search without message
+    // processing that holds the window for good. So the click is given when
+    // it arrives, and on "Starten" only if its search can be stopped.
+    void klickeStartknopf()
+    {
+        QMetaObject::invokeMethod(&o, [this] {
+            if (o.btStarten->text() == QStringLiteral("Starten") && !startbar()) {
+                Protokoll.last() += QStringLiteral(" (too late, would start a search no click stops: not given)");
+                Waechter.aktionen(protokoll());
+                return;
+            }
+            sendeKlick(o.btStarten);
+        }, Qt::QueuedConnection);
     }
 
     void ausloesen(QAction* a)
@@ -286,18 +399,12 @@ private:
             }
             break;
         default: {
-            const int algorithmus = o.cbAlgorithmus->currentIndex();
-            // A stop click needs message processing, except where the search ends by itself.
-            const bool haltbar = o.processOption() || algorithmus == 1;
             // A brute-force search costs a turn of all orientations per step: rarely.
-            // With the live display on, a backtracking search (which no click
-            // stops) or a Bruteturn would draw for seconds.
-            const bool zulangLive = live() && (algorithmus == 1 || (algorithmus == 2 && o.rgDrehalgorithmus->itemIndex() == 0));
             if (o.btStarten->text() == QStringLiteral("Starten")
-                && (!haltbar || zulangLive || (algorithmus == 0 && wuerfel(4))))
+                && (!startbar() || (o.cbAlgorithmus->currentIndex() == 0 && wuerfel(4))))
                 break;
             notiere(QStringLiteral("start button"));
-            posteKlick(o.btStarten);
+            klickeStartknopf();
             break;
         }
         }
@@ -305,6 +412,7 @@ private:
 
     TOplin& o;
     std::mt19937 Zufall;
+    Wache& Waechter;
     QStringList Protokoll;
     int Budget = ::Budget;
     int Laeufe = 0;
@@ -316,54 +424,6 @@ private:
     int Schritte = 0;
     int Logzeilen = 0;
     QString Fehler;
-};
-
-// A sequence that holds the event loop for good (no step, no message) would
-// otherwise hang until ctest's timeout: past a deadline that only such a hang
-// reaches, this prints the sequence's seed and ends the process.
-class Wache {
-public:
-    Wache() : Faden([this] { wachen(); }) {}
-    ~Wache()
-    {
-        {
-            std::lock_guard<std::mutex> l(M);
-            Ende = true;
-        }
-        W.notify_one();
-        Faden.join();
-    }
-    void beginne(uint32_t saat)
-    {
-        std::lock_guard<std::mutex> l(M);
-        Saat = saat;
-        Frist = std::chrono::steady_clock::now() + std::chrono::seconds(240);
-        W.notify_one();
-    }
-
-private:
-    void wachen()
-    {
-        std::unique_lock<std::mutex> l(M);
-        while (!Ende) {
-            if (Saat && std::chrono::steady_clock::now() >= Frist) {
-                std::fprintf(stderr, "seed %u: the sequence holds the event loop; giving up\n", Saat);
-                std::fflush(stderr);
-                std::_Exit(1);
-            }
-            if (Saat)
-                W.wait_until(l, Frist);
-            else
-                W.wait(l);
-        }
-    }
-
-    std::mutex M;
-    std::condition_variable W;
-    uint32_t Saat = 0;
-    std::chrono::steady_clock::time_point Frist;
-    bool Ende = false;
-    std::thread Faden;
 };
 
 // The exact total of the field as it lies, counted by the plain model.
@@ -397,7 +457,7 @@ TEST_P(Bedienung, ZufaelligeFolgenVerschachtelterAktionen)
         TOplin o;
         o.show();
         Zufall::setSeed(saat);
-        Folge folge(o, saat);
+        Folge folge(o, saat, wache);
         const int zeilen = o.lbLog->count();
         folge.start();
         while (!folge.fertig())
