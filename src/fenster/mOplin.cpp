@@ -81,6 +81,8 @@ void TOplin::verbinden()
     connect(miNummer, &QAction::triggered, this, &TOplin::miNummerClick);
     connect(miPasszahl, &QAction::triggered, this, &TOplin::miPasszahlClick);
     connect(miSeiten, &QAction::triggered, this, &TOplin::miSeitenClick);
+    connect(miSymbole, &QAction::triggered, this, &TOplin::miSymboleClick);
+    connect(miFarbfehlsichtig, &QAction::triggered, this, &TOplin::miFarbfehlsichtigClick);
     connect(miEntwickler, &QAction::triggered, this, &TOplin::miEntwicklerClick);
     connect(miZuschauen, &QAction::triggered, this, &TOplin::miZuschauenClick);
     connect(miWettlauf, &QAction::triggered, this, &TOplin::miWettlaufClick);

@@ -87,6 +87,8 @@ public:
     QAction* miNummer = nullptr;
     QAction* miPasszahl = nullptr;
     QAction* miSeiten = nullptr;
+    QAction* miSymbole = nullptr;          // "Figurensymbole"
+    QAction* miFarbfehlsichtig = nullptr;  // "Farben für Farbfehlsichtige"
     QAction* N1 = nullptr;
     QAction* miEntwickler = nullptr;
     QAction* miZuschauen = nullptr;  // watch mode: every step shown, at the pace of miTempo
@@ -177,6 +179,8 @@ public:
     void miNummerClick();
     void miPasszahlClick();
     void miSeitenClick();
+    void miSymboleClick();
+    void miFarbfehlsichtigClick();
     void miEntwicklerClick();
     void miZuschauenClick();
     void miTempoClick(QAction* eintrag);
@@ -235,6 +239,10 @@ public:
     TSpielstand spielstand() const;
     // The context menu of the card at pos; its owner is the caller.
     QMenu* kartenmenue(int32_t pos);
+
+    // The figures' symbols and colours as "Ansicht" chooses them, the other
+    // display flags as at start: what the race, the card editor and printing follow.
+    TAnsicht figurenansicht() const;
 
     // Appends one line to the log.
     void logge(const QString& zeile);
@@ -304,6 +312,8 @@ private:
     TKartenEditor* kartenEditor();
     void kartensatzSetzen(const TKartensatz& satz, const QString& logzeile);
     void melden(const QString& text);
+    // The field, the race and the card editor drawn with the figures as chosen now.
+    void figurenZeigen();
     // Moves the window left as far as it must to lie whole on its screen's free area.
     void aufDemBildschirmHalten();
     void einstellungenAnwenden(const TEinstellungswerte& werte);

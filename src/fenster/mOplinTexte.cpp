@@ -16,6 +16,8 @@ void TOplin::texteSetzen()
     miNummer->setText(tr("Nummer"));
     miPasszahl->setText(tr("Passzahl"));
     miSeiten->setText(tr("passende Seiten"));
+    miSymbole->setText(tr("Figurensymbole"));
+    miFarbfehlsichtig->setText(tr("Farben für Farbfehlsichtige"));
     miEntwickler->setText(tr("Entwicklermodus"));
     miZuschauen->setText(tr("Zuschauen"));
     miTempo->setTitle(tr("Tempo"));

@@ -75,7 +75,7 @@ void TSpielfeld::drawkarte(int32_t pos)
 
 TZellbild TSpielfeld::zellbild(int32_t pos) const
 {
-    TZellbild zelle = ::zellbild(Modell.kartenstand(pos), pos == Auswahl, {ZeigeNummer, ZeigePasszahl, ZeigeSeiten});
+    TZellbild zelle = ::zellbild(Modell.kartenstand(pos), pos == Auswahl, ansicht());
     zelle.Rahmen = Tippmarken >> pos & 1 ? Tippfarbe : 0;
     zelle.Festgehalten = istFest(pos);
     return zelle;

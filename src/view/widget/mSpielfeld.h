@@ -43,6 +43,8 @@ public:
     bool ZeigeNummer = true;
     bool ZeigePasszahl = true;
     bool ZeigeSeiten = true;
+    bool ZeigeSymbole = false;     // "Figurensymbole"
+    bool Farbfehlsichtig = false;  // "Farben für Farbfehlsichtige"
 
     // --- playing by hand: the positions whose cards are pinned (bit p for
     // position p). Neither the mouse nor the keys move a pinned card.
@@ -63,6 +65,10 @@ public:
     void setZeigeNummer(bool b) { ZeigeNummer = b; }
     void setZeigePasszahl(bool b) { ZeigePasszahl = b; }
     void setZeigeSeiten(bool b) { ZeigeSeiten = b; }
+    void setZeigeSymbole(bool b) { ZeigeSymbole = b; }
+    void setFarbfehlsichtig(bool b) { Farbfehlsichtig = b; }
+    // The display flags together.
+    TAnsicht ansicht() const { return {ZeigeNummer, ZeigePasszahl, ZeigeSeiten, ZeigeSymbole, Farbfehlsichtig}; }
     void setAktualisieren(bool b) { Modell.setAktualisieren(b); }
     const TPartnerarray& getPartner(int32_t pos) { return Modell.getPartner(pos); }
     void refreshPasszahl(int32_t pos) { Modell.refreshPasszahl(pos); }
