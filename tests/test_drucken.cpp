@@ -733,9 +733,9 @@ TEST(Druckmenue, Eintraege)
     ASSERT_GE(erster, 0);
     EXPECT_EQ(punkte.mid(erster, 3), (QList<QAction*>{o.miDrucken, o.miPdfSpeichern, o.miBildSpeichern}));
     EXPECT_LT(erster, punkte.indexOf(o.miKartenBearbeiten));
-    EXPECT_EQ(o.miDrucken->text(), QStringLiteral("Drucken …"));
-    EXPECT_EQ(o.miPdfSpeichern->text(), QStringLiteral("Als PDF speichern …"));
-    EXPECT_EQ(o.miBildSpeichern->text(), QStringLiteral("Bild speichern …"));
+    EXPECT_EQ(angezeigt(o.miDrucken->text()), QStringLiteral("Drucken …"));
+    EXPECT_EQ(angezeigt(o.miPdfSpeichern->text()), QStringLiteral("Als PDF speichern …"));
+    EXPECT_EQ(angezeigt(o.miBildSpeichern->text()), QStringLiteral("Bild speichern …"));
 }
 
 // "Als PDF speichern …": the card size (6 at first, then the one used last),

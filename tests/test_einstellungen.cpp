@@ -1,6 +1,7 @@
 // Tests of the settings that last: a round trip from one window to the next,
 // a damaged file, a last card set that no longer reads, "Zuletzt geöffnet",
 // and "Einstellungen zurücksetzen" back to the start state.
+#include "hilfen.h"
 #include "kartenhilfen.h"
 #include "sprachhilfen.h"
 #include "suchhilfen.h"
@@ -185,11 +186,11 @@ TEST_F(Einstellungen, DieSpracheBleibt)
     auto o = fenster();
     EXPECT_EQ(sprache(), TSprache::Englisch);
     EXPECT_TRUE(o->miEnglisch->isChecked());
-    EXPECT_EQ(o->miAnsicht->title(), QStringLiteral("View"));
+    EXPECT_EQ(angezeigt(o->miAnsicht->title()), QStringLiteral("View"));
     o->miEinstellungenZuruecksetzen->trigger();
     EXPECT_EQ(sprache(), TSprache::Deutsch);
     EXPECT_TRUE(o->miDeutsch->isChecked());
-    EXPECT_EQ(o->miAnsicht->title(), QStringLiteral("Ansicht"));
+    EXPECT_EQ(angezeigt(o->miAnsicht->title()), QStringLiteral("Ansicht"));
     EXPECT_EQ(o->lbLog->item(o->lbLog->count() - 1)->text(), QStringLiteral("Einstellungen zurückgesetzt."));
 }
 

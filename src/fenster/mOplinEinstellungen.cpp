@@ -129,6 +129,7 @@ void TOplin::zuletztZeigen()
         connect(a, &QAction::triggered, this, [this, datei] { kartenLaden(datei); });
     }
     miZuletzt->setEnabled(!Zuletzt.isEmpty());
+    kuerzelSetzen();
 }
 
 void TOplin::miEinstellungenZuruecksetzenClick()

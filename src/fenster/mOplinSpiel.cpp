@@ -7,6 +7,7 @@
 #include "mTipp.h"
 #include "mTipptexte.h"
 #include "mUhr.h"
+#include "mVorlesen.h"
 
 #include <QMenuBar>
 #include <QScopedValueRollback>
@@ -26,6 +27,13 @@ void TOplin::spielmenueAufbauen()
     miRueckgaengig->setShortcut(Qt::CTRL | Qt::Key_Z);
     miWiederherstellen = miSpiel->addAction(QString());
     miWiederherstellen->setShortcuts({Qt::CTRL | Qt::SHIFT | Qt::Key_Z, Qt::CTRL | Qt::Key_Y});
+    miSpiel->addSeparator();
+    miPlatzVorlesen = miSpiel->addAction(QString());
+    miPlatzVorlesen->setShortcut(Qt::Key_O);
+    miFeldVorlesen = miSpiel->addAction(QString());
+    miFeldVorlesen->setShortcut(Qt::Key_L);
+    miBeruehrungenVorlesen = miSpiel->addAction(QString());
+    miBeruehrungenVorlesen->setShortcut(Qt::Key_K);
 }
 
 void TOplin::spielVerbinden()
@@ -36,6 +44,9 @@ void TOplin::spielVerbinden()
     connect(miFesthalten, &QAction::triggered, this, &TOplin::miFesthaltenClick);
     connect(miRueckgaengig, &QAction::triggered, this, &TOplin::miRueckgaengigClick);
     connect(miWiederherstellen, &QAction::triggered, this, &TOplin::miWiederherstellenClick);
+    connect(miPlatzVorlesen, &QAction::triggered, this, &TOplin::miPlatzVorlesenClick);
+    connect(miFeldVorlesen, &QAction::triggered, this, &TOplin::miFeldVorlesenClick);
+    connect(miBeruehrungenVorlesen, &QAction::triggered, this, &TOplin::miBeruehrungenVorlesenClick);
     connect(&Spielzuege, &QUndoStack::canUndoChanged, this, &TOplin::spielmenueAktualisieren);
     connect(&Spielzuege, &QUndoStack::canRedoChanged, this, &TOplin::spielmenueAktualisieren);
     connect(miSpiel, &QMenu::aboutToShow, this, &TOplin::spielmenueAktualisieren);
@@ -71,9 +82,15 @@ void TOplin::spielmenueAktualisieren()
     miTipp->setEnabled(frei);
     miTippAusfuehren->setEnabled(frei);
     miFesthalten->setEnabled(frei);
-    miFesthalten->setText(Spielfeld->istFest(Spielfeld->getAuswahl()) ? tr("Loslassen") : tr("Festhalten"));
+    const QString festhalten = Spielfeld->istFest(Spielfeld->getAuswahl()) ? tr("Loslassen") : tr("Festhalten");
+    if (miFesthalten->text().remove(QLatin1Char('&')) != festhalten) {
+        miFesthalten->setText(festhalten);
+        kuerzelSetzen();
+    }
     miRueckgaengig->setEnabled(frei && Spielzuege.canUndo());
     miWiederherstellen->setEnabled(frei && Spielzuege.canRedo());
+    for (QAction* a : {miPlatzVorlesen, miFeldVorlesen, miBeruehrungenVorlesen})
+        a->setEnabled(frei);
 }
 
 TFestgehalten TOplin::festgehalten() const
@@ -128,8 +145,10 @@ void TOplin::zugMerken(const TSpielstand& vorher, TZugart art)
     if (art == TZugart::Hand && loest(satz, nachher.Lagen) && !loest(satz, vorher.Lagen)) {
         const int64_t sekunden = (Uhr::jetzt() - nachher.Seit) / 1000;
         // Two texts, not a plural form: German, the source language, has no translation file to choose one.
-        logge(nachher.Zuege == 1 ? tr("Gelöst in 1 Zug (%1 s).").arg(sekunden)
-                                 : tr("Gelöst in %1 Zügen (%2 s).").arg(nachher.Zuege).arg(sekunden));
+        const QString geloest = nachher.Zuege == 1 ? tr("Gelöst in 1 Zug (%1 s).").arg(sekunden)
+                                                   : tr("Gelöst in %1 Zügen (%2 s).").arg(nachher.Zuege).arg(sekunden);
+        logge(geloest);
+        ansagen(geloest);
     }
 }
 
@@ -170,6 +189,7 @@ void TOplin::tippMelden(const TTipp& tipp)
     const QString text = tippText(tipp);
     laStatus->setText(text);
     logge(text);
+    ansagen(text);
 }
 
 void TOplin::miTippClick()
@@ -214,6 +234,22 @@ void TOplin::miWiederherstellenClick()
 {
     if (!laeuft() && !HandOffen && !StandSetzen)
         Spielzuege.redo();
+}
+
+void TOplin::miPlatzVorlesenClick()
+{
+    const int32_t pos = Spielfeld->getAuswahl();
+    vorlesen(pos >= 0 && pos <= 8 ? Spielfeld->platzName(pos) : tr("Kein Platz ist gewählt."));
+}
+
+void TOplin::miFeldVorlesenClick() { vorlesen(feldText(Spielfeld->Modell.stand(), Spielfeld->FestePlaetze)); }
+
+void TOplin::miBeruehrungenVorlesenClick() { vorlesen(beruehrungenText(Spielfeld->Modell.stand())); }
+
+void TOplin::vorlesen(const QString& text)
+{
+    laStatus->setText(text);
+    ansagen(text);
 }
 
 void TOplin::spielNeuBeginnen()

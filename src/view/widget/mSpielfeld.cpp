@@ -5,6 +5,8 @@
 
 #include "mFarbe.h"
 #include "mNachrichten.h"
+#include "mSpielfeldZugang.h"
+#include "mVorlesen.h"
 #include "mZellbild.h"
 
 #include <QContextMenuEvent>
@@ -26,6 +28,7 @@ TSpielfeld::TSpielfeld(QWidget* owner, QLabel* tablepointsLabel, QListWidget* lo
     setAttribute(Qt::WA_OpaquePaintEvent);
     // Keys reach the field by a click on it or by Tab, after the other controls.
     setFocusPolicy(Qt::StrongFocus);
+    spielfeldZugangAnmelden();
     Bild.fill(Qt::white);
     Modell.Anzeige = this;
     reset();
@@ -99,6 +102,7 @@ void TSpielfeld::zellenAuffrischen(uint32_t markiert)
         if (zelle != Gezeigt[pos])
             zelleZeichnen(pos, zelle);
     }
+    zugangMelden(*this);
 }
 
 void TSpielfeld::zeigeSchritt(uint32_t geaendert)
@@ -132,6 +136,31 @@ void TSpielfeld::drawfield()
         drawkarte(pos);
     }
     tablepoints();
+    zugangMelden(*this);
+}
+
+QString TSpielfeld::platzName(int32_t pos) const
+{
+    return platzText(Modell.stand(), pos, istFest(pos), Tippmarken >> pos & 1);
+}
+
+QString TSpielfeld::platzBeschreibung(int32_t pos) const
+{
+    return ::platzBeschreibung(Modell.stand(), pos, istFest(pos), Tippmarken >> pos & 1, pos == Auswahl);
+}
+
+void TSpielfeld::ansagen(const QString& text)
+{
+    if (accessibleDescription() == text)
+        beschreibungMelden(*this);
+    else
+        setAccessibleDescription(text);
+}
+
+void TSpielfeld::focusInEvent(QFocusEvent* e)
+{
+    QWidget::focusInEvent(e);
+    fokusMelden(*this);
 }
 
 void TSpielfeld::rahmenZeichnen()

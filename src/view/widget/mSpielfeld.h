@@ -111,6 +111,14 @@ public:
     // A mouse button is down on the field: its gesture is not complete yet.
     bool gedrueckt() const { return Gedrueckt; }
 
+    // --- for assistive technology (mSpielfeldZugang.h): each place in words,
+    // and what the field says aloud
+    QString platzName(int32_t pos) const;
+    QString platzBeschreibung(int32_t pos) const;
+    // The field's accessible description becomes text, and a screen reader
+    // on the field speaks it, also when it is the same as before.
+    void ansagen(const QString& text);
+
     const QImage& bild() const { return Bild; }
     // What the cell of pos shows of its card, as the flags and the selection say now.
     TZellbild zellbild(int32_t pos) const;
@@ -131,6 +139,7 @@ protected:
     void mouseReleaseEvent(QMouseEvent* e) override;
     void keyPressEvent(QKeyEvent* e) override;
     void contextMenuEvent(QContextMenuEvent* e) override;
+    void focusInEvent(QFocusEvent* e) override;
 
 private:
     // What the model reports: a card moved under the live display, a total added up.
