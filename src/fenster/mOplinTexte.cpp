@@ -6,6 +6,7 @@
 #include "mFormat.h"
 #include "mNamen.h"
 
+#include <QAbstractItemView>
 #include <QCoreApplication>
 #include <QMenuBar>
 #include <QSet>
@@ -94,6 +95,8 @@ void TOplin::zugangstexteSetzen()
             t.w->setAccessibleName(t.name);
         t.w->setAccessibleDescription(t.beschreibung);
     }
+    // The list the algorithm box folds out is a control of its own.
+    cbAlgorithmus->view()->setAccessibleName(tr("Algorithmus"));
 }
 
 
