@@ -51,6 +51,10 @@ TWettlauf::TWettlauf(std::function<TStart()> start, int32_t tempo, QWidget* pare
     laTempo = new QLabel(this);
     laZiel = new QLabel(this);
     laSeed = new QLabel(this);
+    // Each label names its field for assistive technology; Tab goes left to right.
+    laTempo->setBuddy(cbTempo);
+    laZiel->setBuddy(seZiel);
+    laSeed->setBuddy(edSeed);
     leiste->addWidget(laTempo);
     leiste->addWidget(cbTempo);
     leiste->addWidget(laZiel);
