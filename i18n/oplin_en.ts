@@ -1604,6 +1604,102 @@ Search tree %2, %3</translation>
         <source>Prüfen</source>
         <translation>Check</translation>
     </message>
+    <message>
+        <source>Kein Platz ist gewählt.</source>
+        <translation>No position is selected.</translation>
+    </message>
+    <message>
+        <source>Tabelpoints %1.</source>
+        <translation>Tabelpoints %1.</translation>
+    </message>
+    <message>
+        <source>Zurücksetzen</source>
+        <translation>Reset</translation>
+    </message>
+    <message>
+        <source>Legt die Karten in ihre Anfangsordnung: Karte n auf Platz n, ungedreht.</source>
+        <translation>Puts the cards back in their starting order: card n at position n, unturned.</translation>
+    </message>
+    <message>
+        <source>Mischen</source>
+        <translation>Shuffle</translation>
+    </message>
+    <message>
+        <source>Mischt die Karten.</source>
+        <translation>Shuffles the cards.</translation>
+    </message>
+    <message>
+        <source>Log</source>
+        <translation>Log</translation>
+    </message>
+    <message>
+        <source>Klappt das Log aus oder ein.</source>
+        <translation>Folds the log out or in.</translation>
+    </message>
+    <message>
+        <source>Startet die gewählte Suche; während einer Suche hält er sie an.</source>
+        <translation>Starts the chosen search; during a search it stops it.</translation>
+    </message>
+    <message>
+        <source>Schätzt, wie lange die gewählte Suche dauert.</source>
+        <translation>Estimates how long the chosen search takes.</translation>
+    </message>
+    <message>
+        <source>Minimale tablepoints</source>
+        <translation>Minimal tablepoints</translation>
+    </message>
+    <message>
+        <source>Das Ziel der Zufallssuchen: bei dieser Summe halten sie an.</source>
+        <translation>The target of the random searches: they stop at this total.</translation>
+    </message>
+    <message>
+        <source>Algorithmus</source>
+        <translation>Algorithm</translation>
+    </message>
+    <message>
+        <source>Zeit</source>
+        <translation>Time</translation>
+    </message>
+    <message>
+        <source>Wie lange die letzte Suche gedauert hat.</source>
+        <translation>How long the last search took.</translation>
+    </message>
+    <message>
+        <source>Geschätzte Zeit</source>
+        <translation>Estimated time</translation>
+    </message>
+    <message>
+        <source>Statusleiste</source>
+        <translation>Status bar</translation>
+    </message>
+    <message>
+        <source>Spielfeld</source>
+        <translation>Playing field</translation>
+    </message>
+    <message>
+        <source>3 × 3 Plätze. Die Pfeiltasten wählen einen Platz, die Leertaste dreht seine Karte, Umschalt und Pfeil tauscht sie. O liest den Platz vor, L das ganze Feld, K die Berührungen; H gibt einen Tipp, Umschalt+H führt ihn aus, P hält eine Karte fest.</source>
+        <translation>3 × 3 positions. The arrow keys choose a position, Space turns its card, Shift and an arrow swaps it. O reads the position aloud, L the whole field, K the contacts; H gives a hint, Shift+H makes it, P pins a card.</translation>
+    </message>
+    <message>
+        <source>Figurensymbole</source>
+        <translation>Figure symbols</translation>
+    </message>
+    <message>
+        <source>Farben für Farbfehlsichtige</source>
+        <translation>Colours for colour-blind players</translation>
+    </message>
+    <message>
+        <source>Platz vorlesen</source>
+        <translation>Read position</translation>
+    </message>
+    <message>
+        <source>Feld vorlesen</source>
+        <translation>Read field</translation>
+    </message>
+    <message>
+        <source>Berührungen vorlesen</source>
+        <translation>Read contacts</translation>
+    </message>
 </context>
 <context>
     <name>TSpielfeld</name>
@@ -1614,6 +1710,10 @@ Search tree %2, %3</translation>
     <message>
         <source>zum Oplin Game Solver V1.0</source>
         <translation>to the Oplin Game Solver V1.0</translation>
+    </message>
+    <message>
+        <source>Spielfeld</source>
+        <translation>Playing field</translation>
     </message>
 </context>
 <context>
@@ -1976,6 +2076,117 @@ Search tree %2, %3</translation>
     <message>
         <source>%1 laufen</source>
         <translation>%1 running</translation>
+    </message>
+</context>
+<context>
+    <name>Vorlesen</name>
+    <message>
+        <source>links</source>
+        <translation>left</translation>
+    </message>
+    <message>
+        <source>oben</source>
+        <translation>top</translation>
+    </message>
+    <message>
+        <source>rechts</source>
+        <translation>right</translation>
+    </message>
+    <message>
+        <source>unten</source>
+        <translation>bottom</translation>
+    </message>
+    <message>
+        <source>Gelb</source>
+        <translation>yellow</translation>
+    </message>
+    <message>
+        <source>Rot</source>
+        <translation>red</translation>
+    </message>
+    <message>
+        <source>Blau</source>
+        <translation>blue</translation>
+    </message>
+    <message>
+        <source>Grün</source>
+        <translation>green</translation>
+    </message>
+    <message>
+        <source>ungedreht</source>
+        <translation>unturned</translation>
+    </message>
+    <message>
+        <source>um %1° gedreht</source>
+        <translation>turned by %1°</translation>
+    </message>
+    <message>
+        <source>%1 von 4 Seiten passen</source>
+        <translation>%1 of 4 sides fit</translation>
+    </message>
+    <message>
+        <source>%1 von 12 Berührungen passen.</source>
+        <translation>%1 of 12 contacts fit.</translation>
+    </message>
+    <message>
+        <source>Platz %1: Karte %2, %3</source>
+        <translation>Position %1: card %2, %3</translation>
+    </message>
+    <message>
+        <source>am Rand</source>
+        <translation>at the border</translation>
+    </message>
+    <message>
+        <source>passt</source>
+        <translation>fits</translation>
+    </message>
+    <message>
+        <source>passt nicht</source>
+        <translation>does not fit</translation>
+    </message>
+    <message>
+        <source>%1 %2 %3, %4</source>
+        <translation>%1 %2 %3, %4</translation>
+    </message>
+    <message>
+        <source>Kopf</source>
+        <translation>head</translation>
+    </message>
+    <message>
+        <source>Fuß</source>
+        <translation>foot</translation>
+    </message>
+    <message>
+        <source>festgehalten</source>
+        <translation>pinned</translation>
+    </message>
+    <message>
+        <source>vom Tipp markiert</source>
+        <translation>marked by the hint</translation>
+    </message>
+    <message>
+        <source>Reihe %1, Spalte %2</source>
+        <translation>row %1, column %2</translation>
+    </message>
+    <message>
+        <source>ausgewählt</source>
+        <translation>selected</translation>
+    </message>
+    <message>
+        <source>Platz %1 Karte %2, %3, %4</source>
+        <translation>position %1 card %2, %3, %4</translation>
+    </message>
+    <message>
+        <source>, festgehalten</source>
+        <translation>, pinned</translation>
+    </message>
+    <message>
+        <source>Reihe %1: %2.</source>
+        <translation>Row %1: %2.</translation>
+    </message>
+    <message>
+        <source>Platz %1 und %2: %3</source>
+        <translation>Positions %1 and %2: %3</translation>
     </message>
 </context>
 </TS>

@@ -10,7 +10,7 @@
 // frame of a watched step, the pinned ones their mark.
 inline QImage frischesBild(const TSpielfeld& feld, uint32_t markiert = 0)
 {
-    return feldbild(feld.Modell.stand(), feld.Auswahl, markiert, {feld.ZeigeNummer, feld.ZeigePasszahl, feld.ZeigeSeiten},
+    return feldbild(feld.Modell.stand(), feld.Auswahl, markiert, feld.ansicht(),
                     feld.FestePlaetze);
 }
 

@@ -5,9 +5,23 @@
 
 #include <QLabel>
 #include <QListWidget>
+#include <QString>
 
 #include <array>
 #include <utility>
+
+// A menu item's text as the menu shows it: without the "&" before the
+// letter that chooses it ("&&" shows as "&").
+inline QString angezeigt(const QString& text)
+{
+    QString t;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (text[i] == QLatin1Char('&') && i + 1 < text.size())
+            ++i;
+        t += text[i];
+    }
+    return t;
+}
 
 // Recomputes all nine counts, as a full redraw does, and returns the total.
 inline int exakteSumme(TSpielfeld& feld)

@@ -11,6 +11,7 @@
 #include "mKartenEditor.h"
 #include "mOplin.h"
 #include "mSchwierigkeit.h"
+#include "symbolhilfen.h"
 
 #include <gtest/gtest.h>
 
@@ -228,15 +229,17 @@ int seitenzahl(const QString& pdf)
 }
 
 // A page as poppler draws it, without smoothing, so that every pixel has one
-// of the colours drawn.
-QImage seite(const QString& pdf, int nr)
+// of the colours drawn; or in grey, as a black-and-white printer prints it.
+QImage seite(const QString& pdf, int nr, bool grau = false)
 {
     QTemporaryDir ordner;
     const QString n = QString::number(nr);
-    ausfuehren(QStringLiteral("pdftoppm"), {QStringLiteral("-r"), QString::number(Aufloesung), QStringLiteral("-aa"),
-                                            QStringLiteral("no"), QStringLiteral("-aaVector"), QStringLiteral("no"),
-                                            QStringLiteral("-f"), n, QStringLiteral("-l"), n, QStringLiteral("-png"),
-                                            QStringLiteral("-singlefile"), pdf, ordner.filePath(QStringLiteral("s"))});
+    QStringList argumente{QStringLiteral("-r"), QString::number(Aufloesung), QStringLiteral("-aa"), QStringLiteral("no"),
+                          QStringLiteral("-aaVector"), QStringLiteral("no"), QStringLiteral("-f"), n, QStringLiteral("-l"),
+                          n, QStringLiteral("-png"), QStringLiteral("-singlefile"), pdf, ordner.filePath(QStringLiteral("s"))};
+    if (grau)
+        argumente.prepend(QStringLiteral("-gray"));
+    ausfuehren(QStringLiteral("pdftoppm"), argumente);
     return QImage(ordner.filePath(QStringLiteral("s.png"))).convertToFormat(QImage::Format_RGB32);
 }
 
@@ -325,7 +328,8 @@ testing::AssertionResult groesseStimmt(const QRect& rahmen, double kante, int ze
     return testing::AssertionSuccess();
 }
 
-// The cell of card lage.Karte as the field draws it lying so, with its number.
+// The cell of card lage.Karte as the field draws it lying so, with its
+// number and, as printed, the figures' symbols.
 TZellbild liegend(const TKartensatz& satz, TLage lage)
 {
     TZellbild zelle;
@@ -333,6 +337,7 @@ TZellbild liegend(const TKartensatz& satz, TLage lage)
         zelle.Kanten[s] = satz.Karten[lage.Karte][(s - lage.Drehung + 4) % 4];
     zelle.Marke = lage.Drehung;
     zelle.Nummer = lage.Karte;
+    zelle.Symbole = true;
     return zelle;
 }
 
@@ -371,7 +376,8 @@ protected:
 };
 
 // Page 1: the nine cards at the size asked for, in card order, each drawn as
-// the field draws it in orientation 0 without number and shading, its halves
+// the field draws it in orientation 0 without number and shading, with the
+// figures' symbols, its halves
 // written where the field writes them, "Karte k" below it.
 TEST_F(Drucken, KartenWieImFeld)
 {
@@ -398,6 +404,7 @@ TEST_F(Drucken, KartenWieImFeld)
             TZellbild soll;
             soll.Kanten = f.satz.Karten[k];
             soll.Marke = 0;
+            soll.Symbole = true;  // printed cards always carry the figures' symbols
             const Zelle gedruckt = zelleIn(bild, karten[k], kante);
             vergleicheMitFeld(gedruckt, soll);
 
@@ -465,6 +472,35 @@ TEST_F(Drucken, LoesungAufSeiteZwei)
                     ++nummern;
                 }
             EXPECT_EQ(nummern, 1);
+        }
+    }
+}
+
+// Printed in grey, the page of the cards still tells every half's figure and
+// whether it is a head or a foot, by its symbol alone, in both palettes: the
+// symbols' boxes are read from the grey pixels and nothing else.
+TEST_F(Drucken, SymboleInGrau)
+{
+    for (const bool farbfehlsichtig : {false, true}) {
+        SCOPED_TRACE(farbfehlsichtig);
+        const TKartensatz satz = satzAus("zweiter.json");
+        TAnsicht ansicht;
+        ansicht.Farbfehlsichtig = farbfehlsichtig;
+        const QString datei = ordner.filePath(QStringLiteral("grau-%1.pdf").arg(farbfehlsichtig));
+        QString fehler;
+        ASSERT_TRUE(pdfSchreiben(datei, satz, QStringLiteral("grau"), StandardKartenCm, fehler, ansicht));
+        const QImage bild = seite(datei, 1, true);
+        ASSERT_TRUE(bild.allGray());
+        const double kante = StandardKartenCm * 10 * PixelProMm;
+        const std::vector<QRect> karten = schwarzeFlaechen(bild, static_cast<int>(kante / 2));
+        ASSERT_EQ(karten.size(), 9u);
+        for (int k = 0; k < 9; ++k) {
+            const Zelle z = zelleIn(bild, karten[k], kante);
+            for (int s = 0; s < 4; ++s) {
+                const TGelesen g = symbolLesen(bild, z.ursprung, z.einheit, s);
+                EXPECT_EQ(g.Kante, satz.Karten[k][s]) << "card " << k << ", side " << s;
+                EXPECT_LT(2 * g.Abstand, g.NaechsterAbstand) << "card " << k << ", side " << s;
+            }
         }
     }
 }
@@ -701,9 +737,9 @@ TEST(Druckmenue, Eintraege)
     ASSERT_GE(erster, 0);
     EXPECT_EQ(punkte.mid(erster, 3), (QList<QAction*>{o.miDrucken, o.miPdfSpeichern, o.miBildSpeichern}));
     EXPECT_LT(erster, punkte.indexOf(o.miKartenBearbeiten));
-    EXPECT_EQ(o.miDrucken->text(), QStringLiteral("Drucken …"));
-    EXPECT_EQ(o.miPdfSpeichern->text(), QStringLiteral("Als PDF speichern …"));
-    EXPECT_EQ(o.miBildSpeichern->text(), QStringLiteral("Bild speichern …"));
+    EXPECT_EQ(angezeigt(o.miDrucken->text()), QStringLiteral("Drucken …"));
+    EXPECT_EQ(angezeigt(o.miPdfSpeichern->text()), QStringLiteral("Als PDF speichern …"));
+    EXPECT_EQ(angezeigt(o.miBildSpeichern->text()), QStringLiteral("Bild speichern …"));
 }
 
 // "Als PDF speichern …": the card size (6 at first, then the one used last),

@@ -1,6 +1,7 @@
 // Tests of the settings that last: a round trip from one window to the next,
 // a damaged file, a last card set that no longer reads, "Zuletzt geöffnet",
 // and "Einstellungen zurücksetzen" back to the start state.
+#include "hilfen.h"
 #include "kartenhilfen.h"
 #include "sprachhilfen.h"
 #include "suchhilfen.h"
@@ -44,7 +45,7 @@ struct Einstellungen : KartensatzTest {
 
 // What a window shows of the settings.
 struct TZustand {
-    bool nummer, passzahl, seiten, doublebuffered, process;
+    bool nummer, passzahl, seiten, symbole, farbfehlsichtig, doublebuffered, process;
     int32_t tempo, algorithmus, genauigkeit, drehalgorithmus, breite;
     bool zuschauen;
     TKartensatz satz;
@@ -53,7 +54,8 @@ struct TZustand {
 };
 TZustand zustand(const TOplin& o)
 {
-    return {o.miNummer->isChecked(), o.miPasszahl->isChecked(), o.miSeiten->isChecked(), o.miDoublebuffered->isChecked(),
+    return {o.miNummer->isChecked(), o.miPasszahl->isChecked(), o.miSeiten->isChecked(), o.miSymbole->isChecked(),
+            o.miFarbfehlsichtig->isChecked(), o.miDoublebuffered->isChecked(),
             o.miProcess->isChecked(), o.Maschine.Optionen.Tempo, o.cbAlgorithmus->currentIndex(), o.tbGenauigkeit->value(),
             o.rgDrehalgorithmus->itemIndex(), o.Client->width(), o.miZuschauen->isChecked(), o.Spielfeld->Kartensatz, o.Zuletzt};
 }
@@ -67,6 +69,8 @@ TEST_F(Einstellungen, EinFensterBeginntWieDasLetzteAufhoerte)
         auto o = fenster();
         EXPECT_EQ(zustand(*o), start);  // a first start shows the start state
         o->miNummer->trigger();
+        o->miSymbole->trigger();
+        o->miFarbfehlsichtig->trigger();
         o->miZuschauen->trigger();
         for (QAction* a : o->agTempo->actions())
             if (a->data().toInt() == 100)
@@ -88,6 +92,7 @@ TEST_F(Einstellungen, EinFensterBeginntWieDasLetzteAufhoerte)
     erwartet.zuschauen = false;  // watch mode always starts off; its pace stays
     EXPECT_EQ(zustand(*o), erwartet);
     EXPECT_FALSE(o->Spielfeld->ZeigeNummer);
+    EXPECT_TRUE(o->Spielfeld->ZeigeSymbole && o->Spielfeld->Farbfehlsichtig);
     EXPECT_EQ(o->Spielfeld->Kartensatz, satzAus("zweiter.json"));
     EXPECT_EQ(o->Zuletzt, (QStringList{mitgeliefert("zweiter.json"), mitgeliefert("unloesbar.json")}));
     EXPECT_EQ(o->miZuletzt->actions().size(), 2);
@@ -151,12 +156,15 @@ TEST_F(Einstellungen, ZuruecksetzenBringtDenStartzustand)
     const TZustand start = zustand(TOplin());
     auto o = fenster();
     o->miSeiten->trigger();
+    o->miSymbole->trigger();
+    o->miFarbfehlsichtig->trigger();
     o->cbAlgorithmus->setCurrentIndex(4);
     o->tbGenauigkeit->setValue(3);
     o->imPfeilClick();
     ASSERT_TRUE(o->kartenLaden(mitgeliefert("zweiter.json")));
     o->miEinstellungenZuruecksetzen->trigger();
     EXPECT_EQ(zustand(*o), start);
+    EXPECT_FALSE(o->Spielfeld->ZeigeSymbole || o->Spielfeld->Farbfehlsichtig);
     EXPECT_EQ(o->laMintbp->text(), QStringLiteral("Minimale tablepoints: 36"));
     EXPECT_EQ(o->laMintbp->palette().color(QPalette::WindowText), QColor(0xD6, 0x5C, 0x03));
     EXPECT_TRUE(QSettings(Datei, QSettings::IniFormat).allKeys().isEmpty());
@@ -178,11 +186,11 @@ TEST_F(Einstellungen, DieSpracheBleibt)
     auto o = fenster();
     EXPECT_EQ(sprache(), TSprache::Englisch);
     EXPECT_TRUE(o->miEnglisch->isChecked());
-    EXPECT_EQ(o->miAnsicht->title(), QStringLiteral("View"));
+    EXPECT_EQ(angezeigt(o->miAnsicht->title()), QStringLiteral("View"));
     o->miEinstellungenZuruecksetzen->trigger();
     EXPECT_EQ(sprache(), TSprache::Deutsch);
     EXPECT_TRUE(o->miDeutsch->isChecked());
-    EXPECT_EQ(o->miAnsicht->title(), QStringLiteral("Ansicht"));
+    EXPECT_EQ(angezeigt(o->miAnsicht->title()), QStringLiteral("Ansicht"));
     EXPECT_EQ(o->lbLog->item(o->lbLog->count() - 1)->text(), QStringLiteral("Einstellungen zurückgesetzt."));
 }
 

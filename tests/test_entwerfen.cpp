@@ -1,6 +1,7 @@
 // Tests of designing a puzzle in the window: the card editor's difficulty,
 // its pictures of an ambiguous set's solutions, the list "Eindeutig machen"
 // with its undo, the dialog "Neues Rätsel erzeugen" and its menu item.
+#include "hilfen.h"
 #include "kartenhilfen.h"
 #include "mErzeugenDialog.h"
 #include "mKartenEditor.h"
@@ -187,7 +188,7 @@ TEST(Entwerfen, MenuepunktOeffnetDenSatzImEditor)
 {
     TOplin o;
     ASSERT_TRUE(o.miOptionen->actions().contains(o.miRaetselErzeugen));
-    EXPECT_EQ(o.miRaetselErzeugen->text(), QStringLiteral("Neues Rätsel erzeugen …"));
+    EXPECT_EQ(angezeigt(o.miRaetselErzeugen->text()), QStringLiteral("Neues Rätsel erzeugen …"));
     for (const auto& [stufe, seed] : {std::pair{0, "7"}, std::pair{3, "8"}}) {
         o.miRaetselErzeugen->trigger();
         auto* dialog = o.findChild<TErzeugenDialog*>();

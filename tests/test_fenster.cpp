@@ -1,5 +1,6 @@
 // The main window: initial state, algorithm choice, target slider, log
 // panel, reset and shuffle pictures.
+#include "hilfen.h"
 #include "mFarbe.h"
 #include "mOplin.h"
 
@@ -122,16 +123,16 @@ TEST(Fenster, StartzustandJedesSteuerelements)
         {o.miDoublebuffered, "Doublebuffered", false}, {o.miProcess, "application.processmessages", false},
     };
     for (const Eintrag& e : menue) {
-        EXPECT_EQ(e.a->text(), e.text);
+        EXPECT_EQ(angezeigt(e.a->text()), e.text);
         EXPECT_TRUE(e.a->isCheckable() && e.a->isEnabled());
         EXPECT_EQ(e.a->isChecked(), e.haken) << e.text.toStdString();
     }
     EXPECT_FALSE(o.N1->isEnabled());
-    EXPECT_EQ(o.miAnsicht->title(), "Ansicht");
-    EXPECT_EQ(o.miOptionen->title(), "Optionen");
-    EXPECT_EQ(o.miInfo->title(), "Info");
-    EXPECT_EQ(o.miUeberprogramm->text(), "Über dieses Programm");
-    EXPECT_EQ(o.miAutor->text(), "Über den Autor");
+    EXPECT_EQ(angezeigt(o.miAnsicht->title()), "Ansicht");
+    EXPECT_EQ(angezeigt(o.miOptionen->title()), "Optionen");
+    EXPECT_EQ(angezeigt(o.miInfo->title()), "Info");
+    EXPECT_EQ(angezeigt(o.miUeberprogramm->text()), "Über dieses Programm");
+    EXPECT_EQ(angezeigt(o.miAutor->text()), "Über den Autor");
 
     // Tab order: the visible stops in sequence; edit fields and the estimate button are no stops.
     EXPECT_EQ(o.cbAnzeigen->nextInFocusChain(), o.cbAlgorithmus);

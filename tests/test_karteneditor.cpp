@@ -1,6 +1,7 @@
 // Tests of the card editor, driven through its widgets: clicks on the sides
 // and their menu, the keys, the live count against the complete search, the
 // heads-and-feet hint, saving and opening, "Übernehmen" and "Abbrechen".
+#include "hilfen.h"
 #include "kartenhilfen.h"
 #include "mAlleLoesungen.h"
 #include "mKartenEditor.h"
@@ -288,7 +289,7 @@ TEST_F(Editor, UebernehmenLegtDenSatzAufsFeld)
     ASSERT_TRUE(o.kartenLaden(mitgeliefert("zweiter.json")));
     const QList<QAction*> punkte = o.miOptionen->actions();
     ASSERT_TRUE(punkte.contains(o.miKartenBearbeiten));
-    EXPECT_EQ(o.miKartenBearbeiten->text(), QStringLiteral("Karten bearbeiten …"));
+    EXPECT_EQ(angezeigt(o.miKartenBearbeiten->text()), QStringLiteral("Karten bearbeiten …"));
     o.miKartenBearbeiten->trigger();
     auto* ed = o.findChild<TKartenEditor*>();
     ASSERT_TRUE(ed);

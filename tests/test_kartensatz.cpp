@@ -1,6 +1,7 @@
 // Tests of card sets: the shipped files, faulty files of every kind, loading
 // and going back to the built-in cards in the window, and the searches on
 // another set and on one without a solution.
+#include "hilfen.h"
 #include "kartenhilfen.h"
 #include "referenz.h"
 #include "suchhilfen.h"
@@ -335,8 +336,8 @@ TEST_F(Kartensatz, MenuepunkteUnterOptionen)
     EXPECT_LT(punkte.indexOf(o.miKartenLaden), punkte.indexOf(o.miZuletzt->menuAction()));
     EXPECT_LT(punkte.indexOf(o.miZuletzt->menuAction()), punkte.indexOf(o.miStandardkarten));
     EXPECT_GT(punkte.indexOf(o.miKartenLaden), punkte.indexOf(o.miKartenBearbeiten));
-    EXPECT_EQ(o.miKartenLaden->text(), QStringLiteral("Karten laden …"));
-    EXPECT_EQ(o.miStandardkarten->text(), QStringLiteral("Standardkarten"));
+    EXPECT_EQ(angezeigt(o.miKartenLaden->text()), QStringLiteral("Karten laden …"));
+    EXPECT_EQ(angezeigt(o.miStandardkarten->text()), QStringLiteral("Standardkarten"));
 }
 
 // A load let in by a search's message processing is refused: while the

@@ -58,6 +58,8 @@ QString passtNicht(const QWidget* w)
         const QRect platz = k->style()->subElementRect(QStyle::SE_PushButtonContents, &o, k);
         return zuKlein(QSize(fm.horizontalAdvance(k->text()), fm.height()), platz.size());
     }
+    if (qobject_cast<const TBild*>(w))
+        return {};  // a picture
     if (const auto* k = qobject_cast<const QAbstractButton*>(w)) {
         const bool radio = qobject_cast<const QRadioButton*>(k);
         QStyleOptionButton o;

@@ -5,6 +5,7 @@
 // undo stack over random hand moves, runs as single steps, and the count of
 // moves and hints to a solved field, said on the field too.
 #include "bildhilfen.h"
+#include "hilfen.h"
 #include "loesungshilfen.h"
 #include "sprachhilfen.h"
 #include "suchhilfen.h"
@@ -74,7 +75,7 @@ TEST(Spielen, MenueNachOptionenMitTasten)
     TOplin o;
     QStringList titel;
     for (const QAction* a : o.menuBar()->actions())
-        titel << a->text();
+        titel << angezeigt(a->text());
     EXPECT_EQ(titel, QStringList({"Ansicht", "Optionen", "Spiel", "Info"}));
     const struct {
         QAction* a;
@@ -88,16 +89,20 @@ TEST(Spielen, MenueNachOptionenMitTasten)
         {o.miRueckgaengig, "Rückgängig", {QKeySequence(Qt::CTRL | Qt::Key_Z)}},
         {o.miWiederherstellen, "Wiederherstellen",
          {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)}},
+        {o.miPlatzVorlesen, "Platz vorlesen", {QKeySequence(Qt::Key_O)}},
+        {o.miFeldVorlesen, "Feld vorlesen", {QKeySequence(Qt::Key_L)}},
+        {o.miBeruehrungenVorlesen, "Berührungen vorlesen", {QKeySequence(Qt::Key_K)}},
     };
+    constexpr int Eintragszahl = std::size(eintraege);
     QList<QAction*> imMenue;
     for (QAction* a : o.miSpiel->actions())
         if (!a->isSeparator())
             imMenue << a;
-    ASSERT_EQ(imMenue.size(), 6);
-    for (int i = 0; i < 6; ++i) {
+    ASSERT_EQ(imMenue.size(), Eintragszahl);
+    for (int i = 0; i < Eintragszahl; ++i) {
         SCOPED_TRACE(eintraege[i].text);
         EXPECT_EQ(imMenue[i], eintraege[i].a);
-        EXPECT_EQ(eintraege[i].a->text(), QString::fromUtf8(eintraege[i].text));
+        EXPECT_EQ(angezeigt(eintraege[i].a->text()), QString::fromUtf8(eintraege[i].text));
         EXPECT_EQ(eintraege[i].a->shortcuts(), eintraege[i].tasten);
     }
     EXPECT_TRUE(o.miTipp->isEnabled());
@@ -294,7 +299,7 @@ TEST(Spielen, FesthaltenMeldetDieLoesungen)
         SCOPED_TRACE(testing::Message() << "position " << s.pos);
         o.Spielfeld->setAuswahl(s.pos);
         emit o.miSpiel->aboutToShow();
-        EXPECT_EQ(o.miFesthalten->text(), o.Spielfeld->istFest(s.pos) ? "Loslassen" : "Festhalten");
+        EXPECT_EQ(angezeigt(o.miFesthalten->text()), o.Spielfeld->istFest(s.pos) ? "Loslassen" : "Festhalten");
         o.miFesthalten->trigger();
         EXPECT_EQ(o.Spielfeld->FestePlaetze, s.danach);
         EXPECT_EQ(o.laStatus->text(), festgehaltenText(passendeSchlicht(o)));

@@ -3,6 +3,7 @@
 // follow the language except the fixed elapsed time, and the menu's choice
 // of language is one of the settings that last. Every English text of the
 // program quotes with one kind of quotation marks.
+#include "hilfen.h"
 #include "mDrucken.h"
 #include "mErzeugenDialog.h"
 #include "mKartenEditor.h"
@@ -85,9 +86,9 @@ QStringList texte(QWidget& w)
                 dazu(k, c->itemData(i, Qt::ToolTipRole).toString());
             }
         if (auto* m = qobject_cast<QMenu*>(k)) {
-            dazu(k, m->title());
+            dazu(k, angezeigt(m->title()));
             for (QAction* a : m->actions())
-                dazu(a, a->text());
+                dazu(a, angezeigt(a->text()));
         }
         if (auto* tab = qobject_cast<QTableWidget*>(k))
             for (int s = 0; s < tab->columnCount(); ++s) {
@@ -143,7 +144,7 @@ TEST_P(Sprache, EnglischLaesstNichtsDeutschUndZurueckKommtJederTextWieder)
         if (englisch[i] == deutsch[i] && !gleichInBeiden(text))
             ADD_FAILURE() << "not translated: " << deutsch[i].toStdString();
     }
-    EXPECT_EQ(o->menuBar()->actions().front()->text(), QStringLiteral("View"));
+    EXPECT_EQ(angezeigt(o->menuBar()->actions().front()->text()), QStringLiteral("View"));
     EXPECT_TRUE(o->miEnglisch->isChecked());
     EXPECT_FALSE(o->miDeutsch->isChecked());
 
@@ -164,9 +165,9 @@ TEST(Sprache, TexteNachDemZustandFolgenDerSprache)
     TSpracheImTest englisch(TSprache::Englisch);
     TOplin o;
     EXPECT_EQ(o.btStarten->text(), QStringLiteral("Start"));
-    EXPECT_EQ(o.miFesthalten->text(), QStringLiteral("Pin"));
+    EXPECT_EQ(angezeigt(o.miFesthalten->text()), QStringLiteral("Pin"));
     o.festhalten(o.Spielfeld->getAuswahl());
-    EXPECT_EQ(o.miFesthalten->text(), QStringLiteral("Release"));
+    EXPECT_EQ(angezeigt(o.miFesthalten->text()), QStringLiteral("Release"));
     std::unique_ptr<QMenu> menue(o.kartenmenue(o.Spielfeld->getAuswahl()));
     EXPECT_EQ(menue->actions().front()->text(), QStringLiteral("Release"));
 

@@ -16,6 +16,7 @@ OPLIN_PAKETE=(
     lintian appstream groff-base   # checks of the package, its metadata and its manual page
     poppler-utils                  # pdftoppm, pdftotext: the printing tests read the PDF back
     python3-jsonschema             # the test that checks every JSON the program prints against its schema
+    at-spi2-core dbus python3-pyatspi  # the screen-reader test: the AT-SPI bus, a D-Bus session, Python's AT-SPI client
 )
 
 pakete_installieren() {

@@ -46,6 +46,8 @@ TEinstellungswerte TEinstellungen::lesen(QString& fehler) const
     w.Nummer = wahrheit(s, "Ansicht/Nummer");
     w.Passzahl = wahrheit(s, "Ansicht/Passzahl");
     w.Seiten = wahrheit(s, "Ansicht/Seiten");
+    w.Symbole = wahrheit(s, "Ansicht/Symbole");
+    w.Farbfehlsichtig = wahrheit(s, "Ansicht/Farbfehlsichtig");
     w.Tempo = zahl(s, "Ansicht/Tempo", 0, 1000);
     w.Doublebuffered = wahrheit(s, "Optionen/Doublebuffered");
     w.Process = wahrheit(s, "Optionen/Processmessages");
@@ -75,6 +77,8 @@ void TEinstellungen::schreiben(const TEinstellungswerte& w)
     setze("Ansicht/Nummer", w.Nummer);
     setze("Ansicht/Passzahl", w.Passzahl);
     setze("Ansicht/Seiten", w.Seiten);
+    setze("Ansicht/Symbole", w.Symbole);
+    setze("Ansicht/Farbfehlsichtig", w.Farbfehlsichtig);
     setze("Ansicht/Tempo", w.Tempo);
     setze("Optionen/Doublebuffered", w.Doublebuffered);
     setze("Optionen/Processmessages", w.Process);

@@ -18,6 +18,7 @@
 // file is left out, and the window keeps what it shows for it.
 struct TEinstellungswerte {
     std::optional<bool> Nummer, Passzahl, Seiten;  // "Ansicht"
+    std::optional<bool> Symbole, Farbfehlsichtig;  // "Figurensymbole", "Farben für Farbfehlsichtige"
     std::optional<int32_t> Tempo;                  // steps a second while watching; 0: unbounded
     std::optional<bool> Doublebuffered, Process;   // the option items of "Optionen"
     std::optional<bool> DoubleBuffered;            // what either item set last

@@ -7,6 +7,7 @@
 #include "mSchrift.h"
 #include "mZufall.h"
 
+#include <QAccessible>
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QLayout>
@@ -61,6 +62,11 @@ void TOplin::FormCreate()
 {
     Spielfeld = new TSpielfeld(Client, laTablepoints, lbLog);
     Spielfeld->rahmenZeichnen();
+    // After the column's stops: the log's picture, the reset and shuffle
+    // pictures above the field, then the field.
+    const QWidget* reihe[] = {bt_dev_autoturn, imPfeil, imReset, imRandomize, Spielfeld};
+    for (std::size_t i = 0; i + 1 < std::size(reihe); ++i)
+        setTabOrder(const_cast<QWidget*>(reihe[i]), const_cast<QWidget*>(reihe[i + 1]));
     Startseed = Zufall::Randomize();
     Stopp = false;
 }
@@ -81,6 +87,8 @@ void TOplin::verbinden()
     connect(miNummer, &QAction::triggered, this, &TOplin::miNummerClick);
     connect(miPasszahl, &QAction::triggered, this, &TOplin::miPasszahlClick);
     connect(miSeiten, &QAction::triggered, this, &TOplin::miSeitenClick);
+    connect(miSymbole, &QAction::triggered, this, &TOplin::miSymboleClick);
+    connect(miFarbfehlsichtig, &QAction::triggered, this, &TOplin::miFarbfehlsichtigClick);
     connect(miEntwickler, &QAction::triggered, this, &TOplin::miEntwicklerClick);
     connect(miZuschauen, &QAction::triggered, this, &TOplin::miZuschauenClick);
     connect(miWettlauf, &QAction::triggered, this, &TOplin::miWettlaufClick);
@@ -141,6 +149,18 @@ void TOplin::zuschauen(bool an, int32_t tempo)
 }
 
 void TOplin::logge(const QString& zeile) { Spielfeld->logge(zeile); }
+
+void TOplin::ansagen(const QString& text)
+{
+    Spielfeld->ansagen(text);
+    QStatusBar* leiste = statusBar();
+    if (leiste->accessibleDescription() == text) {
+        QAccessibleEvent e(leiste, QAccessible::DescriptionChanged);
+        QAccessible::updateAccessibility(&e);
+    } else {
+        leiste->setAccessibleDescription(text);
+    }
+}
 
 void TOplin::melden(const QString& text)
 {

@@ -88,6 +88,8 @@ public:
     QAction* miNummer = nullptr;
     QAction* miPasszahl = nullptr;
     QAction* miSeiten = nullptr;
+    QAction* miSymbole = nullptr;          // "Figurensymbole"
+    QAction* miFarbfehlsichtig = nullptr;  // "Farben für Farbfehlsichtige"
     QAction* N1 = nullptr;
     QAction* miEntwickler = nullptr;
     QAction* miZuschauen = nullptr;  // watch mode: every step shown, at the pace of miTempo
@@ -118,6 +120,10 @@ public:
     QAction* miFesthalten = nullptr;  // "Festhalten" or "Loslassen", as the selected card is
     QAction* miRueckgaengig = nullptr;
     QAction* miWiederherstellen = nullptr;
+    // The one-key questions of a screen-reader player, answered aloud and in the status bar.
+    QAction* miPlatzVorlesen = nullptr;         // O: the selected place
+    QAction* miFeldVorlesen = nullptr;          // L: the whole field row by row
+    QAction* miBeruehrungenVorlesen = nullptr;  // K: which of the twelve contacts fit
     QMenu* miInfo = nullptr;
     QAction* miUeberprogramm = nullptr;
     QAction* miAutor = nullptr;
@@ -182,6 +188,8 @@ public:
     void miNummerClick();
     void miPasszahlClick();
     void miSeitenClick();
+    void miSymboleClick();
+    void miFarbfehlsichtigClick();
     void miEntwicklerClick();
     void miZuschauenClick();
     void miTempoClick(QAction* eintrag);
@@ -203,6 +211,9 @@ public:
     void miFesthaltenClick();
     void miRueckgaengigClick();
     void miWiederherstellenClick();
+    void miPlatzVorlesenClick();
+    void miFeldVorlesenClick();
+    void miBeruehrungenVorlesenClick();
     void cbAnzeigenClick();
     void btVorigeClick();
     void btNaechsteClick();
@@ -241,6 +252,16 @@ public:
     TSpielstand spielstand() const;
     // The context menu of the card at pos; its owner is the caller.
     QMenu* kartenmenue(int32_t pos);
+
+    // The figures' symbols and colours as "Ansicht" chooses them, the other
+    // display flags as at start: what the race, the card editor and printing follow.
+    TAnsicht figurenansicht() const;
+
+    // Tells assistive technology what a sighted player sees change (a hint,
+    // a solved field, the end of a run and its outcome): the field's and the
+    // status bar's accessible descriptions become text, so a screen reader
+    // speaks it. Nothing on the screen changes.
+    void ansagen(const QString& text);
 
     // Appends one line to the log.
     void logge(const QString& zeile);
@@ -317,6 +338,14 @@ private:
     TKartenEditor* kartenEditor();
     void kartensatzSetzen(const TKartensatz& satz, const QString& logzeile);
     void melden(const QString& text);
+    // An answer to a one-key question: in the status bar and aloud.
+    void vorlesen(const QString& text);
+    // The accessible names and descriptions of the controls, in the language chosen.
+    void zugangstexteSetzen();
+    // Every menu's items get a letter to choose them by, in their language.
+    void kuerzelSetzen();
+    // The field, the race and the card editor drawn with the figures as chosen now.
+    void figurenZeigen();
     // Moves the window left as far as it must to lie whole on its screen's free area.
     void aufDemBildschirmHalten();
     void einstellungenAnwenden(const TEinstellungswerte& werte);

@@ -69,7 +69,7 @@ void TOplin::miDruckenClick()
         || !kartengroesseFragen(this, tr("Drucken"), drucker.pageLayout(), KartenCm))
         return;
     QString fehler;
-    const bool gedruckt = seitenMalen(drucker, Spielfeld->Kartensatz, name, KartenCm, fehler);
+    const bool gedruckt = seitenMalen(drucker, Spielfeld->Kartensatz, name, KartenCm, fehler, figurenansicht());
     logge(gedruckt ? tr("„%1“ gedruckt.").arg(name) : fehler);
     if (!gedruckt)
         melden(fehler);
@@ -84,7 +84,8 @@ void TOplin::miPdfSpeichernClick()
     if (datei.isEmpty())
         return;
     QString fehler;
-    const bool geschrieben = pdfSchreiben(datei, Spielfeld->Kartensatz, feldsatzname(*this), KartenCm, fehler);
+    const bool geschrieben = pdfSchreiben(datei, Spielfeld->Kartensatz, feldsatzname(*this), KartenCm, fehler,
+                                          figurenansicht());
     logge(geschrieben ? tr("PDF gespeichert in „%1“.").arg(datei) : fehler);
     if (!geschrieben)
         melden(fehler);

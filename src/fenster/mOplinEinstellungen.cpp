@@ -21,7 +21,7 @@ void TOplin::einstellungenVerwenden(std::unique_ptr<TEinstellungen> einstellunge
     Sichern.setSingleShot(true);
     Sichern.setInterval(200);
     connect(&Sichern, &QTimer::timeout, this, &TOplin::einstellungenJetztSichern);
-    for (QAction* a : {miNummer, miPasszahl, miSeiten, miDoublebuffered, miProcess})
+    for (QAction* a : {miNummer, miPasszahl, miSeiten, miSymbole, miFarbfehlsichtig, miDoublebuffered, miProcess})
         connect(a, &QAction::triggered, this, &TOplin::einstellungenSichern);
     connect(agTempo, &QActionGroup::triggered, this, &TOplin::einstellungenSichern);
     connect(cbAlgorithmus, &QComboBox::currentIndexChanged, this, &TOplin::einstellungenSichern);
@@ -42,6 +42,8 @@ void TOplin::einstellungenAnwenden(const TEinstellungswerte& w)
     ansicht(w.Nummer, miNummer, [this](bool an) { Spielfeld->setZeigeNummer(an); });
     ansicht(w.Passzahl, miPasszahl, [this](bool an) { Spielfeld->setZeigePasszahl(an); });
     ansicht(w.Seiten, miSeiten, [this](bool an) { Spielfeld->setZeigeSeiten(an); });
+    ansicht(w.Symbole, miSymbole, [this](bool an) { Spielfeld->setZeigeSymbole(an); });
+    ansicht(w.Farbfehlsichtig, miFarbfehlsichtig, [this](bool an) { Spielfeld->setFarbfehlsichtig(an); });
     if (w.Tempo && std::find(std::begin(Tempi), std::end(Tempi), *w.Tempo) != std::end(Tempi))
         zuschauen(false, *w.Tempo);  // watch mode itself always starts off
     if (w.Doublebuffered)
@@ -94,6 +96,8 @@ void TOplin::einstellungenJetztSichern()
     w.Nummer = miNummer->isChecked();
     w.Passzahl = miPasszahl->isChecked();
     w.Seiten = miSeiten->isChecked();
+    w.Symbole = miSymbole->isChecked();
+    w.Farbfehlsichtig = miFarbfehlsichtig->isChecked();
     w.Tempo = Maschine.Optionen.Tempo;
     w.Doublebuffered = miDoublebuffered->isChecked();
     // Under the live display the item is checked for it, not by choice.
@@ -125,6 +129,7 @@ void TOplin::zuletztZeigen()
         connect(a, &QAction::triggered, this, [this, datei] { kartenLaden(datei); });
     }
     miZuletzt->setEnabled(!Zuletzt.isEmpty());
+    kuerzelSetzen();
 }
 
 void TOplin::miEinstellungenZuruecksetzenClick()
@@ -140,6 +145,11 @@ void TOplin::miEinstellungenZuruecksetzenClick()
         eintrag->setChecked(true);
         (Spielfeld->*setzen)(true);
     }
+    for (auto [eintrag, setzen] : {std::pair{miSymbole, &TSpielfeld::setZeigeSymbole},
+                                   {miFarbfehlsichtig, &TSpielfeld::setFarbfehlsichtig}}) {
+        eintrag->setChecked(false);
+        (Spielfeld->*setzen)(false);
+    }
     zuschauen(false, 10);
     miDoublebuffered->setChecked(false);
     miProcess->setChecked(false);
@@ -154,6 +164,7 @@ void TOplin::miEinstellungenZuruecksetzenClick()
     Zuletzt.clear();
     zuletztZeigen();
     kartensatzSetzen(TKartensatz::standard(), tr("Einstellungen zurückgesetzt."));
+    figurenZeigen();
     adjustSize();
     if (const QScreen* bildschirm = screen())
         move(bildschirm->availableGeometry().center() - rect().center());

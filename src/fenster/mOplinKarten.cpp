@@ -70,6 +70,7 @@ TKartenEditor* TOplin::kartenEditor()
         },
         this);
     editor->LetzteDatei = &LetzteKartendatei;
+    editor->setAnsicht(figurenansicht());
     connect(editor, &TKartenEditor::dateiBenutzt, this, &TOplin::kartendateiBenutzt);
     editor->setAttribute(Qt::WA_DeleteOnClose);
     editor->show();

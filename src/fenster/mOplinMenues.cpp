@@ -2,7 +2,9 @@
 // display box and of the developer panel.
 #include "mOplin.h"
 
+#include "mKartenEditor.h"
 #include "mUeber.h"
+#include "mWettlauf.h"
 
 // Qt turns a checkable item's check mark over before it reports the click,
 // so in these handlers the check mark already holds the new state.
@@ -46,6 +48,35 @@ void TOplin::miSeitenClick()
 {
     Spielfeld->setZeigeSeiten(miSeiten->isChecked());
     Spielfeld->drawfield();
+}
+
+void TOplin::miSymboleClick()
+{
+    Spielfeld->setZeigeSymbole(miSymbole->isChecked());
+    figurenZeigen();
+}
+
+void TOplin::miFarbfehlsichtigClick()
+{
+    Spielfeld->setFarbfehlsichtig(miFarbfehlsichtig->isChecked());
+    figurenZeigen();
+}
+
+TAnsicht TOplin::figurenansicht() const
+{
+    TAnsicht a;
+    a.Symbole = Spielfeld->ZeigeSymbole;
+    a.Farbfehlsichtig = Spielfeld->Farbfehlsichtig;
+    return a;
+}
+
+void TOplin::figurenZeigen()
+{
+    Spielfeld->drawfield();
+    for (TWettlauf* w : findChildren<TWettlauf*>())
+        w->setAnsicht(figurenansicht());
+    for (TKartenEditor* e : findChildren<TKartenEditor*>())
+        e->setAnsicht(figurenansicht());
 }
 
 void TOplin::miEntwicklerClick() { gbEntwickler->setVisible(miEntwickler->isChecked()); }

@@ -9,6 +9,7 @@
 #include "mTipp.h"
 #include "mTipptexte.h"
 #include "mUhr.h"
+#include "mVorlesen.h"
 
 #include <QMenuBar>
 #include <QScopedValueRollback>
@@ -30,6 +31,13 @@ void TOplin::spielmenueAufbauen()
     miRueckgaengig->setShortcut(Qt::CTRL | Qt::Key_Z);
     miWiederherstellen = miSpiel->addAction(QString());
     miWiederherstellen->setShortcuts({Qt::CTRL | Qt::SHIFT | Qt::Key_Z, Qt::CTRL | Qt::Key_Y});
+    miSpiel->addSeparator();
+    miPlatzVorlesen = miSpiel->addAction(QString());
+    miPlatzVorlesen->setShortcut(Qt::Key_O);
+    miFeldVorlesen = miSpiel->addAction(QString());
+    miFeldVorlesen->setShortcut(Qt::Key_L);
+    miBeruehrungenVorlesen = miSpiel->addAction(QString());
+    miBeruehrungenVorlesen->setShortcut(Qt::Key_K);
 }
 
 void TOplin::spielVerbinden()
@@ -47,6 +55,9 @@ void TOplin::spielVerbinden()
     connect(miFesthalten, &QAction::triggered, this, &TOplin::miFesthaltenClick);
     connect(miRueckgaengig, &QAction::triggered, this, &TOplin::miRueckgaengigClick);
     connect(miWiederherstellen, &QAction::triggered, this, &TOplin::miWiederherstellenClick);
+    connect(miPlatzVorlesen, &QAction::triggered, this, &TOplin::miPlatzVorlesenClick);
+    connect(miFeldVorlesen, &QAction::triggered, this, &TOplin::miFeldVorlesenClick);
+    connect(miBeruehrungenVorlesen, &QAction::triggered, this, &TOplin::miBeruehrungenVorlesenClick);
     connect(&Spielzuege, &QUndoStack::canUndoChanged, this, &TOplin::spielmenueAktualisieren);
     connect(&Spielzuege, &QUndoStack::canRedoChanged, this, &TOplin::spielmenueAktualisieren);
     connect(miSpiel, &QMenu::aboutToShow, this, &TOplin::spielmenueAktualisieren);
@@ -83,9 +94,15 @@ void TOplin::spielmenueAktualisieren()
     miTippAusfuehren->setEnabled(frei);
     miPruefen->setEnabled(frei);
     miFesthalten->setEnabled(frei);
-    miFesthalten->setText(Spielfeld->istFest(Spielfeld->getAuswahl()) ? tr("Loslassen") : tr("Festhalten"));
+    const QString festhalten = Spielfeld->istFest(Spielfeld->getAuswahl()) ? tr("Loslassen") : tr("Festhalten");
+    if (miFesthalten->text().remove(QLatin1Char('&')) != festhalten) {
+        miFesthalten->setText(festhalten);
+        kuerzelSetzen();
+    }
     miRueckgaengig->setEnabled(frei && Spielzuege.canUndo());
     miWiederherstellen->setEnabled(frei && Spielzuege.canRedo());
+    for (QAction* a : {miPlatzVorlesen, miFeldVorlesen, miBeruehrungenVorlesen})
+        a->setEnabled(frei);
 }
 
 TFestgehalten TOplin::festgehalten() const
@@ -155,6 +172,7 @@ void TOplin::zugMerken(const TSpielstand& vorher, TZugart art)
         const QString text = geloestText(nachher.Zuege, tippsImSpiel(nachher.Spiel), Uhr::jetzt() - nachher.Seit);
         logge(text);
         hinweisMelden(text, 0, Tippfarbe, true);
+        ansagen(text);
     } else {
         stellungMelden();
     }
@@ -207,6 +225,7 @@ void TOplin::miFesthaltenClick() { festhalten(Spielfeld->getAuswahl()); }
 void TOplin::tippZaehlen(const TTipp& tipp)
 {
     logge(tippText(tipp));
+    ansagen(tippText(tipp));
     if (tipp.Ergebnis != TTipp::Setzen)
         return;
     // The hint asked for and then made is one, and so is one asked for twice.
@@ -275,6 +294,23 @@ void TOplin::miPruefenClick()
     const QString text = pruefText(t);
     logge(text);
     hinweisMelden(text, t.Falsch, Prueffarbe);
+    ansagen(text);
+}
+
+void TOplin::miPlatzVorlesenClick()
+{
+    const int32_t pos = Spielfeld->getAuswahl();
+    vorlesen(pos >= 0 && pos <= 8 ? Spielfeld->platzName(pos) : tr("Kein Platz ist gewählt."));
+}
+
+void TOplin::miFeldVorlesenClick() { vorlesen(feldText(Spielfeld->Modell.stand(), Spielfeld->FestePlaetze)); }
+
+void TOplin::miBeruehrungenVorlesenClick() { vorlesen(beruehrungenText(Spielfeld->Modell.stand())); }
+
+void TOplin::vorlesen(const QString& text)
+{
+    laStatus->setText(text);
+    ansagen(text);
 }
 
 void TOplin::spielNeuBeginnen()

@@ -43,6 +43,7 @@ void TOplin::laufen(int32_t algorithmus, int32_t ziel)
     ++Beschaeftigt;
     spielmenueAktualisieren();
     const TSuchmaschine::TLauf lauf = Maschine.laufen(algorithmus, ziel);
+    const int ersteZeile = lbLog->count();
     edZeit->setText(Uhr::zeitText(lauf.Millisekunden));
     laEinheit2->setText(QStringLiteral("s"));
     Spielfeld->drawfield();
@@ -59,5 +60,11 @@ void TOplin::laufen(int32_t algorithmus, int32_t ziel)
     browserZeigen();
     if (lauf.Erschoepft && Spielfeld->tablepoints() < 36)
         logge(tr("Keine Lösung gefunden."));
+    // The end and the outcome, as the log now says them, and the total the field shows.
+    QStringList ende;
+    for (int i = ersteZeile; i < lbLog->count(); ++i)
+        ende << lbLog->item(i)->text();
+    ende << tr("Tabelpoints %1.").arg(Spielfeld->tablepoints());
+    ansagen(ende.join(QLatin1Char(' ')));
     zugMerken(vorher, TZugart::Sonst);
 }

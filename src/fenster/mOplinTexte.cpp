@@ -1,11 +1,104 @@
 // The main window's texts in the program's language, set at the start and
-// again whenever the language changes.
+// again whenever the language changes: the shown ones, the menus' letters
+// and the names and descriptions assistive technology reads.
 #include "mOplin.h"
 
 #include "mFormat.h"
 #include "mNamen.h"
 
+#include <QAbstractItemView>
 #include <QCoreApplication>
+#include <QMenuBar>
+#include <QSet>
+#include <QStatusBar>
+
+namespace {
+
+// The letter a text is chosen by: the one after a single "&" ("&&" is an "&"
+// of the text); none: a null character.
+QChar kuerzelVon(const QString& text)
+{
+    for (qsizetype i = 0; i + 1 < text.size(); ++i) {
+        if (text[i] != QLatin1Char('&'))
+            continue;
+        if (text[i + 1] != QLatin1Char('&'))
+            return text[i + 1].toLower();
+        ++i;
+    }
+    return {};
+}
+
+// The text with a letter not yet taken marked: the first letter of a word
+// where one is free, else any letter or digit; unchanged when none is.
+QString mitKuerzel(const QString& text, QSet<QChar>& vergeben)
+{
+    for (const bool wortanfang : {true, false})
+        for (qsizetype i = 0; i < text.size(); ++i) {
+            const QChar c = text[i];
+            if (!c.isLetterOrNumber() || (wortanfang && i > 0 && text[i - 1].isLetterOrNumber())
+                || vergeben.contains(c.toLower()))
+                continue;
+            vergeben.insert(c.toLower());
+            return text.left(i) + QLatin1Char('&') + text.mid(i);
+        }
+    return text;
+}
+
+// Each item of one menu (or of the menu bar) a letter of its own, and so on
+// in every submenu; an item that has one keeps it.
+void kuerzelVergeben(const QList<QAction*>& eintraege)
+{
+    QSet<QChar> vergeben;
+    for (const QAction* a : eintraege)
+        if (const QChar k = kuerzelVon(a->text()); !k.isNull())
+            vergeben.insert(k);
+    for (QAction* a : eintraege)
+        if (!a->isSeparator() && !a->text().isEmpty() && kuerzelVon(a->text()).isNull())
+            a->setText(mitKuerzel(a->text(), vergeben));
+    for (const QAction* a : eintraege)
+        if (a->menu())
+            kuerzelVergeben(a->menu()->actions());
+}
+
+}  // namespace
+
+void TOplin::kuerzelSetzen() { kuerzelVergeben(menuBar()->actions()); }
+
+void TOplin::zugangstexteSetzen()
+{
+    // Controls that show their text are named by it; these show a picture,
+    // a number or nothing that names them.
+    const struct {
+        QWidget* w;
+        QString name, beschreibung;
+    } texte[] = {
+        {imReset, tr("Zurücksetzen"), tr("Legt die Karten in ihre Anfangsordnung: Karte n auf Platz n, ungedreht.")},
+        {imRandomize, tr("Mischen"), tr("Mischt die Karten.")},
+        {imPfeil, tr("Log"), tr("Klappt das Log aus oder ein.")},
+        {btStarten, QString(), tr("Startet die gewählte Suche; während einer Suche hält er sie an.")},
+        {btZeitschaetzen, QString(), tr("Schätzt, wie lange die gewählte Suche dauert.")},
+        {tbGenauigkeit, tr("Minimale tablepoints"), tr("Das Ziel der Zufallssuchen: bei dieser Summe halten sie an.")},
+        {cbAlgorithmus, tr("Algorithmus"), cbAlgorithmus->accessibleDescription()},
+        {edZeit, tr("Zeit"), tr("Wie lange die letzte Suche gedauert hat.")},
+        {edGeschaetzte, tr("Geschätzte Zeit"), QString()},
+        {lbLog, tr("Log"), QString()},
+        {btVorige, tr("vorige Lösung"), QString()},
+        {btNaechste, tr("nächste Lösung"), QString()},
+        {statusBar(), tr("Statusleiste"), statusBar()->accessibleDescription()},
+        {Spielfeld, tr("Spielfeld"),
+         tr("3 × 3 Plätze. Die Pfeiltasten wählen einen Platz, die Leertaste dreht seine Karte, Umschalt und Pfeil "
+            "tauscht sie. O liest den Platz vor, L das ganze Feld, K die Berührungen; H gibt einen Tipp, Umschalt+H "
+            "führt ihn aus, P hält eine Karte fest.")},
+    };
+    for (const auto& t : texte) {
+        if (!t.name.isEmpty())
+            t.w->setAccessibleName(t.name);
+        t.w->setAccessibleDescription(t.beschreibung);
+    }
+    // The list the algorithm box folds out is a control of its own.
+    cbAlgorithmus->view()->setAccessibleName(tr("Algorithmus"));
+}
+
 
 void TOplin::texteSetzen()
 {
@@ -16,6 +109,8 @@ void TOplin::texteSetzen()
     miNummer->setText(tr("Nummer"));
     miPasszahl->setText(tr("Passzahl"));
     miSeiten->setText(tr("passende Seiten"));
+    miSymbole->setText(tr("Figurensymbole"));
+    miFarbfehlsichtig->setText(tr("Farben für Farbfehlsichtige"));
     miEntwickler->setText(tr("Entwicklermodus"));
     miZuschauen->setText(tr("Zuschauen"));
     miTempo->setTitle(tr("Tempo"));
@@ -43,6 +138,9 @@ void TOplin::texteSetzen()
     miPruefen->setText(tr("Prüfen"));
     miRueckgaengig->setText(tr("Rückgängig"));
     miWiederherstellen->setText(tr("Wiederherstellen"));
+    miPlatzVorlesen->setText(tr("Platz vorlesen"));
+    miFeldVorlesen->setText(tr("Feld vorlesen"));
+    miBeruehrungenVorlesen->setText(tr("Berührungen vorlesen"));
     miInfo->setTitle(tr("Info"));
     miUeberprogramm->setText(tr("Über dieses Programm"));
     miAutor->setText(tr("Über den Autor"));
@@ -68,6 +166,8 @@ void TOplin::texteSetzen()
     if (Geschaetzt)
         edGeschaetzte->setText(festkomma(*Geschaetzt, sprachLocale()));
     spielmenueAktualisieren();
+    zugangstexteSetzen();
+    kuerzelSetzen();
 }
 
 void TOplin::changeEvent(QEvent* e)
@@ -101,6 +201,7 @@ void TOplin::erklaerungSetzen()
     // No choice keeps the explanation of the last one.
     if (const int i = cbAlgorithmus->currentIndex(); i >= 0 && i <= 4)
         laErklaerung->setText(tr(Erklaerungen[i]));
+    cbAlgorithmus->setAccessibleDescription(laErklaerung->text());
 }
 
 void TOplin::zielTextSetzen() { laMintbp->setText(tr("Minimale tablepoints: %1").arg(tbGenauigkeit->value() * 2 + 12)); }

@@ -31,6 +31,7 @@ void TOplin::miWettlaufClick()
             return TWettlauf::TStart{Spielfeld->Kartensatz, Spielfeld->Modell.lagen(), tbGenauigkeit->value() * 2 + 12};
         },
         Maschine.Optionen.Tempo, this);
+    wettlauf->setAnsicht(figurenansicht());
     wettlauf->setAttribute(Qt::WA_DeleteOnClose);
     wettlauf->show();
 }

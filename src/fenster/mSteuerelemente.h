@@ -4,6 +4,7 @@
 // field has for its text.
 #pragma once
 
+#include <QAbstractButton>
 #include <QButtonGroup>
 #include <QFileInfo>
 #include <QGroupBox>
@@ -22,11 +23,17 @@
 // A picture that reports clicks. It keeps the picture at its own size and,
 // where there are some, at two and three times it; painting takes the one
 // that suits the screen's scale and scales only that, so a scaled desktop
-// shows it sharp.
-class TBild : public QWidget {
+// shows it sharp. It is a button for the keyboard and for assistive
+// technology: Tab reaches it, Space presses it; a click with the mouse
+// leaves the keyboard where it was.
+class TBild : public QAbstractButton {
     Q_OBJECT
 public:
-    using QWidget::QWidget;
+    explicit TBild(QWidget* parent = nullptr) : QAbstractButton(parent)
+    {
+        setFocusPolicy(Qt::TabFocus);
+        connect(this, &QAbstractButton::clicked, this, &TBild::geklickt);
+    }
 
     // The picture of datei and, where lesen finds them beside it, its
     // versions at two and three times the size (name@2x.png, name@3x.png).
@@ -61,11 +68,11 @@ protected:
     {
         QPainter p(this);
         Bild.paint(&p, rect());
-    }
-    void mouseReleaseEvent(QMouseEvent* e) override
-    {
-        if (e->button() == Qt::LeftButton && rect().contains(e->position().toPoint()))
-            emit geklickt();
+        if (hasFocus()) {
+            // Where the keyboard is; only Tab brings it here.
+            p.setPen(QPen(palette().color(QPalette::Highlight), 1, Qt::DotLine));
+            p.drawRect(rect().adjusted(0, 0, -1, -1));
+        }
     }
 private:
     QIcon Bild;

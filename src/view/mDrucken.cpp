@@ -86,7 +86,15 @@ void schnittmarken(TSeite& seite, QPointF ecke, double kante)
     }
 }
 
-void ersteSeite(TSeite& seite, QSizeF flaeche, const TKartensatz& satz, double karte)
+// The figures of the printed cards: always with their symbols.
+TAnsicht gedruckt(const TAnsicht& ansicht)
+{
+    TAnsicht a = ansicht;
+    a.Symbole = true;
+    return a;
+}
+
+void ersteSeite(TSeite& seite, QSizeF flaeche, const TKartensatz& satz, double karte, const TAnsicht& ansicht)
 {
     const QSizeF block = kartenblock(karte);
     const QPointF anfang((flaeche.width() - block.width()) / 2 + Markenband,
@@ -96,6 +104,7 @@ void ersteSeite(TSeite& seite, QSizeF flaeche, const TKartensatz& satz, double k
         TZellbild zelle;
         zelle.Kanten = satz.Karten[k];
         zelle.Marke = 0;
+        figurenWie(zelle, gedruckt(ansicht));
         seite.karte(ecke, karte, zelle);
         schnittmarken(seite, ecke, karte);
         seite.text(QRectF(ecke.x(), ecke.y() + karte + Nummernabstand, karte, Nummernband),
@@ -103,7 +112,8 @@ void ersteSeite(TSeite& seite, QSizeF flaeche, const TKartensatz& satz, double k
     }
 }
 
-void zweiteSeite(TSeite& seite, QSizeF flaeche, const TKartensatz& satz, const QString& name, double karte)
+void zweiteSeite(TSeite& seite, QSizeF flaeche, const TKartensatz& satz, const QString& name, double karte,
+                 const TAnsicht& ansicht)
 {
     const auto zeile = [&](double y, const QString& text, const QFont& schrift) {
         return y + seite.text(QRectF(QPointF(0, y), flaeche), Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, text,
@@ -125,7 +135,7 @@ void zweiteSeite(TSeite& seite, QSizeF flaeche, const TKartensatz& satz, const Q
     const double links = (flaeche.width() - 3 * kante) / 2;
     for (int32_t p = 0; p < 9; ++p)
         seite.karte(QPointF(links + (p % 3) * kante, y + (p / 3) * kante), kante,
-                    loesungszelle(satz, alle.Liste.front()[p]));
+                    loesungszelle(satz, alle.Liste.front()[p], gedruckt(ansicht)));
 }
 
 }  // namespace
@@ -151,7 +161,7 @@ QString satzname(const QString& datei)
 }
 
 bool seitenMalen(QPagedPaintDevice& geraet, const TKartensatz& satz, const QString& name, double kartenCm,
-                 QString& fehler)
+                 QString& fehler, const TAnsicht& ansicht)
 {
     const QPageLayout layout = geraet.pageLayout();
     if (QString zuGross = kartengroesseFehler(kartenCm, layout); !zuGross.isEmpty()) {
@@ -167,14 +177,14 @@ bool seitenMalen(QPagedPaintDevice& geraet, const TKartensatz& satz, const QStri
     // The painter starts at the printable area's top-left corner.
     TSeite seite(p, geraet.logicalDpiX() / 25.4);
     const QSizeF flaeche = layout.paintRect(QPageLayout::Millimeter).size();
-    ersteSeite(seite, flaeche, satz, kartenCm * 10);
+    ersteSeite(seite, flaeche, satz, kartenCm * 10, ansicht);
     geraet.newPage();
-    zweiteSeite(seite, flaeche, satz, name, kartenCm * 10);
+    zweiteSeite(seite, flaeche, satz, name, kartenCm * 10, ansicht);
     return p.end();
 }
 
 bool pdfSchreiben(const QString& datei, const TKartensatz& satz, const QString& name, double kartenCm,
-                  QString& fehler)
+                  QString& fehler, const TAnsicht& ansicht)
 {
     // Checked before the file is touched, so that a refused size leaves nothing behind.
     if (QString zuGross = kartengroesseFehler(kartenCm, druckseite()); !zuGross.isEmpty()) {
@@ -190,7 +200,7 @@ bool pdfSchreiben(const QString& datei, const TKartensatz& satz, const QString& 
             pdf.setTitle(QStringLiteral("Oplin Puzzle – %1").arg(name));
             pdf.setCreator(QStringLiteral("Oplin Puzzle"));
             QString passt;  // checked above
-            return seitenMalen(pdf, satz, name, kartenCm, passt);
+            return seitenMalen(pdf, satz, name, kartenCm, passt, ansicht);
         },
         grund);
     if (!geschrieben)

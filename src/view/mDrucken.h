@@ -5,6 +5,7 @@
 
 #include "mKartengroesse.h"
 #include "mKartensatz.h"
+#include "mZellbild.h"
 
 #include <QPageLayout>
 #include <QString>
@@ -28,14 +29,16 @@ QString satzname(const QString& datei);
 // kartenCm, drawn as the field draws it without number, fit count and
 // shading, with cut marks at its corners and "Karte k" below it. Page 2:
 // name, the difficulty, and the first solution of the complete search as a
-// field (cards with numbers, as they lie), or "Keine Lösung". False with a
-// German message in fehler, drawing nothing, when the cards do not fit.
+// field (cards with numbers, as they lie), or "Keine Lösung". Every half
+// carries its figure's symbol, so that a page printed in grey still tells the
+// figures apart; the colours are those ansicht chooses. False with a German
+// message in fehler, drawing nothing, when the cards do not fit.
 bool seitenMalen(QPagedPaintDevice& geraet, const TKartensatz& satz, const QString& name, double kartenCm,
-                 QString& fehler);
+                 QString& fehler, const TAnsicht& ansicht = {});
 
 // The two pages as a PDF file on druckseite(), written whole or not at all:
 // a size that does not fit, a missing folder or a full disk leave an old
 // file as it was, and fehler says why in German. What "Als PDF speichern …"
 // and the command line write.
 bool pdfSchreiben(const QString& datei, const TKartensatz& satz, const QString& name, double kartenCm,
-                  QString& fehler);
+                  QString& fehler, const TAnsicht& ansicht = {});

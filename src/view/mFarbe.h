@@ -1,6 +1,7 @@
 // The program's colours, written as 0xBBGGRR (blue in the high byte, red in
 // the low byte), and the one place that turns them into Qt colours; the
-// colour of a figure as the field draws it.
+// colour of a figure as the field draws it, in the stated colours or in those
+// for colour-blind players.
 #pragma once
 
 #include <QColor>
@@ -21,6 +22,26 @@ constexpr uint32_t farbe(int32_t figur)
     case 3: return 0x00FF00;  // bright green
     default: return 0x00DAFF; // golden yellow, also for figure 0
     }
+}
+
+// The colours for colour-blind players: blue and bluish green of Okabe and
+// Ito's palette, a wine red and a dark yellow beside them. Each keeps its
+// figure's hue, reaches a contrast of at least 3 : 1 on white, and the four
+// stay apart for the eyes of deuteranopes and protanopes too
+// (tests/test_figuren.cpp computes both).
+constexpr uint32_t farbeFuerFarbfehlsichtige(int32_t figur)
+{
+    switch (figur) {
+    case 1: return 0x552288;  // wine red
+    case 2: return 0xB27200;  // blue
+    case 3: return 0x739E00;  // bluish green
+    default: return 0x007096; // dark yellow, also for figure 0
+    }
+}
+
+constexpr uint32_t farbe(int32_t figur, bool farbfehlsichtig)
+{
+    return farbfehlsichtig ? farbeFuerFarbfehlsichtige(figur) : farbe(figur);
 }
 
 // The frame round the cards a watched search's last step changed: magenta,

@@ -6,24 +6,25 @@
 
 #include <QPainter>
 
-TZellbild loesungszelle(const TKartensatz& satz, TLage lage)
+TZellbild loesungszelle(const TKartensatz& satz, TLage lage, const TAnsicht& ansicht)
 {
     TZellbild zelle;
     for (int32_t s = 0; s < 4; ++s)
         zelle.Kanten[s] = satz.Karten[lage.Karte][kartenseite(lage, s)];
     zelle.Nummer = lage.Karte;
     zelle.Marke = lage.Drehung;
+    figurenWie(zelle, ansicht);
     return zelle;
 }
 
 QImage loesungsbild(const TKartensatz& satz, const TLoesung& loesung, const std::array<bool, 12>& markiert,
-                    int32_t groesse)
+                    int32_t groesse, const TAnsicht& ansicht)
 {
     constexpr int Z = Zellgroesse;
     QImage bild(Bildgroesse, Bildgroesse, QImage::Format_RGB32);
     bild.fill(Qt::white);
     for (int32_t p = 0; p < 9; ++p)
-        zelleZeichnen(bild, QPoint((p % 3) * Z, (p / 3) * Z), loesungszelle(satz, loesung[p]));
+        zelleZeichnen(bild, QPoint((p % 3) * Z, (p / 3) * Z), loesungszelle(satz, loesung[p], ansicht));
     QImage klein = bild.scaled(groesse, groesse, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
     QPainter p(&klein);
     p.setPen(QPen(Beruehrungsmarke, 4, Qt::SolidLine, Qt::FlatCap));

@@ -16,9 +16,9 @@
 inline const QColor Beruehrungsmarke{160, 0, 200};
 
 // The cell of one card of a solution: its edges as it lies, its orientation
-// mark and its number; no shading, no fit count.
-TZellbild loesungszelle(const TKartensatz& satz, TLage lage);
+// mark and its number; no shading, no fit count; the figures as ansicht says.
+TZellbild loesungszelle(const TKartensatz& satz, TLage lage, const TAnsicht& ansicht = {});
 
 // groesse x groesse pixels; markiert by contact (see Beruehrungen).
 QImage loesungsbild(const TKartensatz& satz, const TLoesung& loesung, const std::array<bool, 12>& markiert,
-                    int32_t groesse);
+                    int32_t groesse, const TAnsicht& ansicht = {});

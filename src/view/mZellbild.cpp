@@ -7,7 +7,9 @@
 #include "mSchrift.h"
 
 #include <QPainter>
+#include <QPainterPath>
 #include <QPolygon>
+#include <QPolygonF>
 
 namespace {
 
@@ -45,6 +47,37 @@ void umriss(QPainter& p)
     p.drawLine(QPoint(Z, 0), QPoint(0, Z));
 }
 
+// The symbols: a square box of Symbolgroesse pixels per side, the letter
+// beside it to the right.
+constexpr int Symbolgroesse = 16;
+constexpr QPoint Symbolecken[4] = {{6, 47}, {66, 49}, {128, 47}, {66, 114}};
+
+// A head's symbol filled black, a foot's white inside a black outline: the
+// pair reads on every shading, in every palette and on a grey page. The
+// letter is drawn as an outline of its own, not as text, so that a PDF's text
+// holds only the stated words.
+void symbol(QPainter& p, const TKantenbild& kante, QRect feld)
+{
+    p.setPen(QPen(Qt::black, 2, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
+    p.setBrush(kante.Haelfte == 1 ? Qt::black : Qt::white);
+    // One pixel inside the box, so that the pen stays within it.
+    const QRectF r = QRectF(feld).adjusted(1, 1, -1, -1);
+    const QPointF m = r.center();
+    switch (kante.Figur) {
+    case 1: p.drawPolygon(QPolygonF({QPointF(m.x(), r.top()), r.bottomRight(), r.bottomLeft()})); break;
+    case 2: p.drawRect(r.adjusted(1, 1, -1, -1)); break;
+    case 3:
+        p.drawPolygon(QPolygonF({QPointF(m.x(), r.top()), QPointF(r.right(), m.y()), QPointF(m.x(), r.bottom()),
+                                 QPointF(r.left(), m.y())}));
+        break;
+    default: p.drawEllipse(r); break;
+    }
+    QPainterPath buchstabe;
+    buchstabe.addText(QPointF(feld.right() + 4, feld.bottom() - 2), verdana(14, true),
+                      QString(QLatin1Char(Figurenbuchstaben[kante.Figur & 3])));
+    p.fillPath(buchstabe, Qt::black);
+}
+
 // Texts are placed by their top-left corner.
 void schreibe(QPainter& p, QPoint oben_links, const QString& text)
 {
@@ -72,8 +105,13 @@ void aufschrift(QPainter& p, const TZellbild& zelle)
     p.setFont(verdana(24, true));
     for (int s = 0; s < 4; ++s) {
         const TKantenbild& kante = zelle.Kanten[s];
-        p.setPen(bgrFarbe(farbe(kante.Figur)));
+        p.setPen(bgrFarbe(farbe(kante.Figur, zelle.Farbfehlsichtig)));
         schreibe(p, Seiten[s].text, QString::fromLatin1(kopfFuss(kante.Haelfte)));
+    }
+    if (zelle.Symbole) {
+        for (int s = 0; s < 4; ++s)
+            symbol(p, zelle.Kanten[s], symbolfeld(s));
+        p.setBrush(Qt::NoBrush);
     }
     p.setFont(verdana(23, true));
     p.setPen(Qt::black);
@@ -90,6 +128,14 @@ void aufschrift(QPainter& p, const TZellbild& zelle)
 }
 
 }  // namespace
+
+QRect symbolfeld(int32_t seite) { return QRect(Symbolecken[seite & 3], QSize(Symbolgroesse, Symbolgroesse)); }
+
+void figurenWie(TZellbild& zelle, const TAnsicht& ansicht)
+{
+    zelle.Symbole = ansicht.Symbole;
+    zelle.Farbfehlsichtig = ansicht.Farbfehlsichtig;
+}
 
 void feldrahmenZeichnen(QImage& bild)
 {
@@ -128,6 +174,7 @@ TZellbild zellbild(const TKartenstand& karte, bool gewaehlt, const TAnsicht& ans
     zelle.Marke = karte.Drehung;
     zelle.Passzahl = ansicht.Passzahl ? karte.Passzahl : -1;
     zelle.Nummer = ansicht.Nummer ? karte.Nummer : -1;
+    figurenWie(zelle, ansicht);
     return zelle;
 }
 

@@ -1,6 +1,6 @@
 // One cell of the field's picture as the field draws a card in it: outline,
 // diagonals, shaded sides, the orientation mark, the halves in their
-// figures' colours, fit count and number. The card editor draws its cards
+// figures' colours (and, where asked for, their symbols), fit count and number. The card editor draws its cards
 // with it too, and printing and large pictures draw the same cell as vectors.
 #pragma once
 
@@ -9,6 +9,7 @@
 
 #include <QImage>
 #include <QPoint>
+#include <QRect>
 
 #include <array>
 #include <cstdint>
@@ -28,6 +29,8 @@ struct TZellbild {
     int32_t Nummer = -1;                // -1: not written
     uint32_t Rahmen = 0;                // a frame inside the cell in this colour (0xBBGGRR); 0: none
     bool Festgehalten = false;          // the card is pinned: a mark near the top-right corner
+    bool Symbole = false;               // each half with its figure's symbol and letter
+    bool Farbfehlsichtig = false;       // the figures in the colours for colour-blind players
     bool operator==(const TZellbild&) const = default;
 };
 
@@ -35,9 +38,22 @@ struct TZellbild {
 struct TAnsicht {
     bool Nummer = true;
     bool Passzahl = true;
-    bool Seiten = true;  // shade the fitting sides
+    bool Seiten = true;            // shade the fitting sides
+    bool Symbole = false;          // "Figurensymbole"
+    bool Farbfehlsichtig = false;  // "Farben für Farbfehlsichtige"
 };
 TZellbild zellbild(const TKartenstand& karte, bool gewaehlt, const TAnsicht& ansicht);
+// The figures of zelle drawn as ansicht says: symbols and colours.
+void figurenWie(TZellbild& zelle, const TAnsicht& ansicht);
+
+// The symbols of the four figures, told apart by their outline and their
+// letter: 0 a circle "A", 1 a triangle "B", 2 a square "C", 3 a diamond "D".
+// A head's symbol is filled black, a foot's is open; the letter stands
+// beside it in black, so that both read on a grey page too.
+inline constexpr char Figurenbuchstaben[4] = {'A', 'B', 'C', 'D'};
+// Where the symbol of side s lies in the cell (its letter follows to the
+// right); clear of the texts, the numbers, the marks and the diagonals.
+QRect symbolfeld(int32_t seite);
 
 // Draws the cell whose top-left corner is o into bild (166 x 166 pixels and
 // the outline one pixel beyond).

@@ -85,6 +85,12 @@ void TKartenbilder::setKante(int32_t seite, TKantenbild kante)
     aendern(neu, TKartenEditor::tr("Karte %1 %2").arg(seite / 4).arg(QCoreApplication::translate("Kartensatz", Seitennamen[seite % 4])));
 }
 
+void TKartenbilder::setAnsicht(const TAnsicht& ansicht)
+{
+    Ansicht = ansicht;
+    zeichnen();
+}
+
 void TKartenbilder::setFokus(int32_t seite)
 {
     Fokus = seite;
@@ -112,6 +118,7 @@ void TKartenbilder::zeichnen()
         TZellbild zelle;
         zelle.Kanten = Satz.Karten[k];
         zelle.Nummer = k;
+        figurenWie(zelle, Ansicht);
         // The card with the focus looks selected, its side with the focus shaded.
         zelle.Gewaehlt = Fokus / 4 == k;
         if (zelle.Gewaehlt)
@@ -144,7 +151,7 @@ void TKartenbilder::mousePressEvent(QMouseEvent* e)
     for (int32_t figur = 0; figur < 4; ++figur)
         for (int32_t haelfte : {1, 0}) {
             QPixmap farbfeld(16, 16);
-            farbfeld.fill(bgrFarbe(farbe(figur)));
+            farbfeld.fill(bgrFarbe(farbe(figur, Ansicht.Farbfehlsichtig)));
             QAction* a = menue->addAction(QIcon(farbfeld), QStringLiteral("%1 – %2").arg(figurName(figur),
                                                                                           QLatin1String(kopfFuss(haelfte))));
             a->setCheckable(true);
@@ -308,6 +315,12 @@ TKartenEditor::~TKartenEditor()
     disconnect(imKarten->Stapel, nullptr, this, nullptr);
 }
 
+void TKartenEditor::setAnsicht(const TAnsicht& ansicht)
+{
+    imKarten->setAnsicht(ansicht);
+    neuZaehlen();
+}
+
 void TKartenEditor::neuZaehlen()
 {
     // The slowest sets known take some 10 ms: fast enough to count after every change.
@@ -342,7 +355,8 @@ void TKartenEditor::mehrdeutigZeigen(const TAlleLoesungen& alle)
         laLoesungsnamen[i]->setVisible(i < bilder);
         if (i < bilder)
             imLoesungen[i]->setPixmap(QPixmap::fromImage(
-                loesungsbild(satz(), alle.Liste[i], abweichungen(alle.Liste.front(), alle.Liste[i]), Bildgroesse)));
+                loesungsbild(satz(), alle.Liste[i], abweichungen(alle.Liste.front(), alle.Liste[i]), Bildgroesse,
+                             imKarten->Ansicht)));
     }
     for (const TVorschlag& v : Vorschlaege)
         lbVorschlaege->addItem(vorschlagText(satz(), v));

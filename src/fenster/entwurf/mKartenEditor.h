@@ -7,6 +7,7 @@
 
 #include "mEindeutig.h"
 #include "mKartensatz.h"
+#include "mZellbild.h"
 
 #include <QDialog>
 #include <QImage>
@@ -37,6 +38,7 @@ public:
     int32_t Fokus = 0;               // card * 4 + side, 0..35
     QPointer<QMenu> Auswahlmenue;    // the menu of the last click while it is open
     QUndoStack* Stapel = nullptr;    // every change of the set, as a step that can be undone
+    TAnsicht Ansicht;                // the figures' symbols and colours, as the field draws them
 
     // Without a step and without telling geaendert: the set the editor starts with.
     void setSatz(const TKartensatz& satz);
@@ -48,6 +50,7 @@ public:
     // What the steps do and undo: sets, draws and tells geaendert.
     void zeigen(const TKartensatz& satz);
     void setFokus(int32_t seite);
+    void setAnsicht(const TAnsicht& ansicht);
     // The side (card * 4 + side) under a point of the picture; -1 on the frame or a diagonal.
     static int32_t seiteVon(QPoint punkt);
     const QImage& bild() const { return Bild; }
@@ -115,6 +118,9 @@ public:
 
     // A line of the list "Eindeutig machen": which sides become what, and the difficulty then.
     static QString vorschlagText(const TKartensatz& satz, const TVorschlag& v);
+
+    // The figures' symbols and colours of the cards and of the solutions' pictures.
+    void setAnsicht(const TAnsicht& ansicht);
 
     // Abbrechen, Escape and closing the window: asks first when there are changes.
     void reject() override;

@@ -76,6 +76,7 @@ TVergleichsfenster::TVergleichsfenster(std::function<TVergleichsauftrag()> start
     const std::array<QWidget*, 4> felder = {seWiederholungen, seZeitlimit, seZiel, edSeed};
     for (std::size_t i = 0; i < felder.size(); ++i) {
         laEinstellungen[i] = new QLabel(this);
+        laEinstellungen[i]->setBuddy(felder[i]);  // names the field for assistive technology
         einstellungen->addWidget(laEinstellungen[i]);
         einstellungen->addWidget(felder[i]);
     }

@@ -51,6 +51,10 @@ TWettlauf::TWettlauf(std::function<TStart()> start, int32_t tempo, QWidget* pare
     laTempo = new QLabel(this);
     laZiel = new QLabel(this);
     laSeed = new QLabel(this);
+    // Each label names its field for assistive technology; Tab goes left to right.
+    laTempo->setBuddy(cbTempo);
+    laZiel->setBuddy(seZiel);
+    laSeed->setBuddy(edSeed);
     leiste->addWidget(laTempo);
     leiste->addWidget(cbTempo);
     leiste->addWidget(laZiel);
@@ -107,8 +111,9 @@ TWettlauf::TWettlauf(std::function<TStart()> start, int32_t tempo, QWidget* pare
     TFeldmodell feld;
     feld.setKartensatz(s.Satz);
     feld.legen(s.Feld);
+    Anfang = feld.stand();
     for (TBahn& b : Bahnen)
-        b.Feld->Bild = feldbild(feld.stand(), -1, 0);
+        b.Feld->Bild = feldbild(Anfang, -1, 0, Ansicht);
     texteSetzen();
     knoepfe();
 }
@@ -198,11 +203,22 @@ bool TWettlauf::beendet() const
 void TWettlauf::zeigen(TBahn& bahn)
 {
     bahn.Stand = bahn.Laeufer->stand();
-    bahn.Feld->Bild = feldbild(bahn.Stand.Feld, -1, bahn.Stand.Geaendert);
+    bahn.Feld->Bild = feldbild(bahn.Stand.Feld, -1, bahn.Stand.Geaendert, Ansicht);
     bahn.Feld->update();
     zahlenZeigen(bahn);
     bahn.Laeuft = bahn.Stand.Ende == TAusgang::Laeuft;
     knoepfe();
+}
+
+void TWettlauf::setAnsicht(const TAnsicht& ansicht)
+{
+    Ansicht = ansicht;
+    for (TBahn& b : Bahnen) {
+        // A lane that has reported shows its last step, the others the field they start from.
+        const bool berichtet = !b.Zahlen->text().isEmpty();
+        b.Feld->Bild = berichtet ? feldbild(b.Stand.Feld, -1, b.Stand.Geaendert, Ansicht) : feldbild(Anfang, -1, 0, Ansicht);
+        b.Feld->update();
+    }
 }
 
 void TWettlauf::zahlenZeigen(TBahn& bahn)

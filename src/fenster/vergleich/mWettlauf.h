@@ -8,6 +8,7 @@
 #include "mAlleLoesungen.h"
 #include "mKartensatz.h"
 #include "mWettlaeufer.h"
+#include "mZellbild.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -68,6 +69,10 @@ public:
     QLabel* laSeed = nullptr;
     std::array<TBahn, Bahnenzahl> Bahnen;
 
+    // The figures' symbols and colours of every lane, as the field draws them.
+    void setAnsicht(const TAnsicht& ansicht);
+    TAnsicht Ansicht;
+
     void starten();
     void stoppen();
     // No lane runs.
@@ -87,4 +92,5 @@ private:
     void knoepfe();
 
     std::function<TStart()> Start;
+    TFeldstand Anfang{};  // what the lanes show until they first report
 };

@@ -5,6 +5,8 @@
 
 #include "mFarbe.h"
 #include "mNachrichten.h"
+#include "mSpielfeldZugang.h"
+#include "mVorlesen.h"
 #include "mZellbild.h"
 
 #include <QContextMenuEvent>
@@ -27,6 +29,7 @@ TSpielfeld::TSpielfeld(QWidget* owner, QLabel* tablepointsLabel, QListWidget* lo
     setAttribute(Qt::WA_OpaquePaintEvent);
     // Keys reach the field by a click on it or by Tab, after the other controls.
     setFocusPolicy(Qt::StrongFocus);
+    spielfeldZugangAnmelden();
     Bild.fill(Qt::white);
     // The message over the picture: small, near its bottom, letting the mouse through to the cards.
     Meldung = new QLabel(this);
@@ -83,7 +86,7 @@ void TSpielfeld::drawkarte(int32_t pos)
 
 TZellbild TSpielfeld::zellbild(int32_t pos) const
 {
-    TZellbild zelle = ::zellbild(Modell.kartenstand(pos), pos == Auswahl, {ZeigeNummer, ZeigePasszahl, ZeigeSeiten});
+    TZellbild zelle = ::zellbild(Modell.kartenstand(pos), pos == Auswahl, ansicht());
     zelle.Rahmen = Tippmarken >> pos & 1 ? Hinweisfarbe : 0;
     zelle.Festgehalten = istFest(pos);
     return zelle;
@@ -107,6 +110,7 @@ void TSpielfeld::zellenAuffrischen(uint32_t markiert)
         if (zelle != Gezeigt[pos])
             zelleZeichnen(pos, zelle);
     }
+    zugangMelden(*this);
 }
 
 void TSpielfeld::zeigeSchritt(uint32_t geaendert)
@@ -164,6 +168,31 @@ void TSpielfeld::drawfield()
         drawkarte(pos);
     }
     tablepoints();
+    zugangMelden(*this);
+}
+
+QString TSpielfeld::platzName(int32_t pos) const
+{
+    return platzText(Modell.stand(), pos, istFest(pos), Tippmarken >> pos & 1);
+}
+
+QString TSpielfeld::platzBeschreibung(int32_t pos) const
+{
+    return ::platzBeschreibung(Modell.stand(), pos, istFest(pos), Tippmarken >> pos & 1, pos == Auswahl);
+}
+
+void TSpielfeld::ansagen(const QString& text)
+{
+    if (accessibleDescription() == text)
+        beschreibungMelden(*this);
+    else
+        setAccessibleDescription(text);
+}
+
+void TSpielfeld::focusInEvent(QFocusEvent* e)
+{
+    QWidget::focusInEvent(e);
+    fokusMelden(*this);
 }
 
 void TSpielfeld::rahmenZeichnen()

@@ -44,6 +44,8 @@ public:
     bool ZeigeNummer = true;
     bool ZeigePasszahl = true;
     bool ZeigeSeiten = true;
+    bool ZeigeSymbole = false;     // "Figurensymbole"
+    bool Farbfehlsichtig = false;  // "Farben für Farbfehlsichtige"
 
     // --- playing by hand: the positions whose cards are pinned (bit p for
     // position p). Neither the mouse nor the keys move a pinned card.
@@ -64,6 +66,10 @@ public:
     void setZeigeNummer(bool b) { ZeigeNummer = b; }
     void setZeigePasszahl(bool b) { ZeigePasszahl = b; }
     void setZeigeSeiten(bool b) { ZeigeSeiten = b; }
+    void setZeigeSymbole(bool b) { ZeigeSymbole = b; }
+    void setFarbfehlsichtig(bool b) { Farbfehlsichtig = b; }
+    // The display flags together.
+    TAnsicht ansicht() const { return {ZeigeNummer, ZeigePasszahl, ZeigeSeiten, ZeigeSymbole, Farbfehlsichtig}; }
     void setAktualisieren(bool b) { Modell.setAktualisieren(b); }
     const TPartnerarray& getPartner(int32_t pos) { return Modell.getPartner(pos); }
     void refreshPasszahl(int32_t pos) { Modell.refreshPasszahl(pos); }
@@ -117,6 +123,14 @@ public:
     // A mouse button is down on the field: its gesture is not complete yet.
     bool gedrueckt() const { return Gedrueckt; }
 
+    // --- for assistive technology (mSpielfeldZugang.h): each place in words,
+    // and what the field says aloud
+    QString platzName(int32_t pos) const;
+    QString platzBeschreibung(int32_t pos) const;
+    // The field's accessible description becomes text, and a screen reader
+    // on the field speaks it, also when it is the same as before.
+    void ansagen(const QString& text);
+
     const QImage& bild() const { return Bild; }
     // What the cell of pos shows of its card, as the flags and the selection say now.
     TZellbild zellbild(int32_t pos) const;
@@ -139,6 +153,7 @@ protected:
     void mouseReleaseEvent(QMouseEvent* e) override;
     void keyPressEvent(QKeyEvent* e) override;
     void contextMenuEvent(QContextMenuEvent* e) override;
+    void focusInEvent(QFocusEvent* e) override;
 
 private:
     // What the model reports: a card moved under the live display, a total added up.
