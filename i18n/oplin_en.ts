@@ -1909,5 +1909,13 @@ Search tree %2, %3</translation>
         <source>%1 laufen</source>
         <translation>%1 running</translation>
     </message>
+    <message>
+        <source>1 wartet</source>
+        <translation>1 waiting</translation>
+    </message>
+    <message>
+        <source>%1 warten</source>
+        <translation>%1 waiting</translation>
+    </message>
 </context>
 </TS>

@@ -6,7 +6,9 @@
 #include "mOplin.h"
 #include "mVergleichsfenster.h"
 #include "mVergleichstext.h"
+#include "sprachhilfen.h"
 
+#include <QRegularExpression>
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QJsonDocument>
@@ -254,5 +256,82 @@ TEST(Vergleich, NichtGestarteteLaeufe)
     const QStringList csv = vergleichCsv(laeufe).split(u'\n');
     EXPECT_EQ(csv[2], QStringLiteral("backtracking,1,17,nicht gestartet,,,,"));
 }
+
+// How many runs a cell of the outcomes names as running and as waiting for a
+// worker thread, in the language in force.
+struct TOffen {
+    int laufend = 0, wartend = 0;
+};
+TOffen offenImText(const QString& zelle)
+{
+    const bool deutsch = sprache() == TSprache::Deutsch;
+    const QRegularExpression laufend(deutsch ? QStringLiteral("^(1) läuft$|^(\\d+) laufen$") : QStringLiteral("^(\\d+) running$"));
+    const QRegularExpression wartend(deutsch ? QStringLiteral("^(1) wartet$|^(\\d+) warten$") : QStringLiteral("^(\\d+) waiting$"));
+    const auto zahl = [](const QRegularExpressionMatch& m) { return (m.captured(1) + m.captured(2)).toInt(); };
+    TOffen o;
+    for (const QString& teil : zelle.split(QStringLiteral(", "))) {
+        if (const QRegularExpressionMatch m = laufend.match(teil); m.hasMatch())
+            o.laufend += zahl(m);
+        if (const QRegularExpressionMatch m = wartend.match(teil); m.hasMatch())
+            o.wartend += zahl(m);
+    }
+    return o;
+}
+
+struct VergleichWartet : testing::TestWithParam<TSprache> {};
+
+// Runs that wait for a worker thread say so; the table never counts more
+// runs as running than there are threads, and once every thread is at work
+// on a run that does not end, it counts exactly as many.
+TEST_P(VergleichWartet, NurSoVieleLaufenWieFaedenArbeiten)
+{
+    const TSpracheImTest sprache(GetParam());
+    TVergleichsauftrag a = auftrag();
+    a.Ziel = 36;
+    a.Satz.Karten.fill({{{0, 1}, {1, 1}, {2, 1}, {3, 1}}});  // nothing ever fits: the random searches never end
+    TVergleichsfenster f([&a] { return a; }, 5, nullptr);
+    const int faeden = f.Vergleich.faeden();
+    // More runs that never end than threads: the last run, "alle Lösungen", waits until the stop.
+    f.seWiederholungen->setValue(faeden);
+    f.seZeitlimit->setValue(3600);
+    f.seZiel->setValue(36);
+    const int laeufe = 3 + 3 * faeden;
+    const auto offen = [&f] {
+        TOffen summe;
+        for (int z = 0; z < f.Tabelle->rowCount(); ++z) {
+            const TOffen o = offenImText(f.Tabelle->item(z, 1)->text());
+            summe.laufend += o.laufend;
+            summe.wartend += o.wartend;
+        }
+        return summe;
+    };
+    int geprueft = 0;
+    const auto pruefen = [&] {
+        ++geprueft;
+        const TOffen o = offen();
+        EXPECT_LE(o.laufend, faeden);
+        int beendet = 0;
+        for (const TVergleichslauf& l : f.Vergleich.laeufe())
+            beendet += l.Ausgang != TAusgang::Laeuft;
+        EXPECT_EQ(o.laufend + o.wartend + beendet, laeufe);
+    };
+    QObject::connect(&f.Vergleich, &TVergleich::laufBeginnt, &f, pruefen);
+    QObject::connect(&f.Vergleich, &TVergleich::laufFertig, &f, pruefen);
+    QSignalSpy fertig(&f.Vergleich, &TVergleich::fertig);
+    f.btStart->click();
+    ASSERT_EQ(f.Vergleich.laeufe().size(), static_cast<std::size_t>(laeufe));
+    // Before any thread has reported, every run waits.
+    EXPECT_EQ(offen().wartend, laeufe);
+    EXPECT_EQ(offen().laufend, 0);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return offen().laufend == faeden; }, 60000));
+    EXPECT_EQ(f.Tabelle->item(5, 1)->text(), GetParam() == TSprache::Deutsch ? QStringLiteral("1 wartet") : QStringLiteral("1 waiting"));
+    EXPECT_GT(geprueft, 0);
+    f.btStopp->click();
+    ASSERT_TRUE(fertig.wait(60000));
+    EXPECT_EQ(offen().laufend + offen().wartend, 0);
+    EXPECT_EQ(f.Tabelle->item(5, 1)->text(), ausgangText(TAusgang::NichtGestartet));
+}
+
+INSTANTIATE_TEST_SUITE_P(Sprachen, VergleichWartet, testing::Values(TSprache::Deutsch, TSprache::Englisch), sprachname);
 
 }  // namespace

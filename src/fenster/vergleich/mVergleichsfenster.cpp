@@ -119,6 +119,7 @@ TVergleichsfenster::TVergleichsfenster(std::function<TVergleichsauftrag()> start
 
     connect(btStart, &QPushButton::clicked, this, &TVergleichsfenster::starten);
     connect(btStopp, &QPushButton::clicked, &Vergleich, &TVergleich::stoppen);
+    connect(&Vergleich, &TVergleich::laufBeginnt, this, &TVergleichsfenster::zeigen);
     connect(&Vergleich, &TVergleich::laufFertig, this, &TVergleichsfenster::zeigen);
     connect(&Vergleich, &TVergleich::fertig, this, &TVergleichsfenster::knoepfe);
     connect(btCsv, &QPushButton::clicked, this, [this] {
