@@ -880,15 +880,13 @@
         <source>Ziel der Zufallssuchen: %1 Tabelpoints, je 1 Lauf mit dem Seed %2</source>
         <translation>Target of the random searches: %1 Tabelpoints, 1 run each with the seed %2</translation>
     </message>
+    <message>
+        <source>%1, Suchbaum %2 Knoten, %3 Beinahe-Lösungen</source>
+        <translation>%1, search tree %2 nodes, %3 near solutions</translation>
+    </message>
 </context>
 <context>
     <name>Schwierigkeit</name>
-    <message>
-        <source>Schwierigkeit %1 von 10
-Suchbaum %2, %3</source>
-        <translation>Difficulty %1 of 10
-Search tree %2, %3</translation>
-    </message>
     <message>
         <source>Knoten</source>
         <comment>einer</comment>
@@ -906,6 +904,24 @@ Search tree %2, %3</translation>
     <message>
         <source>Beinahe-Lösungen</source>
         <translation>near-solutions</translation>
+    </message>
+    <message>
+        <source>Schwierigkeit %1 von 10</source>
+        <translation>Difficulty %1 of 10</translation>
+    </message>
+    <message>
+        <source>Schwierigkeit: keine Lösung</source>
+        <translation>Difficulty: no solution</translation>
+    </message>
+    <message>
+        <source>Schwierigkeit: mehrdeutig (%1 Lösungen)</source>
+        <translation>Difficulty: ambiguous (%1 solutions)</translation>
+    </message>
+    <message>
+        <source>%1
+Suchbaum %2, %3</source>
+        <translation>%1
+Search tree %2, %3</translation>
     </message>
 </context>
 <context>

@@ -220,6 +220,7 @@ TEST(Sprache, ZahlenFolgenDerSpracheAusserDerLaufzeit)
 
         TSchwierigkeit s;
         s.Grad = 4;
+        s.Loesungen = 4;  // one solution up to turning: the grade applies
         s.Suchbaum = 12345;
         s.Beinahe = 1;
         EXPECT_EQ(schwierigkeitText(s), QString::fromUtf8(f.schwierigkeit));
