@@ -41,6 +41,13 @@
     </message>
 </context>
 <context>
+    <name>Einstellungen</name>
+    <message>
+        <source>Die Einstellungen in „%1“ sind beschädigt und werden übergangen; das Programm beginnt wie beim ersten Start.</source>
+        <translation>The settings in &quot;%1&quot; are damaged and are passed over; the program begins as at its first start.</translation>
+    </message>
+</context>
+<context>
     <name>Erzeugen</name>
     <message>
         <source>leicht</source>
