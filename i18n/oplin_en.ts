@@ -1385,7 +1385,7 @@ Search tree %2, %3</translation>
     </message>
     <message>
         <source>Zeit:</source>
-        <translation>Time</translation>
+        <translation>Time:</translation>
     </message>
     <message>
         <source>Log:</source>

@@ -121,6 +121,9 @@ public:
     QAction* miAutor = nullptr;
 
     QLabel* laStatus = nullptr;  // the progress of a run, in the status bar
+    // The last run's progress as laStatus shows it, and the report it came
+    // from: a language switch writes it anew while the bar still shows it.
+    std::optional<std::pair<TSuchmaschine::TFortschritt, QString>> Laufstatus;
     // The solutions of "alle Lösungen", in the estimate's row: "Lösung k von m" and back and forth.
     QLabel* laLoesung = nullptr;
     QPushButton* btVorige = nullptr;

@@ -66,6 +66,11 @@ void TOplin::texteSetzen()
     loesungsnummerZeigen();
     if (Geschaetzt)
         edGeschaetzte->setText(festkomma(*Geschaetzt, sprachLocale()));
+    // The last run's figures, unless the status bar has shown something else since.
+    if (Laufstatus && laStatus->text() == Laufstatus->second) {
+        Laufstatus->second = fortschrittText(Laufstatus->first);
+        laStatus->setText(Laufstatus->second);
+    }
     spielmenueAktualisieren();
 }
 
