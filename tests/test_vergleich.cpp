@@ -15,6 +15,7 @@
 #include <QSignalSpy>
 #include <QSvgRenderer>
 #include <QTemporaryDir>
+#include <QXmlStreamReader>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -333,5 +334,75 @@ TEST_P(VergleichWartet, NurSoVieleLaufenWieFaedenArbeiten)
 }
 
 INSTANTIATE_TEST_SUITE_P(Sprachen, VergleichWartet, testing::Values(TSprache::Deutsch, TSprache::Englisch), sprachname);
+
+// Every text an SVG file of the charts draws, in order.
+QStringList svgTexte(const QString& datei)
+{
+    QFile f(datei);
+    EXPECT_TRUE(f.open(QIODevice::ReadOnly));
+    QStringList texte;
+    for (QXmlStreamReader xml(&f); !xml.atEnd();) {
+        xml.readNext();
+        if (xml.isStartElement() && xml.name() == QLatin1String("text"))
+            texte << xml.readElementText(QXmlStreamReader::IncludeChildElements).trimmed();
+    }
+    return texte;
+}
+
+struct Achsen : testing::TestWithParam<TSprache> {};
+
+// The charts' axes write their numbers as the language does: the powers of
+// ten of the logarithmic time axes with the language's decimal sign, from
+// 1 µs on ("0,000001" in German, "0.000001" in English) to the time limit,
+// the Tabelpoints as whole numbers; never Qt's "1e-05" or "36.0", and no
+// label cut short. A narrow chart labels every second power of its time
+// axis, a wide one every power.
+TEST_P(Achsen, ZahlenDerSprache)
+{
+    const TSpracheImTest sprache(GetParam());
+    const bool deutsch = GetParam() == TSprache::Deutsch;
+    TVergleichsauftrag a = auftrag(1);
+    TVergleichsfenster f([&a] { return a; }, 5, nullptr);
+    f.seZeitlimit->setValue(10);
+    f.seZiel->setValue(22);
+    f.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&f));
+    QSignalSpy fertig(&f.Vergleich, &TVergleich::fertig);
+    f.btStart->click();
+    ASSERT_TRUE(fertig.wait(60000));
+    QTemporaryDir ordner;
+    const QString svg = ordner.filePath(QStringLiteral("achsen.svg"));
+    const QString komma = deutsch ? QStringLiteral(",") : QStringLiteral(".");
+    QStringList zeit;  // each time axis: 1 µs to 10 s
+    for (int k = 6; k >= 1; --k)
+        zeit << QStringLiteral("0") + komma + QString(k - 1, QLatin1Char('0')) + QStringLiteral("1");
+    zeit << QStringLiteral("1") << QStringLiteral("10");
+    const auto pruefen = [&](int mindestens) {
+        SCOPED_TRACE(testing::Message() << "charts " << f.ZeitDiagramm->width() << " and " << f.BestDiagramm->width() << " wide");
+        ASSERT_EQ(f.bildSchreiben(svg), QString());
+        const QStringList texte = svgTexte(svg);
+        const std::string alle = texte.join(u'|').toStdString();
+        // The vertical axis every power, the horizontal one at least every second.
+        for (const QString& z : zeit)
+            EXPECT_GE(texte.count(z), zeit.indexOf(z) % 2 ? mindestens : 2) << z.toStdString() << " in " << alle;
+        for (const char* punkte : {"12", "16", "20", "24", "28", "32", "36"})
+            EXPECT_EQ(texte.count(QLatin1String(punkte)), 1) << punkte << " in " << alle;
+        for (const QString& t : texte) {
+            EXPECT_FALSE(t.endsWith(QStringLiteral("..."))) << t.toStdString() << " in " << alle;
+            EXPECT_FALSE(QRegularExpression(QStringLiteral("^\\d+e[-+]?\\d+$|^\\d+[.,]0$")).match(t).hasMatch()) << t.toStdString();
+            if (QRegularExpression(QStringLiteral("^[\\d.,]+$")).match(t).hasMatch()) {
+                EXPECT_FALSE(t.contains(deutsch ? QLatin1Char('.') : QLatin1Char(','))) << t.toStdString();
+            }
+        }
+    };
+    pruefen(1);
+    // Wide, the chart of the best totals shown: room for every label.
+    f.resize(1800, f.height());
+    f.Diagramme->setCurrentIndex(1);
+    ASSERT_TRUE(QTest::qWaitFor([&f] { return f.BestDiagramm->width() > 1600; }, 10000));
+    pruefen(2);
+}
+
+INSTANTIATE_TEST_SUITE_P(Sprachen, Achsen, testing::Values(TSprache::Deutsch, TSprache::Englisch), sprachname);
 
 }  // namespace
