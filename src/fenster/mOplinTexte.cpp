@@ -7,6 +7,8 @@
 
 #include <QCoreApplication>
 
+#include <algorithm>
+
 void TOplin::texteSetzen()
 {
     // The language in force: also when another part of the program chose it.
@@ -48,6 +50,11 @@ void TOplin::texteSetzen()
 
     laAlgorithmus->setText(tr("Algorithmus:"));
     laZeit->setText(tr("Zeit:"));
+    // A caption wider than its stated place ("Time:" in bold is a little
+    // wider than "Zeit:") keeps clear of the edit field beside it and grows
+    // to the left, into the gap before the field.
+    constexpr int ZeitLinks = 512;  // the caption's stated left edge
+    laZeit->move(std::min(ZeitLinks, edZeit->x() - laZeit->width()), laZeit->y());
     laLogdoppelpunkt->setText(tr("Log:"));
     laFortschritt->setText(tr("Permutationen: %1").arg(Aufstellung ? QString::number(*Aufstellung) : QString()));
     for (int i = 0; i < cbAlgorithmus->count(); ++i)
