@@ -41,6 +41,13 @@
     </message>
 </context>
 <context>
+    <name>Einstellungen</name>
+    <message>
+        <source>Die Einstellungen in „%1“ sind beschädigt und werden übergangen; das Programm beginnt wie beim ersten Start.</source>
+        <translation>The settings in &quot;%1&quot; are damaged and are passed over; the program begins as at its first start.</translation>
+    </message>
+</context>
+<context>
     <name>Erzeugen</name>
     <message>
         <source>leicht</source>
@@ -880,15 +887,13 @@
         <source>Ziel der Zufallssuchen: %1 Tabelpoints, je 1 Lauf mit dem Seed %2</source>
         <translation>Target of the random searches: %1 Tabelpoints, 1 run each with the seed %2</translation>
     </message>
+    <message>
+        <source>%1, Suchbaum %2 Knoten, %3 Beinahe-Lösungen</source>
+        <translation>%1, search tree %2 nodes, %3 near solutions</translation>
+    </message>
 </context>
 <context>
     <name>Schwierigkeit</name>
-    <message>
-        <source>Schwierigkeit %1 von 10
-Suchbaum %2, %3</source>
-        <translation>Difficulty %1 of 10
-Search tree %2, %3</translation>
-    </message>
     <message>
         <source>Knoten</source>
         <comment>einer</comment>
@@ -906,6 +911,24 @@ Search tree %2, %3</translation>
     <message>
         <source>Beinahe-Lösungen</source>
         <translation>near-solutions</translation>
+    </message>
+    <message>
+        <source>Schwierigkeit %1 von 10</source>
+        <translation>Difficulty %1 of 10</translation>
+    </message>
+    <message>
+        <source>Schwierigkeit: keine Lösung</source>
+        <translation>Difficulty: no solution</translation>
+    </message>
+    <message>
+        <source>Schwierigkeit: mehrdeutig (%1 Lösungen)</source>
+        <translation>Difficulty: ambiguous (%1 solutions)</translation>
+    </message>
+    <message>
+        <source>%1
+Suchbaum %2, %3</source>
+        <translation>%1
+Search tree %2, %3</translation>
     </message>
 </context>
 <context>
@@ -1374,7 +1397,7 @@ Search tree %2, %3</translation>
     </message>
     <message>
         <source>Zeit:</source>
-        <translation>Time</translation>
+        <translation>Time:</translation>
     </message>
     <message>
         <source>Log:</source>
@@ -2076,6 +2099,14 @@ Search tree %2, %3</translation>
     <message>
         <source>%1 laufen</source>
         <translation>%1 running</translation>
+    </message>
+    <message>
+        <source>1 wartet</source>
+        <translation>1 waiting</translation>
+    </message>
+    <message>
+        <source>%1 warten</source>
+        <translation>%1 waiting</translation>
     </message>
 </context>
 <context>

@@ -7,6 +7,9 @@
 #include "kartensaetze.h"
 #include "mAlleLoesungen.h"
 
+#include <QLocale>
+#include <QString>
+
 #include <algorithm>
 #include <array>
 #include <numeric>
@@ -49,6 +52,21 @@ inline std::vector<TSatzfall> saetzeMitAnzahl()
         {"drei Arten", dreiArten(), 4320},
         {"zwei Figuren", zweiFiguren(), 31740},
     };
+}
+
+// The first line of a set's difficulty as a person reads it, for a set with
+// `alle` solutions (every turn counted) and the grade its counts give: the
+// grade only with exactly one solution up to turning, otherwise no solution
+// or the solutions up to turning.
+inline QString gradErwartet(bool englisch, int64_t alle, int32_t grad)
+{
+    if (alle == 4)
+        return (englisch ? QStringLiteral("Difficulty %1 of 10") : QStringLiteral("Schwierigkeit %1 von 10")).arg(grad);
+    if (alle == 0)
+        return englisch ? QStringLiteral("Difficulty: no solution") : QStringLiteral("Schwierigkeit: keine Lösung");
+    const QLocale zahlen(englisch ? QLocale::English : QLocale::German, englisch ? QLocale::UnitedStates : QLocale::Germany);
+    return (englisch ? QStringLiteral("Difficulty: ambiguous (%1 solutions)") : QStringLiteral("Schwierigkeit: mehrdeutig (%1 Lösungen)"))
+        .arg(zahlen.toString(static_cast<qlonglong>(alle / 4)));
 }
 
 // Every solution, each turn of the whole field on its own, in ascending

@@ -4,6 +4,7 @@
 // at all, the menu items and their dialogs.
 #include "hilfen.h"
 #include "kartenhilfen.h"
+#include "loesungshilfen.h"
 #include "mAlleLoesungen.h"
 #include "mDrucken.h"
 #include "mFarbe.h"
@@ -11,6 +12,7 @@
 #include "mKartenEditor.h"
 #include "mOplin.h"
 #include "mSchwierigkeit.h"
+#include "sprachhilfen.h"
 #include "symbolhilfen.h"
 
 #include <gtest/gtest.h>
@@ -439,9 +441,13 @@ TEST_F(Drucken, LoesungAufSeiteZwei)
         {"Eingebaute Karten", TKartensatz::standard(), "Lösung 1 von 2 (bis auf Drehung des ganzen Feldes)"},
         {"zweiter.json", satzAus("zweiter.json"), "Lösung"},
     };
+    // Only the set with one solution up to turning has a grade.
+    const QString grade[] = {QStringLiteral("Schwierigkeit: mehrdeutig (2 Lösungen)"),
+                             QStringLiteral("Schwierigkeit %1 von 10").arg(schwierigkeit(satzAus("zweiter.json")).Grad)};
     for (const auto& f : faelle) {
         SCOPED_TRACE(f.name);
         const QString datei = pdf(f.satz, QString::fromUtf8(f.name), StandardKartenCm);
+        const QString& grad = grade[&f - faelle];
         const TAlleLoesungen alle = alleLoesungen(f.satz);
         ASSERT_FALSE(alle.Liste.empty());
         const TLoesung& erste = alle.Liste.front();
@@ -449,7 +455,7 @@ TEST_F(Drucken, LoesungAufSeiteZwei)
 
         const QStringList zeilen = seitentext(datei, 2).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
         EXPECT_TRUE(zeilen.contains(QString::fromUtf8(f.name)));
-        EXPECT_TRUE(zeilen.contains(QStringLiteral("Schwierigkeit %1 von 10").arg(schwierigkeit(f.satz).Grad)));
+        EXPECT_TRUE(zeilen.contains(grad)) << zeilen.join(u'|').toStdString();
         EXPECT_TRUE(zeilen.contains(QString::fromUtf8(f.titel)));
         EXPECT_FALSE(zeilen.contains(QStringLiteral("Keine Lösung")));
 
@@ -501,6 +507,27 @@ TEST_F(Drucken, SymboleInGrau)
                 EXPECT_EQ(g.Kante, satz.Karten[k][s]) << "card " << k << ", side " << s;
                 EXPECT_LT(2 * g.Abstand, g.NaechsterAbstand) << "card " << k << ", side " << s;
             }
+        }
+    }
+}
+
+// The page of the solution gives a grade only to a set with exactly one
+// solution up to turning; otherwise it says that there is none or how many
+// there are, in both languages.
+TEST_F(Drucken, SchwierigkeitNurBeiEinerLoesung)
+{
+    for (const TSprache sprache : {TSprache::Deutsch, TSprache::Englisch}) {
+        const TSpracheImTest imTest(sprache);
+        const bool englisch = sprache == TSprache::Englisch;
+        for (const TSatzfall& f : saetzeMitAnzahl()) {
+            SCOPED_TRACE(testing::Message() << f.name << (englisch ? ", English" : ""));
+            const QString datei = pdf(f.satz, QString::fromUtf8(f.name), 3);
+            // Ligatures as the letters they join ("ﬃ" in "Difficulty").
+            const QStringList zeilen = seitentext(datei, 2).normalized(QString::NormalizationForm_KC).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+            EXPECT_TRUE(zeilen.contains(gradErwartet(englisch, f.alle, schwierigkeit(f.satz).Grad)))
+                << zeilen.join(u'|').toStdString();
+            const QRegularExpression einGrad(englisch ? QStringLiteral("^Difficulty \\d+ of 10$") : QStringLiteral("^Schwierigkeit \\d+ von 10$"));
+            EXPECT_EQ(zeilen.indexOf(einGrad) >= 0, f.alle == 4) << zeilen.join(u'|').toStdString();
         }
     }
 }

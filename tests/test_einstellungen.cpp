@@ -34,6 +34,12 @@ struct Einstellungen : KartensatzTest {
         o->einstellungenVerwenden(std::make_unique<TEinstellungen>(std::make_unique<QSettings>(Datei, QSettings::IniFormat)));
         return o;
     }
+    // The window as the program's start opens it, with the settings in Datei
+    // and the language of the command line.
+    std::unique_ptr<TOplin> oeffnen(std::optional<TSprache> sprache)
+    {
+        return TOplin::oeffnen(std::make_unique<TEinstellungen>(std::make_unique<QSettings>(Datei, QSettings::IniFormat)), sprache);
+    }
     static QStringList log(const TOplin& o)
     {
         QStringList zeilen;
@@ -109,6 +115,69 @@ TEST_F(Einstellungen, BeschaedigteDateiWirdUebergangen)
     o->cbAlgorithmus->setCurrentIndex(3);
     o->close();
     EXPECT_EQ(fenster()->cbAlgorithmus->currentIndex(), 3);
+}
+
+// The message about a damaged file comes in the language of the start.
+TEST_F(Einstellungen, BeschaedigteDateiInDerSpracheDesStarts)
+{
+    const TSpracheImTest deutschDanach(TSprache::Deutsch);
+    for (const std::optional<TSprache> sprache : {std::optional<TSprache>(), std::optional(TSprache::Englisch)}) {
+        SCOPED_TRACE(sprache ? "--sprache en" : "no language");
+        datei(QStringLiteral("oplin.conf"), "\x01\x02\xff\xfe Unsinn\n[[[\n=\n");
+        const auto o = oeffnen(sprache);
+        const QString text = log(*o).join(QLatin1Char('\n'));
+        EXPECT_TRUE(text.contains(sprache ? QStringLiteral("are damaged and are passed over") : QStringLiteral("sind beschädigt")))
+            << text.toStdString();
+        EXPECT_TRUE(text.contains(QDir::toNativeSeparators(Datei)) || text.contains(Datei)) << text.toStdString();
+        if (sprache) {
+            EXPECT_EQ(fremdeAnfuehrung(text), QString()) << text.toStdString();
+        }
+        QFile::remove(Datei);
+    }
+}
+
+// From the first log line on, the window speaks the language of the command
+// line, else the one remembered: the greeting and the card set loaded again.
+TEST_F(Einstellungen, ErsteZeilenInDerSpracheDesStarts)
+{
+    const TSpracheImTest deutschDanach(TSprache::Deutsch);
+    const QString karten = ordner.filePath(QStringLiteral("zweiter.json"));
+    ASSERT_TRUE(QFile::copy(QStringLiteral(OPLIN_ASSETS "/karten/zweiter.json"), karten));
+    const QStringList deutsch = {QStringLiteral("Herzlich Willkommen"), QStringLiteral("zum Oplin Game Solver V1.0"),
+                                 QStringLiteral("Karten geladen aus „%1“.").arg(karten)};
+    const QStringList englisch = {QStringLiteral("Welcome"), QStringLiteral("to the Oplin Game Solver V1.0"),
+                                  QStringLiteral("Cards loaded from \"%1\".").arg(karten)};
+    const struct {
+        const char* gemerkt;  // the language in the settings file
+        std::optional<TSprache> befehl;  // --sprache
+        const QStringList& zeilen;
+    } faelle[] = {
+        {"en", std::nullopt, englisch},
+        {"de", TSprache::Englisch, englisch},
+        {"en", TSprache::Deutsch, deutsch},
+        {"de", std::nullopt, deutsch},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(testing::Message() << "remembered " << f.gemerkt << ", --sprache " << (f.befehl ? kuerzel(*f.befehl).toStdString() : "-"));
+        {
+            QSettings s(Datei, QSettings::IniFormat);
+            s.clear();
+            s.setValue(QStringLiteral("Sprache"), QLatin1String(f.gemerkt));
+            s.setValue(QStringLiteral("Karten/Datei"), karten);
+        }
+        spracheSetzen(TSprache::Deutsch);  // as a new start begins
+        const auto o = oeffnen(f.befehl);
+        ASSERT_GE(o->lbLog->count(), 3);
+        EXPECT_EQ(log(*o).mid(0, 3).join(u'\n').toStdString(), f.zeilen.join(u'\n').toStdString());
+        EXPECT_EQ(sprache(), f.befehl.value_or(*spracheAusKuerzel(QLatin1String(f.gemerkt))));
+        o->close();
+        // The command line's choice is remembered.
+        EXPECT_EQ(QSettings(Datei, QSettings::IniFormat).value(QStringLiteral("Sprache")).toString(), kuerzel(sprache()));
+    }
+    // Without settings (--ohne-einstellungen), --sprache en alone.
+    spracheSetzen(TSprache::Deutsch);
+    const auto o = TOplin::oeffnen(nullptr, TSprache::Englisch);
+    EXPECT_EQ(log(*o).mid(0, 2).join(u'\n').toStdString(), englisch.mid(0, 2).join(u'\n').toStdString());
 }
 
 TEST_F(Einstellungen, LetzterKartensatzDerNichtMehrLesbarIst)

@@ -3,12 +3,14 @@
 // with its undo, the dialog "Neues Rätsel erzeugen" and its menu item.
 #include "hilfen.h"
 #include "kartenhilfen.h"
+#include "loesungshilfen.h"
 #include "mErzeugenDialog.h"
 #include "mKartenEditor.h"
 #include "mNamen.h"
 #include "mSchwierigkeitstext.h"
 #include "mLoesungsbild.h"
 #include "mOplin.h"
+#include "sprachhilfen.h"
 
 #include <gtest/gtest.h>
 
@@ -42,9 +44,8 @@ TEST(Entwerfen, SchwierigkeitFolgtDenAenderungen)
 {
     TKartenEditor ed(TKartensatz::standard(), {}, nullptr);
     zeigen(ed);
-    // the figures of the plain count of the built-in set
-    EXPECT_EQ(ed.laSchwierigkeit->text(), QStringLiteral("Schwierigkeit %1 von 10\nSuchbaum 3.734 Knoten, 288 Beinahe-Lösungen")
-                                              .arg(schwierigkeit(TKartensatz::standard()).Grad));
+    // the figures of the plain count of the built-in set, which has two solutions up to turning
+    EXPECT_EQ(ed.laSchwierigkeit->text(), QStringLiteral("Schwierigkeit: mehrdeutig (2 Lösungen)\nSuchbaum 3.734 Knoten, 288 Beinahe-Lösungen"));
     for (Qt::Key taste : {Qt::Key_4, Qt::Key_K, Qt::Key_Tab, Qt::Key_2, Qt::Key_Down, Qt::Key_F}) {
         QTest::keyClick(ed.imKarten, taste);
         EXPECT_EQ(ed.laSchwierigkeit->text(), schwierigkeitText(schwierigkeit(ed.satz())));
@@ -56,8 +57,30 @@ TEST(Entwerfen, SchwierigkeitFolgtDenAenderungen)
     EXPECT_TRUE(ed.satz() == TKartensatz::standard());
     EXPECT_FALSE(ed.Geaendert);
     EXPECT_EQ(ed.laSchwierigkeit->text(), schwierigkeitText(schwierigkeit(TKartensatz::standard())));
-    EXPECT_EQ(schwierigkeitText(TSchwierigkeit{36, 1, 0, 0, 1}),
+    EXPECT_EQ(schwierigkeitText(TSchwierigkeit{36, 1, 4, 0, 1}),
               QStringLiteral("Schwierigkeit 1 von 10\nSuchbaum 36 Knoten, 1 Beinahe-Lösung"));
+}
+
+// A grade only for a set with exactly one solution up to turning; otherwise
+// the editor says that there is none or how many there are, in both languages.
+TEST(Entwerfen, SchwierigkeitNurBeiEinerLoesung)
+{
+    for (const TSprache sprache : {TSprache::Deutsch, TSprache::Englisch}) {
+        const TSpracheImTest imTest(sprache);
+        const bool englisch = sprache == TSprache::Englisch;
+        for (const TSatzfall& f : saetzeMitAnzahl()) {
+            SCOPED_TRACE(testing::Message() << f.name << (englisch ? ", English" : ""));
+            const TKartenEditor ed(f.satz, {}, nullptr);
+            const QStringList zeilen = ed.laSchwierigkeit->text().split(QLatin1Char('\n'));
+            ASSERT_EQ(zeilen.size(), 2);
+            EXPECT_EQ(zeilen[0], gradErwartet(englisch, f.alle, schwierigkeit(f.satz).Grad));
+            const TSchwierigkeit s = schwierigkeit(f.satz);
+            EXPECT_TRUE(zeilen[1].startsWith(englisch ? QStringLiteral("Search tree ") : QStringLiteral("Suchbaum ")))
+                << zeilen[1].toStdString();
+            EXPECT_TRUE(zeilen[1].contains(sprachLocale().toString(static_cast<qlonglong>(s.Suchbaum))))
+                << zeilen[1].toStdString();
+        }
+    }
 }
 
 // The solutions side by side, at most eight, the first without marks and the

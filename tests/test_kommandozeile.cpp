@@ -559,6 +559,39 @@ TEST_F(Loesen, JsonJederSuche)
     }
 }
 
+// `--loesen alle` gives a grade only to a set with exactly one solution up
+// to turning: the JSON's schwierigkeit is null otherwise and its counts
+// stay, the text says that there is none or how many, in both languages.
+TEST(Kommandozeile, SchwierigkeitNurBeiEinerLoesung)
+{
+    for (const TSatzfall& f : saetzeMitAnzahl()) {
+        SCOPED_TRACE(f.name);
+        QTemporaryDir ordner;
+        const QString datei = ordner.filePath(QStringLiteral("satz.json"));
+        QString fehler;
+        ASSERT_TRUE(f.satz.speichern(datei, fehler)) << fehler.toStdString();
+        const TSchwierigkeit s = schwierigkeit(f.satz);
+        const QJsonObject o = json(loese({"--loesen", "alle", "--karten", datei, "--nur-zaehlen", "--json"}));
+        EXPECT_EQ(o.value(QStringLiteral("schwierigkeit")).isNull(), f.alle != 4);
+        if (f.alle == 4) {
+            EXPECT_EQ(o.value(QStringLiteral("schwierigkeit")).toInt(), s.Grad);
+        }
+        EXPECT_EQ(o.value(QStringLiteral("suchbaum")).toInteger(), s.Suchbaum);
+        EXPECT_EQ(o.value(QStringLiteral("beinahe_loesungen")).toInteger(), s.Beinahe);
+        for (const TSprache sprache : {TSprache::Deutsch, TSprache::Englisch}) {
+            const TSpracheImTest imTest(sprache);
+            const bool englisch = sprache == TSprache::Englisch;
+            const QStringList zeilen = loese({"--loesen", "alle", "--karten", datei}).aus.split(QLatin1Char('\n'));
+            const QString grad = gradErwartet(englisch, f.alle, s.Grad);
+            const auto zeile = std::find_if(zeilen.begin(), zeilen.end(), [&grad](const QString& z) { return z.startsWith(grad); });
+            ASSERT_NE(zeile, zeilen.end()) << grad.toStdString() << " in\n" << zeilen.join(u'\n').toStdString();
+            EXPECT_TRUE(zeile->contains(sprachLocale().toString(static_cast<qlonglong>(s.Suchbaum)))) << zeile->toStdString();
+            EXPECT_EQ(zeile->contains(englisch ? QStringLiteral(" of 10") : QStringLiteral(" von 10")), f.alle == 4)
+                << zeile->toStdString();
+        }
+    }
+}
+
 // The limits end every search as Ctrl+C does, with exit 3: the step limit
 // exactly at its step, also beyond the fast paths' checks every 65 536 steps.
 TEST_F(Loesen, GrenzenBeendenDieSuche)

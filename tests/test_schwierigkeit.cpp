@@ -133,9 +133,42 @@ TEST(Schwierigkeit, JsonSchluessel)
     TSchwierigkeit s;
     s.Suchbaum = 612646884;
     s.Beinahe = 288;
+    s.Loesungen = 4;
     s.Grad = 7;
     EXPECT_EQ(QJsonDocument(s.json()).toJson(QJsonDocument::Compact),
               QByteArray(R"({"beinahe_loesungen":288,"schwierigkeit":7,"suchbaum":612646884})"));
+    // No grade without exactly one solution up to turning; the counts stay.
+    for (const int64_t loesungen : {0, 8, 4036}) {
+        s.Loesungen = loesungen;
+        EXPECT_EQ(QJsonDocument(s.json()).toJson(QJsonDocument::Compact),
+                  QByteArray(R"({"beinahe_loesungen":288,"schwierigkeit":null,"suchbaum":612646884})"));
+    }
+}
+
+// The grade applies to a set with exactly one solution up to turning the
+// whole field, by the plain count of the sets' solutions.
+TEST(Schwierigkeit, GradNurBeiEinerLoesung)
+{
+    const struct {
+        const char* name;
+        TKartensatz satz;
+        int64_t alle;  // solutions, every turn counted
+    } faelle[] = {
+        {"Standard", TKartensatz::standard(), 8},
+        {"zweiter", satzAus("zweiter.json"), 4},
+        {"unloesbar", satzAus("unloesbar.json"), 0},
+        {"drei Arten", dreiArten(), 4320},
+        {"erzeugt", erzeugen(TStufe::Schwer, 1).Satz, 4},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.name);
+        const TSchwierigkeit s = schwierigkeit(f.satz);
+        EXPECT_EQ(s.loesungenBisAufDrehung(), f.alle / 4);
+        EXPECT_EQ(s.eindeutig(), f.alle == 4);
+        EXPECT_EQ(s.json().value(QStringLiteral("schwierigkeit")).isNull(), f.alle != 4);
+        EXPECT_EQ(s.json().value(QStringLiteral("suchbaum")).toInteger(), s.Suchbaum);
+        EXPECT_EQ(s.json().value(QStringLiteral("beinahe_loesungen")).toInteger(), s.Beinahe);
+    }
 }
 
 }  // namespace

@@ -23,6 +23,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
+#include <QRegularExpression>
 #include <QTabBar>
 #include <QTableWidget>
 #include <QTemporaryDir>
@@ -221,6 +222,7 @@ TEST(Sprache, ZahlenFolgenDerSpracheAusserDerLaufzeit)
 
         TSchwierigkeit s;
         s.Grad = 4;
+        s.Loesungen = 4;  // one solution up to turning: the grade applies
         s.Suchbaum = 12345;
         s.Beinahe = 1;
         EXPECT_EQ(schwierigkeitText(s), QString::fromUtf8(f.schwierigkeit));
@@ -242,6 +244,53 @@ TEST(Sprache, DasSchaetzfeldWechseltMitDerSprache)
     EXPECT_EQ(o.laMintbp->text(), QStringLiteral("Minimum tablepoints: 36"));
     o.spracheWaehlen(TSprache::Deutsch);
     EXPECT_EQ(o.edGeschaetzte->text(), deutsch);
+}
+
+// The status bar keeps the last run's figures in the language chosen after
+// the run, and back; a text shown since (a hint) stays as it is.
+TEST(Sprache, StatusleisteFolgtDerSprache)
+{
+    TOplin o;
+    o.cbAlgorithmus->setCurrentIndex(1);
+    o.btStartenClick();
+    const QString deutsch = o.laStatus->text();
+    const QRegularExpressionMatch m =
+        QRegularExpression(QStringLiteral("^rekursives Backtracking: ([\\d.]+) geprüfte Lagen(, ([\\d.]+)/s)?, beste Tabelpoints (\\d+), (\\d+),(\\d) s$"))
+            .match(deutsch);
+    ASSERT_TRUE(m.hasMatch()) << deutsch.toStdString();
+    const auto englisch = [](const QString& zahl) { return QString(zahl).replace(QLatin1Char('.'), QLatin1Char(',')); };
+    const QString erwartet = QStringLiteral("recursive backtracking: %1 orientations tried%2, best Tabelpoints %3, %4.%5 s")
+                                 .arg(englisch(m.captured(1)),
+                                      m.captured(2).isEmpty() ? QString() : QStringLiteral(", %1/s").arg(englisch(m.captured(3))),
+                                      m.captured(4), m.captured(5), m.captured(6));
+    o.spracheWaehlen(TSprache::Englisch);
+    EXPECT_EQ(o.laStatus->text().toStdString(), erwartet.toStdString());
+    o.spracheWaehlen(TSprache::Deutsch);
+    EXPECT_EQ(o.laStatus->text().toStdString(), deutsch.toStdString());
+    // Something else in the status bar since the run: a switch leaves it.
+    o.laStatus->setText(QStringLiteral("Tipp"));
+    o.spracheWaehlen(TSprache::Englisch);
+    EXPECT_EQ(o.laStatus->text(), QStringLiteral("Tipp"));
+    o.spracheWaehlen(TSprache::Deutsch);
+}
+
+// The labels of the column end with a colon in both languages.
+TEST(Sprache, BeschriftungenMitDoppelpunkt)
+{
+    const struct {
+        TSprache sprache;
+        const char *algorithmus, *zeit, *log;
+    } faelle[] = {
+        {TSprache::Deutsch, "Algorithmus:", "Zeit:", "Log:"},
+        {TSprache::Englisch, "Algorithm:", "Time:", "Log:"},
+    };
+    for (const auto& f : faelle) {
+        const TSpracheImTest sprache(f.sprache);
+        TOplin o;
+        EXPECT_EQ(o.laAlgorithmus->text(), QLatin1String(f.algorithmus));
+        EXPECT_EQ(o.laZeit->text(), QLatin1String(f.zeit));
+        EXPECT_EQ(o.laLogdoppelpunkt->text(), QLatin1String(f.log));
+    }
 }
 
 // Every text of the English translation as the program's translator gives

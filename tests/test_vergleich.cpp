@@ -6,13 +6,16 @@
 #include "mOplin.h"
 #include "mVergleichsfenster.h"
 #include "mVergleichstext.h"
+#include "sprachhilfen.h"
 
+#include <QRegularExpression>
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QJsonDocument>
 #include <QSignalSpy>
 #include <QSvgRenderer>
 #include <QTemporaryDir>
+#include <QXmlStreamReader>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -254,5 +257,152 @@ TEST(Vergleich, NichtGestarteteLaeufe)
     const QStringList csv = vergleichCsv(laeufe).split(u'\n');
     EXPECT_EQ(csv[2], QStringLiteral("backtracking,1,17,nicht gestartet,,,,"));
 }
+
+// How many runs a cell of the outcomes names as running and as waiting for a
+// worker thread, in the language in force.
+struct TOffen {
+    int laufend = 0, wartend = 0;
+};
+TOffen offenImText(const QString& zelle)
+{
+    const bool deutsch = sprache() == TSprache::Deutsch;
+    const QRegularExpression laufend(deutsch ? QStringLiteral("^(1) läuft$|^(\\d+) laufen$") : QStringLiteral("^(\\d+) running$"));
+    const QRegularExpression wartend(deutsch ? QStringLiteral("^(1) wartet$|^(\\d+) warten$") : QStringLiteral("^(\\d+) waiting$"));
+    const auto zahl = [](const QRegularExpressionMatch& m) { return (m.captured(1) + m.captured(2)).toInt(); };
+    TOffen o;
+    for (const QString& teil : zelle.split(QStringLiteral(", "))) {
+        if (const QRegularExpressionMatch m = laufend.match(teil); m.hasMatch())
+            o.laufend += zahl(m);
+        if (const QRegularExpressionMatch m = wartend.match(teil); m.hasMatch())
+            o.wartend += zahl(m);
+    }
+    return o;
+}
+
+struct VergleichWartet : testing::TestWithParam<TSprache> {};
+
+// Runs that wait for a worker thread say so; the table never counts more
+// runs as running than there are threads, and once every thread is at work
+// on a run that does not end, it counts exactly as many.
+TEST_P(VergleichWartet, NurSoVieleLaufenWieFaedenArbeiten)
+{
+    const TSpracheImTest sprache(GetParam());
+    TVergleichsauftrag a = auftrag();
+    a.Ziel = 36;
+    a.Satz.Karten.fill({{{0, 1}, {1, 1}, {2, 1}, {3, 1}}});  // nothing ever fits: the random searches never end
+    TVergleichsfenster f([&a] { return a; }, 5, nullptr);
+    const int faeden = f.Vergleich.faeden();
+    // More runs that never end than threads: the last run, "alle Lösungen", waits until the stop.
+    f.seWiederholungen->setValue(faeden);
+    f.seZeitlimit->setValue(3600);
+    f.seZiel->setValue(36);
+    const int laeufe = 3 + 3 * faeden;
+    const auto offen = [&f] {
+        TOffen summe;
+        for (int z = 0; z < f.Tabelle->rowCount(); ++z) {
+            const TOffen o = offenImText(f.Tabelle->item(z, 1)->text());
+            summe.laufend += o.laufend;
+            summe.wartend += o.wartend;
+        }
+        return summe;
+    };
+    int geprueft = 0;
+    const auto pruefen = [&] {
+        ++geprueft;
+        const TOffen o = offen();
+        EXPECT_LE(o.laufend, faeden);
+        int beendet = 0;
+        for (const TVergleichslauf& l : f.Vergleich.laeufe())
+            beendet += l.Ausgang != TAusgang::Laeuft;
+        EXPECT_EQ(o.laufend + o.wartend + beendet, laeufe);
+    };
+    QObject::connect(&f.Vergleich, &TVergleich::laufBeginnt, &f, pruefen);
+    QObject::connect(&f.Vergleich, &TVergleich::laufFertig, &f, pruefen);
+    QSignalSpy fertig(&f.Vergleich, &TVergleich::fertig);
+    f.btStart->click();
+    ASSERT_EQ(f.Vergleich.laeufe().size(), static_cast<std::size_t>(laeufe));
+    // Before any thread has reported, every run waits.
+    EXPECT_EQ(offen().wartend, laeufe);
+    EXPECT_EQ(offen().laufend, 0);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return offen().laufend == faeden; }, 60000));
+    EXPECT_EQ(f.Tabelle->item(5, 1)->text(), GetParam() == TSprache::Deutsch ? QStringLiteral("1 wartet") : QStringLiteral("1 waiting"));
+    EXPECT_GT(geprueft, 0);
+    f.btStopp->click();
+    ASSERT_TRUE(fertig.wait(60000));
+    EXPECT_EQ(offen().laufend + offen().wartend, 0);
+    EXPECT_EQ(f.Tabelle->item(5, 1)->text(), ausgangText(TAusgang::NichtGestartet));
+}
+
+INSTANTIATE_TEST_SUITE_P(Sprachen, VergleichWartet, testing::Values(TSprache::Deutsch, TSprache::Englisch), sprachname);
+
+// Every text an SVG file of the charts draws, in order.
+QStringList svgTexte(const QString& datei)
+{
+    QFile f(datei);
+    EXPECT_TRUE(f.open(QIODevice::ReadOnly));
+    QStringList texte;
+    for (QXmlStreamReader xml(&f); !xml.atEnd();) {
+        xml.readNext();
+        if (xml.isStartElement() && xml.name() == QLatin1String("text"))
+            texte << xml.readElementText(QXmlStreamReader::IncludeChildElements).trimmed();
+    }
+    return texte;
+}
+
+struct Achsen : testing::TestWithParam<TSprache> {};
+
+// The charts' axes write their numbers as the language does: the powers of
+// ten of the logarithmic time axes with the language's decimal sign, from
+// 1 µs on ("0,000001" in German, "0.000001" in English) to the time limit,
+// the Tabelpoints as whole numbers; never Qt's "1e-05" or "36.0", and no
+// label cut short. A narrow chart labels every second power of its time
+// axis, a wide one every power.
+TEST_P(Achsen, ZahlenDerSprache)
+{
+    const TSpracheImTest sprache(GetParam());
+    const bool deutsch = GetParam() == TSprache::Deutsch;
+    TVergleichsauftrag a = auftrag(1);
+    TVergleichsfenster f([&a] { return a; }, 5, nullptr);
+    f.seZeitlimit->setValue(10);
+    f.seZiel->setValue(22);
+    f.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&f));
+    QSignalSpy fertig(&f.Vergleich, &TVergleich::fertig);
+    f.btStart->click();
+    ASSERT_TRUE(fertig.wait(60000));
+    QTemporaryDir ordner;
+    const QString svg = ordner.filePath(QStringLiteral("achsen.svg"));
+    const QString komma = deutsch ? QStringLiteral(",") : QStringLiteral(".");
+    QStringList zeit;  // each time axis: 1 µs to 10 s
+    for (int k = 6; k >= 1; --k)
+        zeit << QStringLiteral("0") + komma + QString(k - 1, QLatin1Char('0')) + QStringLiteral("1");
+    zeit << QStringLiteral("1") << QStringLiteral("10");
+    const auto pruefen = [&](int mindestens) {
+        SCOPED_TRACE(testing::Message() << "charts " << f.ZeitDiagramm->width() << " and " << f.BestDiagramm->width() << " wide");
+        ASSERT_EQ(f.bildSchreiben(svg), QString());
+        const QStringList texte = svgTexte(svg);
+        const std::string alle = texte.join(u'|').toStdString();
+        // The vertical axis every power, the horizontal one at least every second.
+        for (const QString& z : zeit)
+            EXPECT_GE(texte.count(z), zeit.indexOf(z) % 2 ? mindestens : 2) << z.toStdString() << " in " << alle;
+        for (const char* punkte : {"12", "16", "20", "24", "28", "32", "36"})
+            EXPECT_EQ(texte.count(QLatin1String(punkte)), 1) << punkte << " in " << alle;
+        for (const QString& t : texte) {
+            EXPECT_FALSE(t.endsWith(QStringLiteral("..."))) << t.toStdString() << " in " << alle;
+            EXPECT_FALSE(QRegularExpression(QStringLiteral("^\\d+e[-+]?\\d+$|^\\d+[.,]0$")).match(t).hasMatch()) << t.toStdString();
+            if (QRegularExpression(QStringLiteral("^[\\d.,]+$")).match(t).hasMatch()) {
+                EXPECT_FALSE(t.contains(deutsch ? QLatin1Char('.') : QLatin1Char(','))) << t.toStdString();
+            }
+        }
+    };
+    pruefen(1);
+    // Wide, the chart of the best totals shown: room for every label.
+    f.resize(1800, f.height());
+    f.Diagramme->setCurrentIndex(1);
+    ASSERT_TRUE(QTest::qWaitFor([&f] { return f.BestDiagramm->width() > 1600; }, 10000));
+    pruefen(2);
+}
+
+INSTANTIATE_TEST_SUITE_P(Sprachen, Achsen, testing::Values(TSprache::Deutsch, TSprache::Englisch), sprachname);
 
 }  // namespace

@@ -2,9 +2,11 @@
 // the main window's field and ends where the same search ends on the window's
 // thread with the same seed; pause, a new pace, stop and closing; the main
 // window's field and generator stay untouched.
+#include "loesungshilfen.h"
 #include "mWettlauf.h"
 #include "suchhilfen.h"
 
+#include <QRegularExpression>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -12,6 +14,22 @@
 #include <algorithm>
 
 namespace {
+
+// The field a lane shows, card and orientation by position.
+TLoesung lagen(const TFeldstand& stand)
+{
+    TLoesung l;
+    for (int32_t p = 0; p < 9; ++p)
+        l[p] = {stand[p].Nummer, stand[p].Drehung};
+    return l;
+}
+
+// The best total a lane's label names; -1 when it names none.
+int32_t besteImText(const QString& text)
+{
+    const QRegularExpressionMatch m = QRegularExpression(QStringLiteral("beste Tabelpoints (\\d+)")).match(text);
+    return m.hasMatch() ? m.captured(1).toInt() : -1;
+}
 
 // A race window of a main window, its lanes' end states, and waiting for them.
 struct Wettlauf {
@@ -104,6 +122,65 @@ TEST(Wettlauf, PauseNeuesTempoUndStopp)
     }, 10000));
     r.w->btStopp->click();
     ASSERT_TRUE(QTest::qWaitFor([&] { return r.w->beendet(); }, 10000));
+}
+
+// Every state a runner publishes names a best total that includes the field
+// it shows, step by step and at its end, for every kind of search, from the
+// start field and from a shuffled one whose counts are stale.
+TEST(Wettlauf, BesteSummeEnthaeltDasGezeigteFeld)
+{
+    const TKartensatz satz = TKartensatz::standard();
+    TLoesung gemischt;
+    for (int32_t p = 0; p < 9; ++p)
+        gemischt[p] = {(p * 4) % 9, p % 4};
+    TLoesung geordnet;
+    for (int32_t p = 0; p < 9; ++p)
+        geordnet[p] = {p, 0};
+    for (const TLoesung& start : {geordnet, gemischt})
+        for (int bahn = 0; bahn < TWettlauf::Bahnenzahl; ++bahn) {
+            SCOPED_TRACE(testing::Message() << Sucharten[bahn].Kurzname << (start == gemischt ? ", shuffled" : ""));
+            // On this thread: each state is checked as it is published, before the next step.
+            TWettlaeufer laeufer(Sucharten[bahn]);
+            int64_t gezeigt = 0;
+            bool geendet = false;
+            QObject::connect(&laeufer, &TWettlaeufer::neuerStand, [&] {
+                const TWettlaeufer::TStand s = laeufer.stand();
+                if (s.Schritte > 0 || s.Ende != TAusgang::Laeuft) {
+                    EXPECT_GE(s.Beste, exakt(satz, lagen(s.Feld))) << "step " << s.Schritte;
+                }
+                gezeigt = s.Schritte;
+                geendet = s.Ende != TAusgang::Laeuft;
+                if (s.Schritte >= 300)
+                    laeufer.stoppen();
+            });
+            laeufer.laufen(satz, start, 36, 7, 0);
+            EXPECT_TRUE(geendet);
+            EXPECT_GT(gezeigt, 0);
+        }
+}
+
+// Paused after a few steps and after the stop, each lane's label names a
+// best total no lower than the exact total of the field it shows.
+TEST(Wettlauf, BesteImTextNachPauseUndStopp)
+{
+    Wettlauf r(10);
+    const TKartensatz satz = r.o.Spielfeld->Kartensatz;
+    r.w->btStart->click();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return r.schritte(1) >= 5; }, 20000));
+    r.w->btPause->click();
+    const auto pruefen = [&](const char* wann) {
+        for (const TWettlauf::TBahn& b : r.w->Bahnen) {
+            SCOPED_TRACE(testing::Message() << b.Name << ", " << wann << ": " << b.Zahlen->text().toStdString());
+            const int32_t beste = besteImText(b.Zahlen->text());
+            if (b.Stand.Schritte > 0) {
+                EXPECT_GE(beste, exakt(satz, lagen(b.Stand.Feld)));
+            }
+        }
+    };
+    pruefen("paused");
+    r.w->btStopp->click();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return r.w->beendet(); }, 10000));
+    pruefen("stopped");
 }
 
 // Closing the window during a race stops every lane's search and ends its

@@ -9,6 +9,7 @@
 #include "mLaufJson.h"
 #include "mNamen.h"
 #include "mSchwierigkeit.h"
+#include "mSchwierigkeitstext.h"
 #include "mSignale.h"
 #include "mSprache.h"
 #include "mTipptexte.h"
@@ -321,8 +322,9 @@ int loesen(const TAufruf& aufruf, QTextStream& aus, QTextStream& fehler, bool fo
     if (alle) {
         loesungenZeile();
         const TSchwierigkeit s = schwierigkeit(satz);
-        aus << TText::tr("Schwierigkeit %1 von 10 (Suchbaum %2 Knoten, %3 Beinahe-Lösungen)")
-                   .arg(s.Grad)
+        // A grade only for a set with exactly one solution up to turning.
+        aus << (s.eindeutig() ? TText::tr("Schwierigkeit %1 von 10 (Suchbaum %2 Knoten, %3 Beinahe-Lösungen)").arg(s.Grad)
+                              : TText::tr("%1, Suchbaum %2 Knoten, %3 Beinahe-Lösungen").arg(schwierigkeitGrad(s)))
                    .arg(zahl(s.Suchbaum), zahl(s.Beinahe))
             << '\n';
         if (auflisten) {

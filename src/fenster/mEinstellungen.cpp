@@ -1,7 +1,14 @@
 // The settings file: reading and checking every value, writing them all at once.
 #include "mEinstellungen.h"
 
+#include <QCoreApplication>
+
 namespace {
+
+// The texts of this file, in the context Einstellungen of the translations.
+struct TText {
+    Q_DECLARE_TR_FUNCTIONS(Einstellungen)
+};
 
 // The value of key if it has one of the right kind, else nothing.
 std::optional<bool> wahrheit(const QSettings& s, const char* schluessel)
@@ -36,8 +43,8 @@ std::unique_ptr<TEinstellungen> TEinstellungen::programm()
 TEinstellungswerte TEinstellungen::lesen(QString& fehler) const
 {
     if (Datei->status() != QSettings::NoError) {
-        fehler = QStringLiteral("Die Einstellungen in „%1“ sind beschädigt und werden übergangen; "
-                                "das Programm beginnt wie beim ersten Start.")
+        fehler = TText::tr("Die Einstellungen in „%1“ sind beschädigt und werden übergangen; "
+                           "das Programm beginnt wie beim ersten Start.")
                      .arg(Datei->fileName());
         return {};
     }

@@ -39,7 +39,7 @@ public:
     static std::unique_ptr<TEinstellungen> programm();
 
     // What the file holds. A file that cannot be read as settings gives
-    // nothing and a German line saying why in fehler.
+    // nothing and a line saying why in fehler, in the program's language.
     TEinstellungswerte lesen(QString& fehler) const;
     // Writes all of them at once, whole or not at all.
     void schreiben(const TEinstellungswerte& werte);

@@ -132,7 +132,8 @@ void TOplin::maschineVerbinden()
     // Painted at once: without message processing the window would show
     // nothing of it until the run ends.
     Maschine.Fortschritt = [this](const TSuchmaschine::TFortschritt& f) {
-        laStatus->setText(fortschrittText(f));
+        Laufstatus.emplace(f, fortschrittText(f));
+        laStatus->setText(Laufstatus->second);
         laStatus->repaint();
     };
 }

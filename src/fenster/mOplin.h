@@ -129,6 +129,9 @@ public:
     QAction* miAutor = nullptr;
 
     QLabel* laStatus = nullptr;  // the progress of a run, in the status bar
+    // The last run's progress as laStatus shows it, and the report it came
+    // from: a language switch writes it anew while the bar still shows it.
+    std::optional<std::pair<TSuchmaschine::TFortschritt, QString>> Laufstatus;
     // The solutions of "alle Lösungen", in the estimate's row: "Lösung k von m" and back and forth.
     QLabel* laLoesung = nullptr;
     QPushButton* btVorige = nullptr;
@@ -157,8 +160,14 @@ public:
     static constexpr int ZuletztHoechstens = 8;
     QStringList Zuletzt;  // the card files of "Zuletzt geöffnet", newest first
     // From now on the window keeps its settings there: what it holds is
-    // shown at once, and every change is written.
-    void einstellungenVerwenden(std::unique_ptr<TEinstellungen> einstellungen);
+    // shown at once, and every change is written. A language given wins over
+    // the one remembered.
+    void einstellungenVerwenden(std::unique_ptr<TEinstellungen> einstellungen, std::optional<TSprache> sprache = std::nullopt);
+    // The window as the program's start opens it, with its settings (none:
+    // a first start that writes nothing), speaking from its first log line on
+    // the language of the command line if it names one, else the one
+    // remembered.
+    static std::unique_ptr<TOplin> oeffnen(std::unique_ptr<TEinstellungen> einstellungen, std::optional<TSprache> sprache);
     // A card file was loaded, opened or saved: the file dialogs and "Zuletzt geöffnet" start from it.
     void kartendateiBenutzt(const QString& datei);
 

@@ -10,11 +10,13 @@
 #include <QMoveEvent>
 #include <QScreen>
 
-void TOplin::einstellungenVerwenden(std::unique_ptr<TEinstellungen> einstellungen)
+void TOplin::einstellungenVerwenden(std::unique_ptr<TEinstellungen> einstellungen, std::optional<TSprache> sprache)
 {
     Einstellungen = std::move(einstellungen);
     QString fehler;
-    const TEinstellungswerte werte = Einstellungen->lesen(fehler);
+    TEinstellungswerte werte = Einstellungen->lesen(fehler);
+    if (sprache)
+        werte.Sprache = kuerzel(*sprache);
     if (!fehler.isEmpty())
         logge(fehler);
     einstellungenAnwenden(werte);
@@ -30,6 +32,30 @@ void TOplin::einstellungenVerwenden(std::unique_ptr<TEinstellungen> einstellunge
     connect(imPfeil, &TBild::geklickt, this, &TOplin::einstellungenSichern);
 }
 
+std::unique_ptr<TOplin> TOplin::oeffnen(std::unique_ptr<TEinstellungen> einstellungen, std::optional<TSprache> sprache)
+{
+    // The language before the window is made, so that its first log lines
+    // speak it: the command line's choice, which wins over the remembered
+    // one, else the remembered one, else German (Qt's dialogs too, whatever
+    // the system's language).
+    std::optional<TSprache> gemerkt;
+    if (einstellungen) {
+        QString fehler;  // logged when the settings are taken below
+        if (const std::optional<QString> k = einstellungen->lesen(fehler).Sprache)
+            gemerkt = spracheAusKuerzel(*k);
+    }
+    const bool vollstaendig = spracheSetzen(sprache.value_or(gemerkt.value_or(TSprache::Deutsch)));
+    auto o = std::make_unique<TOplin>();
+    if (!vollstaendig)
+        o->logge(tr("Die Übersetzung ist nicht vollständig vorhanden; manche Texte bleiben deutsch."));
+    if (einstellungen)
+        o->einstellungenVerwenden(std::move(einstellungen), sprache);
+    // Remembered as the menu's choice is.
+    if (sprache)
+        o->spracheWaehlen(*sprache);
+    return o;
+}
+
 void TOplin::einstellungenAnwenden(const TEinstellungswerte& w)
 {
     Anwenden = true;
@@ -39,6 +65,9 @@ void TOplin::einstellungenAnwenden(const TEinstellungswerte& w)
         eintrag->setChecked(*wert);
         setzen(*wert);
     };
+    // The language first: every line logged from here on speaks it.
+    if (const std::optional<TSprache> s = w.Sprache ? spracheAusKuerzel(*w.Sprache) : std::nullopt)
+        spracheWaehlen(*s);
     ansicht(w.Nummer, miNummer, [this](bool an) { Spielfeld->setZeigeNummer(an); });
     ansicht(w.Passzahl, miPasszahl, [this](bool an) { Spielfeld->setZeigePasszahl(an); });
     ansicht(w.Seiten, miSeiten, [this](bool an) { Spielfeld->setZeigeSeiten(an); });
@@ -70,8 +99,6 @@ void TOplin::einstellungenAnwenden(const TEinstellungswerte& w)
             logge(tr("Der zuletzt benutzte Kartensatz wird nicht geladen, es gelten die eingebauten Karten. %1").arg(fehler));
         }
     }
-    if (const std::optional<TSprache> s = w.Sprache ? spracheAusKuerzel(*w.Sprache) : std::nullopt)
-        spracheWaehlen(*s);
     if (w.LogAusgeklappt && *w.LogAusgeklappt != logAusgeklappt())
         imPfeilClick();
     // Only where a screen still shows it; else the window stays in the middle.

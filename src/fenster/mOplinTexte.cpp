@@ -100,6 +100,8 @@ void TOplin::zugangstexteSetzen()
 }
 
 
+#include <algorithm>
+
 void TOplin::texteSetzen()
 {
     // The language in force: also when another part of the program chose it.
@@ -147,6 +149,11 @@ void TOplin::texteSetzen()
 
     laAlgorithmus->setText(tr("Algorithmus:"));
     laZeit->setText(tr("Zeit:"));
+    // A caption wider than its stated place ("Time:" in bold is a little
+    // wider than "Zeit:") keeps clear of the edit field beside it and grows
+    // to the left, into the gap before the field.
+    constexpr int ZeitLinks = 512;  // the caption's stated left edge
+    laZeit->move(std::min(ZeitLinks, edZeit->x() - laZeit->width()), laZeit->y());
     laLogdoppelpunkt->setText(tr("Log:"));
     laFortschritt->setText(tr("Permutationen: %1").arg(Aufstellung ? QString::number(*Aufstellung) : QString()));
     for (int i = 0; i < cbAlgorithmus->count(); ++i)
@@ -165,6 +172,11 @@ void TOplin::texteSetzen()
     loesungsnummerZeigen();
     if (Geschaetzt)
         edGeschaetzte->setText(festkomma(*Geschaetzt, sprachLocale()));
+    // The last run's figures, unless the status bar has shown something else since.
+    if (Laufstatus && laStatus->text() == Laufstatus->second) {
+        Laufstatus->second = fortschrittText(Laufstatus->first);
+        laStatus->setText(Laufstatus->second);
+    }
     spielmenueAktualisieren();
     zugangstexteSetzen();
     kuerzelSetzen();

@@ -12,6 +12,7 @@
 
 #include <QApplication>
 
+#include <memory>
 #include <optional>
 
 namespace {
@@ -47,18 +48,13 @@ int fenster(int argc, char** argv, const TAufruf& aufruf, QTextStream& fehler)
     QApplication::setApplicationVersion(QLatin1String(Programmversion));
     QApplication::setDesktopFileName(QStringLiteral("oplin"));
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/bilder/icon.png")));
-    spracheSetzen(TSprache::Deutsch);  // Qt's dialogs too, whatever the system's language
-    TOplin oplin;
-    if (!aufruf.OhneEinstellungen)
-        oplin.einstellungenVerwenden(TEinstellungen::programm());
-    // The command line's choice wins over the remembered one, and is remembered as the menu's is.
-    if (aufruf.Sprache)
-        oplin.spracheWaehlen(*aufruf.Sprache);
+    const std::unique_ptr<TOplin> oplin =
+        TOplin::oeffnen(aufruf.OhneEinstellungen ? nullptr : TEinstellungen::programm(), aufruf.Sprache);
     if (aufruf.Zuschauen > 0)
-        oplin.zuschauen(true, aufruf.Zuschauen);
-    oplin.show();
+        oplin->zuschauen(true, aufruf.Zuschauen);
+    oplin->show();
     if (!aufruf.Karten.isEmpty())
-        oplin.kartenLaden(aufruf.Karten);  // a bad file: the message, and the built-in cards stay
+        oplin->kartenLaden(aufruf.Karten);  // a bad file: the message, and the built-in cards stay
     return app.exec();
 }
 

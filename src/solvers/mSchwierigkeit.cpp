@@ -145,7 +145,7 @@ int32_t schwierigkeitsgrad(double mass)
 
 QJsonObject TSchwierigkeit::json() const
 {
-    return {{QStringLiteral("schwierigkeit"), Grad},
+    return {{QStringLiteral("schwierigkeit"), eindeutig() ? QJsonValue(Grad) : QJsonValue(QJsonValue::Null)},
             {QStringLiteral("suchbaum"), static_cast<qint64>(Suchbaum)},
             {QStringLiteral("beinahe_loesungen"), static_cast<qint64>(Beinahe)}};
 }

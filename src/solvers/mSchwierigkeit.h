@@ -21,9 +21,18 @@ struct TSchwierigkeit {
     // Placements in which all 12 fit (the complete search's count).
     int64_t Loesungen = 0;
     double Mass = 0;    // schwierigkeitsmass of the two counts above
-    int32_t Grad = 1;   // 1 (easiest) .. 10
+    // 1 (easiest) .. 10, computed for every set; it means something only for
+    // a set with exactly one solution up to turning (eindeutig).
+    int32_t Grad = 1;
 
-    // The keys of the command line's JSON: schwierigkeit, suchbaum, beinahe_loesungen.
+    // The solutions up to turning the whole field. Cards are told apart by
+    // number, so no solution is a turn of itself: each has exactly four turns.
+    int64_t loesungenBisAufDrehung() const { return Loesungen / 4; }
+    // Exactly one solution up to turning: the grade applies.
+    bool eindeutig() const { return loesungenBisAufDrehung() == 1; }
+
+    // The keys of the command line's JSON: schwierigkeit (the grade, null
+    // unless eindeutig), suchbaum, beinahe_loesungen.
     QJsonObject json() const;
 };
 

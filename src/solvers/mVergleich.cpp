@@ -113,7 +113,7 @@ TArtwerte artwerte(const std::vector<TVergleichslauf>& laeufe, int32_t art)
         if (l.Art != art)
             continue;
         if (l.Ausgang == TAusgang::Laeuft) {
-            ++w.Offen;
+            ++(l.Begonnen ? w.Laufend : w.Wartend);
             continue;
         }
         ++w.Ausgaenge[l.Ausgang];
@@ -251,8 +251,17 @@ void TVergleich::starten(const TVergleichsauftrag& auftrag)
     Offen = static_cast<int>(Laeufe.size());
     for (int i = 0; i < static_cast<int>(Laeufe.size()); ++i)
         Faeden.start([this, i, lauf = Laeufe[i]]() mutable {
+            // Back on the window's thread, each report after the one before
+            // (queued calls to one receiver keep their order); dropped if the
+            // comparison is gone by then. So the runs the window sees begun
+            // and not ended are never more than the threads at work.
+            lauf.Begonnen = true;
+            if (!Abbrechen)
+                QMetaObject::invokeMethod(this, [this, i] {
+                    Laeufe[i].Begonnen = true;
+                    emit laufBeginnt(i);
+                }, Qt::QueuedConnection);
             laufen(Auftrag, lauf, &Abbrechen);
-            // Back on the window's thread; dropped if the comparison is gone by then.
             QMetaObject::invokeMethod(this, [this, i, lauf] {
                 Laeufe[i] = lauf;
                 --Offen;

@@ -73,6 +73,8 @@ struct TVergleichslauf {
     TLoesung Feld{};            // as the run left it
     int32_t Summe = 0;          // the exact total of Feld
     bool Vollstaendig = false;
+    // A worker thread took the run up; until then it waits for one.
+    bool Begonnen = false;
     // The best exact total as it rose: microseconds since the start and the total.
     std::vector<std::pair<int64_t, int32_t>> Bestverlauf;
 };
@@ -97,13 +99,15 @@ double sekunden(const TVergleichslauf& l);
 double schritteJeSekunde(const TVergleichslauf& l);
 
 // The figures of the ended runs of one kind of search (index into
-// Sucharten), how they ended, and how many still run. Runs that never
-// started count among the outcomes only.
+// Sucharten), how they ended, how many run in a worker thread and how many
+// wait for one. Runs that never started count among the outcomes only.
 struct TArtwerte {
     std::vector<double> Schritte, Sekunden, Raten, Beste;
     std::map<TAusgang, int> Ausgaenge;
     int Beendet = 0;
-    int Offen = 0;
+    int Laufend = 0;
+    int Wartend = 0;
+    int offen() const { return Laufend + Wartend; }
 };
 TArtwerte artwerte(const std::vector<TVergleichslauf>& laeufe, int32_t art);
 
@@ -129,10 +133,14 @@ public:
     // Every run ends at its next stop check: within milliseconds.
     void stoppen();
     bool laeuft() const { return Offen > 0; }
+    // The worker threads there are: no more runs than these are at work at once.
+    int faeden() const { return Faeden.maxThreadCount(); }
     const TVergleichsauftrag& auftrag() const { return Auftrag; }
     const std::vector<TVergleichslauf>& laeufe() const { return Laeufe; }
 
 signals:
+    // A worker thread took the run up (its Begonnen is set).
+    void laufBeginnt(int index);
     void laufFertig(int index);
     void fertig();
 

@@ -58,7 +58,6 @@ int32_t TSuchmaschine::bruteturnSchrittweise()
     bool halt = schrittGetan(AllePositionen);
     while (!halt) {
         const int32_t summe = feld.tablepoints();
-        gesehen(summe);
         if (summe > best) {
             best = summe;
             merken(best);
@@ -68,6 +67,8 @@ int32_t TSuchmaschine::bruteturnSchrittweise()
         for (const TPartner& n : feld.getPartner(i))
             feld.refreshPasszahl(n.Nachbar);
         gedreht(++gedrehte);
+        // Looked at before it is shown, so that the best shown with it includes it.
+        gesehen();
         halt = schrittGetan(umgebung(i));
         i = feld.getKarte(i)->getDrehung() == 0 ? i + 1 : 0;
         if (i == 9)

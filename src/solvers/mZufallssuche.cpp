@@ -71,7 +71,10 @@ void TSuchmaschine::randomsolve(int32_t ziel)
             feld.tablepoints();
             return;
         }
-        schrittGetan(zufallsschritt(feld, *Generator));
+        const uint32_t geaendert = zufallsschritt(feld, *Generator);
+        // Looked at before it is shown, so that the best shown with it includes it.
+        gesehen();
+        schrittGetan(geaendert);
         ++Versuche;
     }
 }

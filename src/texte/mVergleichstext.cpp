@@ -57,9 +57,11 @@ std::vector<QStringList> vergleichTabelle(const std::vector<TVergleichslauf>& la
         const TArtwerte w = artwerte(laeufe, art);
         QStringList ergebnis;
         for (const auto& [a, n] : w.Ausgaenge)
-            ergebnis << (w.Beendet > 1 || w.Offen ? QStringLiteral("%1× %2").arg(n).arg(ausgangText(a)) : ausgangText(a));
-        if (w.Offen)
-            ergebnis << (w.Offen == 1 ? TText::tr("1 läuft") : TText::tr("%1 laufen").arg(w.Offen));
+            ergebnis << (w.Beendet > 1 || w.offen() ? QStringLiteral("%1× %2").arg(n).arg(ausgangText(a)) : ausgangText(a));
+        if (w.Laufend)
+            ergebnis << (w.Laufend == 1 ? TText::tr("1 läuft") : TText::tr("%1 laufen").arg(w.Laufend));
+        if (w.Wartend)
+            ergebnis << (w.Wartend == 1 ? TText::tr("1 wartet") : TText::tr("%1 warten").arg(w.Wartend));
         zeilen.push_back({suchartName(art), ergebnis.join(QStringLiteral(", ")),
                           spannenText(w.Schritte, zahlText), spannenText(w.Sekunden, zeitText),
                           spannenText(w.Raten, zahlText), spannenText(w.Beste, zahlText)});

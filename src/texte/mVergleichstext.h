@@ -14,7 +14,8 @@
 QString ausgangText(TAusgang ausgang);
 
 // The table of a comparison, one row per kind of search: its name, the
-// outcomes ("gelöst", "3× Ziel erreicht, 2× Zeitlimit", "1 laufen"), steps,
+// outcomes ("gelöst", "3× Ziel erreicht, 2× Zeitlimit", "2 laufen, 1 wartet":
+// runs in a worker thread, and runs waiting for one), steps,
 // time, steps a second and best total, each for several runs as median and
 // span ("1,2 s (0,9 s – 2,1 s)"); empty cells before its first run ends.
 // Runs that never started count among the outcomes only.

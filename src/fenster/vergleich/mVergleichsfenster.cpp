@@ -9,19 +9,21 @@
 #include <QBarCategoryAxis>
 #include <QBoxPlotSeries>
 #include <QBoxSet>
+#include <QCategoryAxis>
 #include <QBuffer>
 #include <QChart>
 #include <QCoreApplication>
 #include <QCloseEvent>
 #include <QFileDialog>
 #include <QFormLayout>
+#include <QGraphicsTextItem>
+#include <QTextDocument>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLegendMarker>
 #include <QLineSeries>
 #include <QLocale>
-#include <QLogValueAxis>
 #include <QMessageBox>
 #include <QPainter>
 #include <QScrollBar>
@@ -38,6 +40,66 @@ namespace {
 // A colour per kind of search, in the charts.
 const QColor Farben[Sucharten.size()] = {QColor(0x1f, 0x77, 0xb4), QColor(0xff, 0x7f, 0x0e), QColor(0x2c, 0xa0, 0x2c),
                                          QColor(0xd6, 0x27, 0x28), QColor(0x94, 0x67, 0xbd), QColor(0x8c, 0x56, 0x4b)};
+
+// The charts' time axes are logarithmic: they carry log10 of the seconds.
+constexpr double Unten = -6;  // 1 µs, the foot of every time axis
+double logZeit(int64_t mikrosekunden) { return std::max(Unten, std::log10(static_cast<double>(mikrosekunden) / 1e6)); }
+
+// 10^k seconds with the numbers of the language: "0,001", "1", "10"
+// ("0.001" in English), integers without a fraction.
+QString zehnerpotenz(int k)
+{
+    const QLocale zahlen = sprachLocale();
+    return k < 0 ? zahlen.toString(std::pow(10.0, k), 'f', -k)
+                 : zahlen.toString(static_cast<qlonglong>(std::llround(std::pow(10.0, k))));
+}
+
+// Labels every schritt-th power of ten of a time axis, from 1 µs on.
+void zeitachseBeschriften(QCategoryAxis* achse, int schritt)
+{
+    for (const QString& alt : achse->categoriesLabels())
+        achse->remove(alt);
+    for (int k = static_cast<int>(Unten); k <= static_cast<int>(std::floor(achse->max() + 1e-9)); k += schritt)
+        achse->append(zehnerpotenz(k), k);
+}
+
+// A time axis from 1 µs to bis seconds (at least 1 s), each power of ten
+// labelled by zehnerpotenz. Qt Charts' own logarithmic axis has one printf
+// format for every label ("1e-05", "0.1" in any language) and drops labels
+// where a localized format has no precision, so the program names the
+// labels itself.
+QCategoryAxis* zeitachse(double bis)
+{
+    auto* achse = new QCategoryAxis;
+    achse->setRange(Unten, std::log10(std::max(1.0, bis)));
+    achse->setStartValue(Unten);
+    achse->setLabelsPosition(QCategoryAxis::AxisLabelsPositionOnValue);
+    zeitachseBeschriften(achse, 1);
+    return achse;
+}
+
+// A horizontal time axis labels every power of ten where its labels fit the
+// chart's width, else every second or third: Qt Charts gives each label the
+// axis' width divided by their count and one more, less 4 pixels on either
+// side, and cuts a longer one short ("0,0000...").
+void zeitachseEinpassen(QChart* diagramm, QCategoryAxis* achse)
+{
+    QGraphicsTextItem muster;  // measured as Qt Charts measures its labels, with a margin of half a pixel
+    muster.document()->setDocumentMargin(0.5);
+    muster.setFont(achse->labelsFont());
+    muster.setHtml(zehnerpotenz(static_cast<int>(Unten)));  // the widest
+    const double breite = muster.boundingRect().width() + 2 * 4 + 1;
+    const int potenzen = static_cast<int>(std::floor(achse->max() + 1e-9)) - static_cast<int>(Unten) + 1;
+    QObject::connect(diagramm, &QChart::plotAreaChanged, achse, [achse, breite, potenzen](const QRectF& flaeche) {
+        int schritt = 1;
+        while (schritt < potenzen && flaeche.width() / ((potenzen - 1) / schritt + 2) < breite)
+            ++schritt;
+        if (schritt != achse->property("schritt").toInt()) {
+            achse->setProperty("schritt", schritt);
+            zeitachseBeschriften(achse, schritt);
+        }
+    });
+}
 
 // Writes inhalt whole or not at all; the reason when it fails.
 QString speichern(const QString& datei, const QByteArray& inhalt)
@@ -120,6 +182,7 @@ TVergleichsfenster::TVergleichsfenster(std::function<TVergleichsauftrag()> start
 
     connect(btStart, &QPushButton::clicked, this, &TVergleichsfenster::starten);
     connect(btStopp, &QPushButton::clicked, &Vergleich, &TVergleich::stoppen);
+    connect(&Vergleich, &TVergleich::laufBeginnt, this, &TVergleichsfenster::zeigen);
     connect(&Vergleich, &TVergleich::laufFertig, this, &TVergleichsfenster::zeigen);
     connect(&Vergleich, &TVergleich::fertig, this, &TVergleichsfenster::knoepfe);
     connect(btCsv, &QPushButton::clicked, this, [this] {
@@ -222,10 +285,10 @@ void TVergleichsfenster::diagrammeZeigen()
     auto* kisten = new QBoxPlotSeries;
     QStringList namen;
     for (int art = 0; art < static_cast<int>(Sucharten.size()); ++art) {
-        std::vector<double> zeiten;
+        std::vector<double> zeiten;  // log10 of seconds
         for (const TVergleichslauf& l : laeufe)
             if (l.Art == art && l.Ausgang != TAusgang::Laeuft)
-                zeiten.push_back(std::max(1e-6, static_cast<double>(l.Mikrosekunden) / 1e6));
+                zeiten.push_back(logZeit(l.Mikrosekunden));
         const QString name = suchartName(art);
         // Word by word on lines of their own, the longest word split: the full
         // names fit below their boxes.
@@ -238,7 +301,7 @@ void TVergleichsfenster::diagrammeZeigen()
             // No run ended yet: an invisible box at the axis' foot (a log axis has no place for zeros).
             for (const int wert : {QBoxSet::LowerExtreme, QBoxSet::LowerQuartile, QBoxSet::Median, QBoxSet::UpperQuartile,
                                    QBoxSet::UpperExtreme})
-                kiste->setValue(wert, 1e-6);
+                kiste->setValue(wert, Unten);
             kiste->setPen(Qt::NoPen);
             kiste->setBrush(Qt::NoBrush);
         } else {
@@ -257,10 +320,8 @@ void TVergleichsfenster::diagrammeZeigen()
     achse->append(namen);
     zeit->addAxis(achse, Qt::AlignBottom);
     kisten->attachAxis(achse);
-    auto* sekunden = new QLogValueAxis;
+    QCategoryAxis* sekunden = zeitachse(grenze);
     sekunden->setTitleText(tr("Sekunden"));
-    sekunden->setLabelFormat(QStringLiteral("%g"));
-    sekunden->setRange(1e-6, std::max(1.0, grenze));
     zeit->addAxis(sekunden, Qt::AlignLeft);
     kisten->attachAxis(sekunden);
     zeit->legend()->hide();
@@ -271,15 +332,18 @@ void TVergleichsfenster::diagrammeZeigen()
     // The best total over time: one line per run, the colour of its search.
     auto* best = new QChart;
     best->setTitle(tr("Beste Tabelpoints über die Zeit"));
-    auto* zeitachse = new QLogValueAxis;
-    zeitachse->setTitleText(tr("Sekunden (logarithmisch)"));
-    zeitachse->setLabelFormat(QStringLiteral("%g"));
-    zeitachse->setRange(1e-6, std::max(1.0, grenze));
+    QCategoryAxis* sekundenachse = zeitachse(grenze);
+    sekundenachse->setTitleText(tr("Sekunden (logarithmisch)"));
     auto* punkte = new QValueAxis;
     punkte->setTitleText(QStringLiteral("Tabelpoints"));
     punkte->setRange(12, 36);
     punkte->setTickCount(7);
-    best->addAxis(zeitachse, Qt::AlignBottom);
+    // Whole numbers below 100, alike in both languages. (Qt Charts' numbers
+    // in the language would need a format with a precision, "%.0d"; a plain
+    // "%d" then gives no labels at all.)
+    punkte->setLabelFormat(QStringLiteral("%d"));
+    best->addAxis(sekundenachse, Qt::AlignBottom);
+    zeitachseEinpassen(best, sekundenachse);
     best->addAxis(punkte, Qt::AlignLeft);
     std::array<bool, Sucharten.size()> benannt{};
     for (const TVergleichslauf& l : laeufe) {
@@ -289,15 +353,15 @@ void TVergleichsfenster::diagrammeZeigen()
         linie->setColor(Farben[l.Art]);
         int32_t vorher = -1;
         for (const auto& [mikro, wert] : l.Bestverlauf) {
-            const double t = std::max(1e-6, static_cast<double>(mikro) / 1e6);
+            const double t = logZeit(mikro);
             if (vorher >= 0)
                 linie->append(t, vorher);  // a step: the total holds until it rises
             linie->append(t, wert);
             vorher = wert;
         }
-        linie->append(std::max(1e-6, static_cast<double>(l.Mikrosekunden) / 1e6), vorher);
+        linie->append(logZeit(l.Mikrosekunden), vorher);
         best->addSeries(linie);
-        linie->attachAxis(zeitachse);
+        linie->attachAxis(sekundenachse);
         linie->attachAxis(punkte);
         linie->setName(suchartName(l.Art));
         if (benannt[l.Art])
@@ -327,7 +391,11 @@ QString TVergleichsfenster::csvSchreiben(const QString& datei) const
 
 QString TVergleichsfenster::bildSchreiben(const QString& datei) const
 {
-    // Both charts side by side, each at the size it has on the screen.
+    // Both charts side by side, each at the size it has on the screen and
+    // laid out: charts made a moment ago (each run that ends makes them anew)
+    // may not be yet, and laying one out may label its time axis anew.
+    for (int i = 0; i < 3; ++i)
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
     const QSize links = ZeitDiagramm->size(), rechts = BestDiagramm->size();
     const QSize ganz(links.width() + rechts.width(), std::max(links.height(), rechts.height()));
     const auto malen = [&](QPainter& p) {

@@ -6,7 +6,6 @@ TWettlaeufer::TWettlaeufer(const TSuchart& art) : Suche(art.Suche)
     Maschine.Feld = &Feld;
     Maschine.Generator = &Generator;
     Maschine.Optionen = {false, art.Drehstrategie, true, 10};
-    Maschine.Fortschritt = [this](const TSuchmaschine::TFortschritt& f) { Beste = f.Beste; };
     Maschine.Zeigen = [this](uint32_t geaendert) {
         // Paused: the step waits unshown until the race goes on or stops.
         while (!schrittAblegen(geaendert) && !Maschine.stoppAngefordert()) {
@@ -25,12 +24,11 @@ void TWettlaeufer::laufen(const TKartensatz& satz, const TLoesung& start, int32_
     Maschine.Verlauf.clear();
     Maschine.Stopp = Maschine.Beenden = false;
     Maschine.Optionen.Tempo = tempo;
-    Beste = -1;
     Schritte = 0;
-    ablegen(0, TAusgang::Laeuft);
+    ablegen(0, TAusgang::Laeuft, -1);
     const TSuchmaschine::TLauf lauf = Maschine.laufen(Suche, ziel);
     // As the window does after a run: every count exact.
-    ablegen(0, ausgang(Suche, lauf, Feld.exakteSumme(), Maschine.Loesungen.Anzahl, ziel));
+    ablegen(0, ausgang(Suche, lauf, Feld.exakteSumme(), Maschine.Loesungen.Anzahl, ziel), lauf.Beste);
 }
 
 void TWettlaeufer::setTempo(int32_t tempo)
@@ -68,11 +66,11 @@ TWettlaeufer::TStand TWettlaeufer::stand() const
     return Letzter;
 }
 
-void TWettlaeufer::ablegen(uint32_t geaendert, TAusgang ende)
+void TWettlaeufer::ablegen(uint32_t geaendert, TAusgang ende, int32_t beste)
 {
     {
         std::lock_guard sperre(Schutz);
-        Letzter = {Feld.stand(), geaendert, Schritte, Beste, ende};
+        Letzter = {Feld.stand(), geaendert, Schritte, beste, ende};
     }
     melden();
 }
@@ -85,7 +83,10 @@ bool TWettlaeufer::schrittAblegen(uint32_t geaendert)
         std::lock_guard sperre(Schutz);
         if (Pause)
             return false;
-        Letzter = {Feld.stand(), geaendert, ++Schritte, Beste, TAusgang::Laeuft};
+        // The engine's best of this very moment: every search looks at a
+        // field before it shows it, so the best includes the field shown
+        // (its progress reports come at most ten times a second, too late).
+        Letzter = {Feld.stand(), geaendert, ++Schritte, Maschine.beste(), TAusgang::Laeuft};
     }
     melden();
     return true;

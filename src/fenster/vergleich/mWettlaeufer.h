@@ -24,7 +24,7 @@ public:
         TFeldstand Feld{};
         uint32_t Geaendert = 0;  // positions the last step changed, as bits
         int64_t Schritte = 0;    // steps shown so far
-        int32_t Beste = -1;      // the best total seen; -1 before the first
+        int32_t Beste = -1;      // the best exact total seen, the field shown included; -1 before the first
         TAusgang Ende = TAusgang::Laeuft;
     };
 
@@ -49,7 +49,7 @@ signals:
     void neuerStand();
 
 private:
-    void ablegen(uint32_t geaendert, TAusgang ende);
+    void ablegen(uint32_t geaendert, TAusgang ende, int32_t beste);
     // Publishes the step just made unless a pause holds it back; false: held.
     bool schrittAblegen(uint32_t geaendert);
     void melden();
@@ -58,7 +58,6 @@ private:
     TFeldmodell Feld;
     TSuchmaschine Maschine;
     TZufall Generator;
-    int32_t Beste = -1;
     int64_t Schritte = 0;
     QPointer<QEventLoop> Pausenschleife;  // while the runner pauses
 
