@@ -16,6 +16,8 @@ OPLIN_PAKETE=(
     lintian appstream groff-base   # checks of the package, its metadata and its manual page
     poppler-utils                  # pdftoppm, pdftotext: the printing tests read the PDF back
     python3-jsonschema             # the test that checks every JSON the program prints against its schema
+    libqrencode-dev                # the QR code of a shared puzzle, in its dialog and on the printed card page
+    zbar-tools                     # zbarimg: the tests read the QR codes back
 )
 
 pakete_installieren() {
