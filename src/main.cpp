@@ -2,6 +2,7 @@
 // application (no display, no platform plugin, no fonts) or the main window,
 // each in the language of --sprache.
 #include "mAusgabe.h"
+#include "mCodetext.h"
 #include "mDateiname.h"
 #include "mKommandozeile.h"
 #include "mOhneFenster.h"
@@ -46,7 +47,7 @@ int fenster(int argc, char** argv, const TAufruf& aufruf, QTextStream& fehler)
             spracheSetzen(*aufruf.Sprache);
         QTextStream text(&meldung);
         QString kartenfehler;
-        if (!moeglich && !aufruf.Karten.isEmpty() && !TKartensatz::laden(aufruf.Karten, kartenfehler))
+        if (!moeglich && !aufruf.Karten.isEmpty() && !kartenangabeLaden(aufruf.Karten, kartenfehler))
             text << kartenfehler << '\n';
         fehlerMelden(text, ohneAnzeigeText(versuchtText(umgebung, aufruf.Plattform, aufruf.Anzeige)));
     }
@@ -131,6 +132,12 @@ int main(int argc, char** argv)
     case TAufruf::TArt::Pdf:
         code = pdfErstellen(aufruf, aus, fehler);
         break;
+    case TAufruf::TArt::Code:
+        code = codeAusgeben(aufruf, aus, fehler);
+        break;
+    case TAufruf::TArt::Eindeutig:
+        code = eindeutigAusgeben(aufruf, aus, fehler);
+        break;
     case TAufruf::TArt::Loesen:
     case TAufruf::TArt::Tipp:
     case TAufruf::TArt::Vergleichen:
@@ -143,7 +150,7 @@ int main(int argc, char** argv)
         else if (aufruf.Art == TAufruf::TArt::Vergleichen)
             code = vergleichen(aufruf, aus, fehler, isatty(STDERR_FILENO) && !aufruf.Leise);
         else
-            code = raetselErzeugen(aufruf, aus, fehler);
+            code = raetselErzeugen(aufruf, aus, fehler, isatty(STDERR_FILENO) && !aufruf.Leise);
         aus.flush();
         break;
     }
