@@ -24,7 +24,6 @@
 #include "mVorgabetext.h"
 #include "mZufall.h"
 
-#include <QCollator>
 #include <QCoreApplication>
 #include <QDir>
 #include <QEventLoop>
@@ -715,6 +714,42 @@ int vergleichen(const TAufruf& aufruf, QTextStream& aus, QTextStream& fehler, bo
     return signal ? 128 + signal : 0;
 }
 
+namespace {
+
+// Names in the order people count: "raetsel-9" before "raetsel-10", the
+// runs of digits compared as numbers, the rest character by character.
+bool natuerlichVor(const QString& a, const QString& b)
+{
+    qsizetype i = 0, j = 0;
+    while (i < a.size() && j < b.size()) {
+        if (a[i].isDigit() && b[j].isDigit()) {
+            const qsizetype i0 = i, j0 = j;
+            while (i < a.size() && a[i].isDigit())
+                ++i;
+            while (j < b.size() && b[j].isDigit())
+                ++j;
+            // Without leading zeros the longer number is the larger.
+            QStringView x = QStringView(a).mid(i0, i - i0), y = QStringView(b).mid(j0, j - j0);
+            while (x.size() > 1 && x.front() == QLatin1Char('0'))
+                x = x.mid(1);
+            while (y.size() > 1 && y.front() == QLatin1Char('0'))
+                y = y.mid(1);
+            if (x.size() != y.size())
+                return x.size() < y.size();
+            if (const int c = x.compare(y); c != 0)
+                return c < 0;
+            continue;
+        }
+        if (a[i] != b[j])
+            return a[i] < b[j];
+        ++i;
+        ++j;
+    }
+    return a.size() - i < b.size() - j || (a.size() - i == b.size() - j && a < b);
+}
+
+}  // namespace
+
 int pdfErstellen(const TAufruf& aufruf, QTextStream& aus, QTextStream& fehler)
 {
     std::vector<TDrucksatz> saetze;
@@ -722,9 +757,7 @@ int pdfErstellen(const TAufruf& aufruf, QTextStream& aus, QTextStream& fehler)
         // Every set of the folder, in the order of their names, numbers as numbers.
         const QDir ordner(aufruf.Karten);
         QStringList namen = ordner.entryList({QStringLiteral("*.json")}, QDir::Files | QDir::Readable);
-        QCollator ordnung;
-        ordnung.setNumericMode(true);
-        std::sort(namen.begin(), namen.end(), ordnung);
+        std::sort(namen.begin(), namen.end(), natuerlichVor);
         if (namen.isEmpty())
             return fehlerMelden(fehler, TText::tr("Im Ordner „%1“ liegt kein Kartensatz (*.json).").arg(lesbar(aufruf.Karten)));
         for (const QString& name : namen) {

@@ -125,9 +125,12 @@ void TOplin::miRaetselAusCodeClick()
         return;
     auto* dialog = new TCodeDialog(this);
     dialog->setAttribute(Qt::WA_DeleteOnClose);
+    // Later: drawing the field lets messages in, and the dialog, closing,
+    // must not be deleted among them while it still reports.
     connect(dialog, &QDialog::accepted, this, [this, dialog] {
-        if (dialog->Satz)
-            kartenLaden(QLatin1String(Codeschema) + code(*dialog->Satz));
+        if (const std::optional<TKartensatz> satz = dialog->Satz)
+            QMetaObject::invokeMethod(
+                this, [this, satz] { kartenLaden(QLatin1String(Codeschema) + code(*satz)); }, Qt::QueuedConnection);
     });
     dialog->open();
 }

@@ -125,8 +125,9 @@ void schnittmarken(TSeite& seite, QPointF ecke, double kante)
 
 // The set's code, to type it in again, and its QR code, to scan it: below
 // the cards where the page has room there, else beside them, the text then
-// in lines of three groups. The QR code is at most half a card, so that it
-// never looks like one; on a page with no room for it, only the text, or nothing.
+// in lines of three groups. The QR code is half a card, 15 to 20 mm, so that
+// it is read at ease and does not look like a card; on a page with no room
+// for it, only the text, or nothing.
 void codeband(TSeite& seite, QSizeF flaeche, QRectF block, double karte, const TKartensatz& satz)
 {
     constexpr double Abstand = 4;
@@ -137,7 +138,8 @@ void codeband(TSeite& seite, QSizeF flaeche, QRectF block, double karte, const T
     const double unten = flaeche.height() - block.bottom(), rechts = flaeche.width() - block.right();
     const QSizeF zeile = seite.textgroesse(text, gross);
     const double titelhoehe = seite.textgroesse(titel, klein).height();
-    double q = std::min(20.0, karte / 2);
+    // Half a card, but at least 15 mm, which a phone reads from paper at ease.
+    double q = std::clamp(karte / 2, 15.0, 20.0);
     // Below: the QR code, and the caption and the code to its right.
     const double breiteUnten = q + Abstand + zeile.width();
     if (unten >= std::min(q, 10.0) + Abstand && breiteUnten <= flaeche.width()) {
