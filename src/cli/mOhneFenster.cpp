@@ -505,7 +505,7 @@ int stapelErzeugen(const TAufruf& aufruf, const std::optional<TVorgabe>& vorgabe
         return fehlerMelden(fehler, meldung);
     const int signal = empfangenesSignal();
     if (!aufruf.Leise && geschrieben > 0)
-        fehler << TText::tr("%1 Rätsel erzeugt (%2, Seeds %3 bis %4) in „%5“.%6")
+        fehler << TText::tr("%1 Rätsel erzeugt (%2, Seeds %3 bis %4) in „%5“%6.")
                       .arg(geschrieben)
                       .arg(stufenname(aufruf.Stufe))
                       .arg(erster)
