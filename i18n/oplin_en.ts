@@ -36,8 +36,8 @@
         <translation>Code &quot;%1&quot;: %2.</translation>
     </message>
     <message>
-        <source>Code %1</source>
-        <translation>Code %1</translation>
+        <source>Rätselcode %1</source>
+        <translation>Puzzle code %1</translation>
     </message>
 </context>
 <context>
@@ -1482,16 +1482,16 @@ Search tree %2, %3</translation>
         <translation>With this code the set can be passed on: &quot;Options&quot; → &quot;Puzzle from code …&quot; or oplin --karten oplin:CODE</translation>
     </message>
     <message>
-        <source>Code: %1</source>
-        <translation>Code: %1</translation>
-    </message>
-    <message>
         <source>Auch keine einzelne Änderung verringert die Zahl der Lösungen.</source>
         <translation>Nor does any single change lower the number of solutions.</translation>
     </message>
     <message>
         <source>Schritt für Schritt: die Änderungen, nach denen am wenigsten Lösungen bleiben (bis auf Drehung; ein Klick führt sie aus)</source>
         <translation>Step by step: the changes that leave the fewest solutions (up to turning; a click applies one)</translation>
+    </message>
+    <message>
+        <source>Rätselcode: %1</source>
+        <translation>Puzzle code: %1</translation>
     </message>
 </context>
 <context>

@@ -84,7 +84,7 @@ TEST(CodeAufruf, AusgebenUndWiederLesen)
                   loese({"--loesen", "alle", "--nur-zaehlen", "--karten", mitgeliefert(name)}).aus);
         EXPECT_EQ(fuehreAus(tippen, {"--tipp", "--karten", angabe}).aus, fuehreAus(tippen, {"--tipp", "--karten", mitgeliefert(name)}).aus);
         const Lauf text = loese({"--loesen", "backtracking", "--karten", angabe});
-        EXPECT_TRUE(text.aus.startsWith(QStringLiteral("Karten: Code %1\n").arg(c))) << text.aus.toStdString();
+        EXPECT_TRUE(text.aus.startsWith(QStringLiteral("Karten: Rätselcode %1\n").arg(c))) << text.aus.toStdString();
         const QJsonObject o = QJsonDocument::fromJson(loese({"--loesen", "backtracking", "--karten", angabe, "--json"}).aus.toUtf8()).object();
         EXPECT_EQ(o.value(QStringLiteral("karten")).toObject(),
                   (QJsonObject{{"art", "code"}, {"datei", QJsonValue::Null}, {"code", c}}));

@@ -135,13 +135,13 @@ TEST(Teilen, EditorZeigtDenCode)
 {
     TKartenEditor ed(TKartensatz::standard(), {}, nullptr);
     ed.show();
-    EXPECT_EQ(ed.laCode->text(), QStringLiteral("Code: OPL1-1BB8-SYGC-YMW5-8HZT-GT66-M7QA"));
+    EXPECT_EQ(ed.laCode->text(), QStringLiteral("Rätselcode: OPL1-1BB8-SYGC-YMW5-8HZT-GT66-M7QA"));
     ed.imKarten->setKante(0, {3, 0});
     TKartensatz neu = TKartensatz::standard();
     neu.Karten[0][0] = {3, 0};
-    EXPECT_EQ(ed.laCode->text(), QStringLiteral("Code: ") + code(neu));
+    EXPECT_EQ(ed.laCode->text(), QStringLiteral("Rätselcode: ") + code(neu));
     ed.imKarten->Stapel->undo();
-    EXPECT_EQ(ed.laCode->text(), QStringLiteral("Code: OPL1-1BB8-SYGC-YMW5-8HZT-GT66-M7QA"));
+    EXPECT_EQ(ed.laCode->text(), QStringLiteral("Rätselcode: OPL1-1BB8-SYGC-YMW5-8HZT-GT66-M7QA"));
 }
 
 // No single change makes three kinds of card unique: the steps are listed

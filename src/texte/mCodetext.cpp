@@ -64,5 +64,5 @@ QString kartenangabeName(const QString& angabe)
     if (!istCodeangabe(angabe))
         return TKartensatz::anzeigename(angabe);
     const TCodelesung gelesen = ausCode(angabe);
-    return TText::tr("Code %1").arg(gelesen.Satz ? code(*gelesen.Satz) : ohneSchema(angabe));
+    return TText::tr("Rätselcode %1").arg(gelesen.Satz ? code(*gelesen.Satz) : ohneSchema(angabe));
 }

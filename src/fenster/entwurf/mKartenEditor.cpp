@@ -338,7 +338,7 @@ void TKartenEditor::neuZaehlen()
     const QString text = kopfFussHinweis(satz());
     laHinweis->setText(text);
     laHinweis->setVisible(!text.isEmpty());
-    laCode->setText(tr("Code: %1").arg(code(satz())));
+    laCode->setText(tr("Rätselcode: %1").arg(code(satz())));
     mehrdeutigZeigen(alle);
 }
 
