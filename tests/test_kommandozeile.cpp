@@ -171,6 +171,7 @@ TEST(Kommandozeile, OptionenUndIhreFehler)
         {{"--eindeutig", "--seed", "1"}, Art::Fehler,
          "„--seed“ gilt nur für --loesen randomswitchsolve, --loesen randomsolve, --erzeugen und --vergleichen, nicht für --eindeutig."},
         {{"--erzeugen", "--anzahl", "5"}, Art::Fehler, "„--anzahl“ braucht „--ausgabe ORDNER“: die Sätze kommen als Dateien in einen Ordner."},
+        {{"--erzeugen", "--anzahl", "5", "--ausgabe", "-"}, Art::Fehler, "„--anzahl“ braucht „--ausgabe ORDNER“: die Sätze kommen als Dateien in einen Ordner."},
         {{"--erzeugen", "--anzahl", "0", "--ausgabe", "heft"}, Art::Fehler, "„--anzahl“ muss eine ganze Zahl von 1 bis 100000 sein, nicht „0“."},
         {{"--erzeugen", "--zeitlimit", "3"}, Art::Fehler,
          "„--zeitlimit“ gilt bei --erzeugen nur mit „--vorgabe“: ohne sie endet das Erzeugen von selbst."},

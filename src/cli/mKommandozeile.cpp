@@ -441,7 +441,7 @@ TAufruf auswerten(const QStringList& argumente)
     if (angaben[SaetzeOption]) {
         if (auto f = ganzeZahl(SaetzeOption, 1, 100000, a.Anzahl))
             return *f;
-        if (!angaben[AusgabeOption])
+        if (!angaben[AusgabeOption] || a.Ausgabe == QLatin1String("-"))
             return fehler(TText::tr("„%1“ braucht „--ausgabe ORDNER“: die Sätze kommen als Dateien in einen Ordner.")
                               .arg(angabe(SaetzeOption).Schreibung));
     }

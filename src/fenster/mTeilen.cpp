@@ -55,6 +55,7 @@ TTeilenDialog::TTeilenDialog(const TKartensatz& satz, QWidget* parent) : QDialog
     spalte->addWidget(imQr, 0, Qt::AlignHCenter);
     spalte->addLayout(knoepfe);
     spalte->setSizeConstraint(QLayout::SetFixedSize);
+    laErklaerung->setFixedWidth(edCode->minimumWidth() + btKopieren->sizeHint().width());
 
     connect(btKopieren, &QPushButton::clicked, this, [this] {
         QApplication::clipboard()->setText(edCode->text());
@@ -105,6 +106,10 @@ TCodeDialog::TCodeDialog(QWidget* parent) : QDialog(parent)
     spalte->addWidget(edCode);
     spalte->addWidget(laFehler);
     spalte->addLayout(knoepfe);
+    spalte->setSizeConstraint(QLayout::SetFixedSize);
+    // The explanation and the fault wrap at the width of the code.
+    laErklaerung->setFixedWidth(edCode->minimumWidth());
+    laFehler->setFixedWidth(edCode->minimumWidth());
 
     connect(edCode, &QLineEdit::textChanged, this, &TCodeDialog::pruefen);
     connect(btLaden, &QPushButton::clicked, this, [this] {

@@ -101,7 +101,15 @@ void TSeitenwahl::zeichnen()
                 p.setBrush(QBrush(QColor(150, 150, 150), Qt::BDiagPattern));
                 p.drawPolygon(d);
             }
+    // The outlines and diagonals over the hatching, as the cells have them.
     p.setPen(QPen(Qt::black, 3, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
+    p.setBrush(Qt::NoBrush);
+    for (int32_t k = 0; k < 9; ++k) {
+        const QRect zelle((k % 3) * Z, (k / 3) * Z, Z, Z);
+        p.drawRect(zelle);
+        p.drawLine(zelle.topLeft(), zelle.topLeft() + QPoint(Z, Z));
+        p.drawLine(zelle.topLeft() + QPoint(Z, 0), zelle.topLeft() + QPoint(0, Z));
+    }
     p.setBrush(Qt::NoBrush);
     p.drawRect(QRect(0, 0, Bild.width() - 1, Bild.height() - 1));
     update();
