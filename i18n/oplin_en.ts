@@ -2,6 +2,45 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en">
 <context>
+    <name>Code</name>
+    <message>
+        <source>kein Rätselcode: ein Code beginnt mit „%1“</source>
+        <translation>no puzzle code: a code begins with &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>Zeichen %1: die Version „%2“ kennt dieses Programm nicht, es liest Codes „%3“</source>
+        <translation>character %1: this program does not know the version &quot;%2&quot;, it reads codes &quot;%3&quot;</translation>
+    </message>
+    <message>
+        <source>Zeichen %1 ist kein gültiges Zeichen (ein Code hat Ziffern, Buchstaben außer U und Bindestriche)</source>
+        <translation>character %1 is not a valid character (a code has digits, letters but U, and hyphens)</translation>
+    </message>
+    <message>
+        <source>der Code ist zu kurz: %1 statt 24 Zeichen nach „%2“</source>
+        <translation>the code is too short: %1 instead of 24 characters after &quot;%2&quot;</translation>
+    </message>
+    <message>
+        <source>der Code ist zu lang: mit Zeichen %1 mehr als 24 Zeichen nach „%2“</source>
+        <translation>the code is too long: with character %1 more than 24 characters after &quot;%2&quot;</translation>
+    </message>
+    <message>
+        <source>die Prüfsumme stimmt nicht — vielleicht ein Tippfehler</source>
+        <translation>the checksum does not fit — perhaps a typo</translation>
+    </message>
+    <message>
+        <source>Zeichen %1 kann an dieser Stelle nicht stehen</source>
+        <translation>character %1 cannot stand in this place</translation>
+    </message>
+    <message>
+        <source>Code „%1“: %2.</source>
+        <translation>Code &quot;%1&quot;: %2.</translation>
+    </message>
+    <message>
+        <source>Rätselcode %1</source>
+        <translation>Puzzle code %1</translation>
+    </message>
+</context>
+<context>
     <name>Drucken</name>
     <message>
         <source>Karte %1</source>
@@ -38,6 +77,52 @@
     <message>
         <source>PDF-Datei „%1“ kann nicht geschrieben werden (%2). Eine vorhandene Datei bleibt, wie sie war.</source>
         <translation>PDF file &quot;%1&quot; cannot be written (%2). An existing file stays as it was.</translation>
+    </message>
+    <message>
+        <source>Code des Rätsels</source>
+        <translation>Code of the puzzle</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n Rätsel</source>
+        <translation>
+            <numerusform>%n puzzle</numerusform>
+            <numerusform>%n puzzles</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>Eindeutig</name>
+    <message>
+        <source> und </source>
+        <translation> and </translation>
+    </message>
+    <message>
+        <source>Karte %1 %2</source>
+        <translation>Card %1 %2</translation>
+    </message>
+    <message>
+        <source>%1: %2 statt %3</source>
+        <translation>%1: %2 instead of %3</translation>
+    </message>
+    <message>
+        <source>%1 – Schwierigkeit %2</source>
+        <translation>%1 – difficulty %2</translation>
+    </message>
+    <message>
+        <source>1 Lösung danach</source>
+        <translation>1 solution after it</translation>
+    </message>
+    <message>
+        <source>%1 Lösungen danach</source>
+        <translation>%1 solutions after it</translation>
+    </message>
+    <message>
+        <source>%1 – %2, Schwierigkeit %3</source>
+        <translation>%1 – %2, difficulty %3</translation>
+    </message>
+    <message>
+        <source>%1 – %2</source>
+        <translation>%1 – %2</translation>
     </message>
 </context>
 <context>
@@ -324,6 +409,10 @@
         <source>Kartensätze (*.json);;Alle Dateien (*)</source>
         <translation>Card sets (*.json);;All files (*)</translation>
     </message>
+    <message>
+        <source>erwartet wird [Figur, &quot;Kopf&quot; oder &quot;Fuss&quot;] oder null für eine offene Seite</source>
+        <translation>expected [figure, &quot;Kopf&quot; or &quot;Fuss&quot;] or null for an open side</translation>
+    </message>
 </context>
 <context>
     <name>Kommandozeile</name>
@@ -350,10 +439,6 @@
     <message>
         <source>DATEI</source>
         <translation>FILE</translation>
-    </message>
-    <message>
-        <source>Kartensatz aus der JSON-Datei DATEI (höchstens 64&#xa0;KiB) statt der eingebauten Karten; mit „-“ von der Standardeingabe. Für das Fenster, --loesen, --tipp, --vergleichen und --pdf.</source>
-        <translation>Card set from the JSON file FILE (at most 64&#xa0;KiB) instead of the built-in cards; with &quot;-&quot; from standard input. For the window, --loesen, --tipp, --vergleichen and --pdf.</translation>
     </message>
     <message>
         <source>Fenster</source>
@@ -400,10 +485,6 @@
         <translation>Random seed of randomswitchsolve, randomsolve, --erzeugen and --vergleichen (where run i takes N + i − 1), 0 to 9007199254740991. Without it the seed comes from the clock and is printed, so that every run can be repeated.</translation>
     </message>
     <message>
-        <source>Beendet die Suche nach S Sekunden (z.&#xa0;B. 2,5) wie Strg+C, mit Rückgabewert 3; bei --vergleichen jeden Lauf (Vorgabe: 10), mit dem Ergebnis „Zeitlimit“.</source>
-        <translation>Ends the search after S seconds (e.g. 2.5) like Ctrl+C, with exit code 3; with --vergleichen each run (default: 10), with the outcome &quot;time limit&quot;.</translation>
-    </message>
-    <message>
         <source>Beendet die Suche, sobald ihre Zählung N erreicht (Aufstellungen, geprüfte Lagen, Schritte oder gelegte Karten), wie Strg+C, mit Rückgabewert 3.</source>
         <translation>Ends the search as soon as its count reaches N (arrangements, orientations tried, steps or cards placed), like Ctrl+C, with exit code 3.</translation>
     </message>
@@ -424,10 +505,6 @@
         <translation>--loesen alle prints only the number of solutions.</translation>
     </message>
     <message>
-        <source>Gibt das Ergebnis von --loesen, --tipp oder --vergleichen als ein JSON-Objekt aus.</source>
-        <translation>Prints the result of --loesen, --tipp or --vergleichen as one JSON object.</translation>
-    </message>
-    <message>
         <source>Tipp ohne Fenster</source>
         <translation>Hint without a window</translation>
     </message>
@@ -446,10 +523,6 @@
     <message>
         <source>Schwierigkeit von --erzeugen: leicht, mittel (Vorgabe), schwer oder beliebig.</source>
         <translation>Difficulty of --erzeugen: easy, medium (default), hard or any (or leicht, mittel, schwer, beliebig).</translation>
-    </message>
-    <message>
-        <source>--erzeugen schreibt den Satz in DATEI statt auf die Standardausgabe.</source>
-        <translation>--erzeugen writes the set to FILE instead of standard output.</translation>
     </message>
     <message>
         <source>Die Suchen vergleichen</source>
@@ -648,46 +721,12 @@
         <translation>Usage: oplin [options]</translation>
     </message>
     <message>
-        <source>Oplin Puzzle löst ein Legespiel aus neun Karten, deren Seiten Kopf oder Fuß einer von vier Figuren zeigen, im Fenster oder ohne. Ohne --loesen, --tipp, --erzeugen, --vergleichen und --pdf öffnet sich das Fenster; dafür braucht es eine grafische Sitzung.</source>
-        <translation>Oplin Puzzle solves a puzzle of nine cards whose sides show the head or the foot of one of four figures, in a window or without one. Without --loesen, --tipp, --erzeugen, --vergleichen and --pdf the window opens; it needs a graphical session.</translation>
-    </message>
-    <message>
         <source>Optionen:</source>
         <translation>Options:</translation>
     </message>
     <message>
-        <source>Beispiele:
-  oplin --karten meine-karten.json
-  oplin --loesen bruteforce --karten meine-karten.json
-  oplin --loesen randomswitchsolve --drehen autoturn --ziel 30 --seed 7 --json
-  oplin --loesen alle --nur-zaehlen --karten - &lt; meine-karten.json
-  oplin --tipp --feld &quot;2/3 3/2 4/3 7/3 1/3 0/3 6/3 5/0 8/3&quot;
-  oplin --erzeugen --schwierigkeit schwer --ausgabe neu.json
-  oplin --vergleichen --wiederholungen 10 --zeitlimit 2 --csv &gt; vergleich.csv
-  oplin --pdf karten.pdf --karten neu.json --kartengroesse 5
-</source>
-        <translation>Examples:
-  oplin --karten my-cards.json
-  oplin --loesen bruteforce --karten my-cards.json
-  oplin --loesen randomswitchsolve --drehen autoturn --ziel 30 --seed 7 --json
-  oplin --loesen alle --nur-zaehlen --karten - &lt; my-cards.json
-  oplin --tipp --feld &quot;2/3 3/2 4/3 7/3 1/3 0/3 6/3 5/0 8/3&quot;
-  oplin --erzeugen --schwierigkeit hard --ausgabe new.json
-  oplin --vergleichen --wiederholungen 10 --zeitlimit 2 --csv &gt; comparison.csv
-  oplin --pdf cards.pdf --karten new.json --kartengroesse 5
-</translation>
-    </message>
-    <message>
         <source>Rückgabewert:</source>
         <translation>Exit status:</translation>
-    </message>
-    <message>
-        <source>Ziel erreicht (bei alle: mindestens eine Lösung), Tipp gegeben oder Rätsel gelöst, Satz erzeugt, Vergleich beendet, PDF geschrieben.</source>
-        <translation>Target reached (with alle: at least one solution), hint given or puzzle solved, set made, comparison finished, PDF written.</translation>
-    </message>
-    <message>
-        <source>Ziel nicht erreicht, keine Lösung; ob es keine gibt, zeigen nur bruteforce und alle.</source>
-        <translation>Target not reached, no solution; only bruteforce and alle show that there is none.</translation>
     </message>
     <message>
         <source>Falscher Aufruf, fehlerhafte Kartendatei, Ausgabe nicht geschrieben oder keine grafische Sitzung für das Fenster; die Meldung steht auf der Standardfehlerausgabe.</source>
@@ -724,6 +763,108 @@
     <message>
         <source>Nennt einen Zug zur nächsten Lösung, z.&#xa0;B. „Lege Karte 5 auf Platz 0 und drehe sie zweimal nach rechts.“ (mit --karten, --feld, --fest und --json).</source>
         <translation>Names a move towards the nearest solution, e.g. &quot;Put card 5 at position 0 and turn it twice to the right.&quot; (with --karten, --feld, --fest and --json).</translation>
+    </message>
+    <message>
+        <source>Kartensatz aus der JSON-Datei DATEI (höchstens 64&#xa0;KiB) statt der eingebauten Karten; mit „-“ von der Standardeingabe, mit oplin:CODE aus dem Code eines Rätsels (--code), bei --pdf auch jeder Satz eines Ordners. Für das Fenster, --loesen, --tipp, --vergleichen, --pdf, --code und --eindeutig.</source>
+        <translation>Card set from the JSON file FILE (at most 64&#xa0;KiB) instead of the built-in cards; with &quot;-&quot; from standard input, with oplin:CODE from a puzzle&apos;s code (--code), for --pdf also every set of a folder. For the window, --loesen, --tipp, --vergleichen, --pdf, --code and --eindeutig.</translation>
+    </message>
+    <message>
+        <source>Beendet die Suche nach S Sekunden (z.&#xa0;B. 2,5) wie Strg+C, mit Rückgabewert 3; bei --vergleichen jeden Lauf (Vorgabe: 10), mit dem Ergebnis „Zeitlimit“; bei --erzeugen --vorgabe die Suche nach einer Ergänzung (Vorgabe: 10), mit Rückgabewert 1.</source>
+        <translation>Ends the search after S seconds (e.g. 2.5) like Ctrl+C, with exit code 3; with --vergleichen each run (default: 10), with the outcome &quot;time limit&quot;; with --erzeugen --vorgabe the search for a completion (default: 10), with exit code 1.</translation>
+    </message>
+    <message>
+        <source>Gibt das Ergebnis von --loesen, --tipp, --vergleichen oder --eindeutig als ein JSON-Objekt aus.</source>
+        <translation>Prints the result of --loesen, --tipp, --vergleichen or --eindeutig as one JSON object.</translation>
+    </message>
+    <message>
+        <source>--erzeugen schreibt den Satz in DATEI statt auf die Standardausgabe; mit --anzahl ist DATEI ein Ordner.</source>
+        <translation>--erzeugen writes the set to FILE instead of standard output; with --anzahl FILE is a folder.</translation>
+    </message>
+    <message>
+        <source>--erzeugen schreibt N Sätze (Seeds S bis S + N − 1), jeden als Datei, in den Ordner von --ausgabe, dazu index.csv mit Datei, Seed, Schwierigkeit, Suchbaum, Beinahe-Lösungen und Code; 1 bis 100000.</source>
+        <translation>--erzeugen writes N sets (seeds S to S + N − 1), each as a file, into the folder of --ausgabe, with index.csv of file, seed, difficulty, search tree, near-solutions and code; 1 to 100000.</translation>
+    </message>
+    <message>
+        <source>--erzeugen ergänzt die Kartendatei DATEI, in der offene Seiten null sind, zu einem Satz mit genau einer Lösung und behält jede vorgegebene Seite (jede Schwierigkeit, wenn --schwierigkeit sie nicht nennt).</source>
+        <translation>--erzeugen completes the card file FILE, whose open sides are null, to a set with exactly one solution, keeping every given side (any difficulty unless --schwierigkeit names one).</translation>
+    </message>
+    <message>
+        <source>Ein Rätsel teilen</source>
+        <translation>Sharing a puzzle</translation>
+    </message>
+    <message>
+        <source>Gibt den Code des Kartensatzes aus, z.&#xa0;B. OPL1-1BB8-SYGC-YMW5-8HZT-GT66-M7QA, zum Weitergeben; --karten oplin:CODE liest ihn wieder (mit --karten).</source>
+        <translation>Prints the code of the card set, e.g. OPL1-1BB8-SYGC-YMW5-8HZT-GT66-M7QA, to pass it on; --karten oplin:CODE reads it again (with --karten).</translation>
+    </message>
+    <message>
+        <source>--code gibt den Code, den jede Reihenfolge und Drehung derselben neun Karten teilt, so dass sich gleiche Rätsel erkennen lassen.</source>
+        <translation>--code prints the code that every ordering and turning of the same nine cards shares, so that equal puzzles can be recognised.</translation>
+    </message>
+    <message>
+        <source>Eindeutig machen</source>
+        <translation>Making unique</translation>
+    </message>
+    <message>
+        <source>Führt die einzelnen Änderungen auf, nach denen die erste Lösung die einzige ist, oder, wo keine das schafft, die, nach denen am wenigsten Lösungen bleiben (mit --karten und --json).</source>
+        <translation>Lists the single changes after which the first solution is the only one, or, where none does, those that leave the fewest solutions (with --karten and --json).</translation>
+    </message>
+    <message>
+        <source>„%1“ braucht „--ausgabe ORDNER“: die Sätze kommen als Dateien in einen Ordner.</source>
+        <translation>&quot;%1&quot; needs &quot;--ausgabe FOLDER&quot;: the sets go into a folder as files.</translation>
+    </message>
+    <message>
+        <source>„%1“ gilt bei --erzeugen nur mit „--vorgabe“: ohne sie endet das Erzeugen von selbst.</source>
+        <translation>&quot;%1&quot; counts for --erzeugen only with &quot;--vorgabe&quot;: without it making a set ends by itself.</translation>
+    </message>
+    <message>
+        <source>„%1“ %2 mit %3 Sätzen bräuchte die Seeds bis %4; der größte ist %5.</source>
+        <translation>&quot;%1&quot; %2 with %3 sets would need the seeds up to %4; the largest is %5.</translation>
+    </message>
+    <message>
+        <source>Oplin Puzzle löst ein Legespiel aus neun Karten, deren Seiten Kopf oder Fuß einer von vier Figuren zeigen, im Fenster oder ohne. Ohne --loesen, --tipp, --erzeugen, --vergleichen, --pdf, --code und --eindeutig öffnet sich das Fenster; dafür braucht es eine grafische Sitzung.</source>
+        <translation>Oplin Puzzle solves a puzzle of nine cards whose sides show the head or the foot of one of four figures, in a window or without one. Without --loesen, --tipp, --erzeugen, --vergleichen, --pdf, --code and --eindeutig the window opens; it needs a graphical session.</translation>
+    </message>
+    <message>
+        <source>Beispiele:
+  oplin --karten meine-karten.json
+  oplin --loesen bruteforce --karten meine-karten.json
+  oplin --loesen randomswitchsolve --drehen autoturn --ziel 30 --seed 7 --json
+  oplin --loesen alle --nur-zaehlen --karten - &lt; meine-karten.json
+  oplin --tipp --feld &quot;2/3 3/2 4/3 7/3 1/3 0/3 6/3 5/0 8/3&quot;
+  oplin --erzeugen --schwierigkeit schwer --ausgabe neu.json
+  oplin --vergleichen --wiederholungen 10 --zeitlimit 2 --csv &gt; vergleich.csv
+  oplin --pdf karten.pdf --karten neu.json --kartengroesse 5
+  oplin --code --karten neu.json
+  oplin --loesen alle --karten oplin:OPL1-1BB8-SYGC-YMW5-8HZT-GT66-M7QA
+  oplin --erzeugen --anzahl 50 --seed 1 --ausgabe heft
+  oplin --pdf heft.pdf --karten heft
+  oplin --erzeugen --vorgabe entwurf.json --ausgabe fertig.json
+  oplin --eindeutig --karten entwurf.json
+</source>
+        <translation>Examples:
+  oplin --karten my-cards.json
+  oplin --loesen bruteforce --karten my-cards.json
+  oplin --loesen randomswitchsolve --drehen autoturn --ziel 30 --seed 7 --json
+  oplin --loesen alle --nur-zaehlen --karten - &lt; my-cards.json
+  oplin --tipp --feld &quot;2/3 3/2 4/3 7/3 1/3 0/3 6/3 5/0 8/3&quot;
+  oplin --erzeugen --schwierigkeit hard --ausgabe new.json
+  oplin --vergleichen --wiederholungen 10 --zeitlimit 2 --csv &gt; comparison.csv
+  oplin --pdf cards.pdf --karten new.json --kartengroesse 5
+  oplin --code --karten new.json
+  oplin --loesen alle --karten oplin:OPL1-1BB8-SYGC-YMW5-8HZT-GT66-M7QA
+  oplin --erzeugen --anzahl 50 --seed 1 --ausgabe book
+  oplin --pdf book.pdf --karten book
+  oplin --erzeugen --vorgabe design.json --ausgabe done.json
+  oplin --eindeutig --karten design.json
+</translation>
+    </message>
+    <message>
+        <source>Ziel erreicht (bei alle: mindestens eine Lösung), Tipp gegeben oder Rätsel gelöst, Satz erzeugt, Vergleich beendet, PDF geschrieben, Code ausgegeben, Rätsel eindeutig oder Änderungen aufgeführt.</source>
+        <translation>Target reached (with alle: at least one solution), hint given or puzzle solved, set made, comparison finished, PDF written, code printed, puzzle unique or changes listed.</translation>
+    </message>
+    <message>
+        <source>Ziel nicht erreicht, keine Lösung; ob es keine gibt, zeigen nur bruteforce und alle. Keine Ergänzung der Vorgabe gefunden, keine Änderung hilft.</source>
+        <translation>Target not reached, no solution; only bruteforce and alle show that there is none. No completion of the prescription found, no change helps.</translation>
     </message>
 </context>
 <context>
@@ -890,6 +1031,66 @@
     <message>
         <source>%1, Suchbaum %2 Knoten, %3 Beinahe-Lösungen</source>
         <translation>%1, search tree %2 nodes, %3 near solutions</translation>
+    </message>
+    <message>
+        <source>Abgebrochen (%1).</source>
+        <translation>Stopped (%1).</translation>
+    </message>
+    <message>
+        <source>Vorgabe „%1“: %2</source>
+        <translation>Prescription &quot;%1&quot;: %2</translation>
+    </message>
+    <message>
+        <source>„%1“ ist kein Ordner; mit --anzahl nimmt --ausgabe einen Ordner.</source>
+        <translation>&quot;%1&quot; is no folder; with --anzahl, --ausgabe takes a folder.</translation>
+    </message>
+    <message>
+        <source>Der Ordner „%1“ lässt sich nicht anlegen.</source>
+        <translation>The folder &quot;%1&quot; cannot be made.</translation>
+    </message>
+    <message>
+        <source>Der Index „%1“ kann nicht geschrieben werden (%2).</source>
+        <translation>The index &quot;%1&quot; cannot be written (%2).</translation>
+    </message>
+    <message>
+        <source>%1 von %2 Rätseln erzeugt</source>
+        <translation>%1 of %2 puzzles made</translation>
+    </message>
+    <message>
+        <source>%1 Rätsel erzeugt (%2, Seeds %3 bis %4) in „%5“%6.</source>
+        <translation>%1 puzzles made (%2, seeds %3 to %4) in &quot;%5&quot;%6.</translation>
+    </message>
+    <message>
+        <source>Vorgabe ergänzt (%1, Seed %2): Schwierigkeit %3 von 10.</source>
+        <translation>Prescription completed (%1, seed %2): difficulty %3 of 10.</translation>
+    </message>
+    <message>
+        <source>Dieses Rätsel hat keine Lösung.</source>
+        <translation>This puzzle has no solution.</translation>
+    </message>
+    <message>
+        <source>Das Rätsel hat genau eine Lösung.</source>
+        <translation>The puzzle has exactly one solution.</translation>
+    </message>
+    <message>
+        <source>Eindeutig machen: eine Änderung an der ersten Lösung, nach der sie die einzige ist:</source>
+        <translation>Make unique: a change to the first solution after which it is the only one:</translation>
+    </message>
+    <message>
+        <source>Keine einzelne Änderung macht die erste Lösung zur einzigen.</source>
+        <translation>No single change makes the first solution the only one.</translation>
+    </message>
+    <message>
+        <source>Auch keine einzelne Änderung verringert die Zahl der Lösungen.</source>
+        <translation>Nor does any single change lower the number of solutions.</translation>
+    </message>
+    <message>
+        <source>Schritt für Schritt: die Änderungen, nach denen am wenigsten Lösungen bleiben (bis auf Drehung):</source>
+        <translation>Step by step: the changes that leave the fewest solutions (up to turning):</translation>
+    </message>
+    <message>
+        <source>Im Ordner „%1“ liegt kein Kartensatz (*.json).</source>
+        <translation>The folder &quot;%1&quot; holds no card set (*.json).</translation>
     </message>
 </context>
 <context>
@@ -1136,6 +1337,25 @@ Search tree %2, %3</translation>
     </message>
 </context>
 <context>
+    <name>TCodeDialog</name>
+    <message>
+        <source>Rätsel aus Code</source>
+        <translation>Puzzle from code</translation>
+    </message>
+    <message>
+        <source>Code des Rätsels, z. B. OPL1-…, eingetippt oder eingefügt (Groß- oder Kleinbuchstaben, mit oder ohne Bindestriche):</source>
+        <translation>The puzzle&apos;s code, e.g. OPL1-…, typed or pasted (capital or small letters, with or without hyphens):</translation>
+    </message>
+    <message>
+        <source>Laden</source>
+        <translation>Load</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Cancel</translation>
+    </message>
+</context>
+<context>
     <name>TErzeugenDialog</name>
     <message>
         <source>Neues Rätsel erzeugen</source>
@@ -1160,6 +1380,26 @@ Search tree %2, %3</translation>
     <message>
         <source>Seed:</source>
         <translation>Seed:</translation>
+    </message>
+    <message>
+        <source>Vom Satz im Karteneditor ausgehen und die gewählten Seiten behalten</source>
+        <translation>Start from the card editor&apos;s set and keep the sides chosen</translation>
+    </message>
+    <message>
+        <source>Ein Klick auf eine Seite behält sie oder lässt sie offen (schraffiert); die offenen Seiten werden zu einem Satz mit genau einer Lösung ergänzt.</source>
+        <translation>A click on a side keeps it or leaves it open (hatched); the open sides are completed to a set with exactly one solution.</translation>
+    </message>
+    <message>
+        <source>Alle behalten</source>
+        <translation>Keep all</translation>
+    </message>
+    <message>
+        <source>Alle offen</source>
+        <translation>Open all</translation>
+    </message>
+    <message>
+        <source>Suche eine Ergänzung mit genau einer Lösung …</source>
+        <translation>Searching for a completion with exactly one solution …</translation>
     </message>
 </context>
 <context>
@@ -1237,14 +1477,6 @@ Search tree %2, %3</translation>
         <translation>%1 side by side, the first one first; marked in violet are the contacts where other card sides meet than in the first.</translation>
     </message>
     <message>
-        <source> und </source>
-        <translation> and </translation>
-    </message>
-    <message>
-        <source>%1: %2 statt %3 – Schwierigkeit %4</source>
-        <translation>%1: %2 instead of %3 – difficulty %4</translation>
-    </message>
-    <message>
         <source>Öffnen</source>
         <translation>Open</translation>
     </message>
@@ -1275,6 +1507,26 @@ Search tree %2, %3</translation>
     <message>
         <source>Weiter bearbeiten</source>
         <translation>Keep editing</translation>
+    </message>
+    <message>
+        <source>Schritt zur Eindeutigkeit</source>
+        <translation>Step towards uniqueness</translation>
+    </message>
+    <message>
+        <source>Mit diesem Code lässt sich der Satz weitergeben: „Optionen“ → „Rätsel aus Code …“ oder oplin --karten oplin:CODE</source>
+        <translation>With this code the set can be passed on: &quot;Options&quot; → &quot;Puzzle from code …&quot; or oplin --karten oplin:CODE</translation>
+    </message>
+    <message>
+        <source>Rätselcode: %1</source>
+        <translation>Puzzle code: %1</translation>
+    </message>
+    <message>
+        <source>Auch keine einzelne Änderung verringert die Zahl der Lösungen.</source>
+        <translation>Nor does any single change lower the number of solutions.</translation>
+    </message>
+    <message>
+        <source>Schritt für Schritt: die Änderungen, nach denen am wenigsten Lösungen bleiben (bis auf Drehung; ein Klick führt sie aus)</source>
+        <translation>Step by step: the changes that leave the fewest solutions (up to turning; a click applies one)</translation>
     </message>
 </context>
 <context>
@@ -1723,6 +1975,22 @@ Search tree %2, %3</translation>
         <source>Berührungen vorlesen</source>
         <translation>Read contacts</translation>
     </message>
+    <message>
+        <source>Karten aus dem Code „%1“ geladen.</source>
+        <translation>Cards loaded from the code &quot;%1&quot;.</translation>
+    </message>
+    <message>
+        <source>Seiten ergänzt (%1, Seed %2): Schwierigkeit %3 von 10.</source>
+        <translation>Sides completed (%1, seed %2): difficulty %3 of 10.</translation>
+    </message>
+    <message>
+        <source>Rätsel teilen …</source>
+        <translation>Share puzzle …</translation>
+    </message>
+    <message>
+        <source>Rätsel aus Code …</source>
+        <translation>Puzzle from code …</translation>
+    </message>
 </context>
 <context>
     <name>TSpielfeld</name>
@@ -1737,6 +2005,33 @@ Search tree %2, %3</translation>
     <message>
         <source>Spielfeld</source>
         <translation>Playing field</translation>
+    </message>
+</context>
+<context>
+    <name>TTeilenDialog</name>
+    <message>
+        <source>Rätsel teilen</source>
+        <translation>Share puzzle</translation>
+    </message>
+    <message>
+        <source>Mit diesem Code lässt sich das Rätsel weitergeben: vorlesen, abtippen oder als QR-Code scannen. „Optionen“ → „Rätsel aus Code …“ liest ihn wieder, ebenso oplin --karten oplin:CODE.</source>
+        <translation>With this code the puzzle can be passed on: read aloud, typed or scanned as a QR code. &quot;Options&quot; → &quot;Puzzle from code …&quot; reads it again, as does oplin --karten oplin:CODE.</translation>
+    </message>
+    <message>
+        <source>Kopiert</source>
+        <translation>Copied</translation>
+    </message>
+    <message>
+        <source>Kopieren</source>
+        <translation>Copy</translation>
+    </message>
+    <message>
+        <source>QR-Code von %1</source>
+        <translation>QR code of %1</translation>
+    </message>
+    <message>
+        <source>Schließen</source>
+        <translation>Close</translation>
     </message>
 </context>
 <context>
@@ -2107,6 +2402,61 @@ Search tree %2, %3</translation>
     <message>
         <source>%1 warten</source>
         <translation>%1 waiting</translation>
+    </message>
+</context>
+<context>
+    <name>Vorgabe</name>
+    <message>
+        <source>%1 und %2</source>
+        <translation>%1 and %2</translation>
+    </message>
+    <message>
+        <source>Karte %1 %2</source>
+        <translation>card %1 %2</translation>
+    </message>
+    <message>
+        <source>Köpfe und Füße reichen nicht: %1 hat %2 vorgegebene Köpfe und %3 Füße, und mit den %4 offenen Seiten sind höchstens %5 der 12 Paare aus Kopf und Fuß einer Figur möglich, die eine Lösung braucht</source>
+        <translation>the heads and feet do not suffice: %1 has %2 given heads and %3 feet, and with the %4 open sides at most %5 of the 12 pairs of a head and a foot of one figure that a solution needs are possible</translation>
+    </message>
+    <message>
+        <source>die Karten %1 sind ganz vorgegeben und gleich (eine ist die andere gedreht): jede Lösung hätte eine zweite mit ihnen vertauscht</source>
+        <translation>the cards %1 are given whole and alike (one is the other turned): every solution would have a second one with them swapped</translation>
+    </message>
+    <message>
+        <source>Karte %1 ist ganz vorgegeben und sieht gedreht gleich aus: jede Lösung hätte eine zweite mit ihr gedreht</source>
+        <translation>card %1 is given whole and looks the same turned: every solution would have a second one with it turned</translation>
+    </message>
+    <message>
+        <source>in keiner Anordnung der Karten passen diese vorgegebenen Seiten zueinander: %1</source>
+        <translation>in no arrangement of the cards do these given sides fit each other: %1</translation>
+    </message>
+    <message>
+        <source>alle Seiten sind vorgegeben, und der Satz hat keine Lösung</source>
+        <translation>every side is given, and the set has no solution</translation>
+    </message>
+    <message>
+        <source>alle Seiten sind vorgegeben, und der Satz hat %1 Lösungen bis auf Drehung des ganzen Feldes</source>
+        <translation>every side is given, and the set has %1 solutions up to turning the whole field</translation>
+    </message>
+    <message>
+        <source>alle Seiten sind vorgegeben, und der Satz hat Schwierigkeit %1, nicht %2</source>
+        <translation>every side is given, and the set has difficulty %1, not %2</translation>
+    </message>
+    <message>
+        <source> der Schwierigkeit %1</source>
+        <translation> of the difficulty %1</translation>
+    </message>
+    <message>
+        <source>Keine Ergänzung mit genau einer Lösung%1 in %2 s gefunden.</source>
+        <translation>No completion with exactly one solution%1 found in %2 s.</translation>
+    </message>
+    <message>
+        <source>Die Suche nach einer Ergänzung wurde abgebrochen.</source>
+        <translation>The search for a completion was stopped.</translation>
+    </message>
+    <message>
+        <source>Die Vorgabe lässt sich nicht zu einem Satz mit genau einer Lösung ergänzen:</source>
+        <translation>The prescription cannot be completed to a set with exactly one solution:</translation>
     </message>
 </context>
 <context>

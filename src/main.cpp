@@ -63,7 +63,11 @@ int main(int argc, char** argv)
         case TAufruf::TArt::Vergleichen:
             return vergleichen(aufruf, aus, fehler, isatty(STDERR_FILENO) && !aufruf.Leise);
         case TAufruf::TArt::Erzeugen:
-            return raetselErzeugen(aufruf, aus, fehler);
+            return raetselErzeugen(aufruf, aus, fehler, isatty(STDERR_FILENO) && !aufruf.Leise);
+        case TAufruf::TArt::Code:
+            return codeAusgeben(aufruf, aus, fehler);
+        case TAufruf::TArt::Eindeutig:
+            return eindeutigAusgeben(aufruf, aus, fehler);
         case TAufruf::TArt::Fenster:
         case TAufruf::TArt::Pdf:
             break;  // handed on above

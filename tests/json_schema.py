@@ -11,12 +11,28 @@ import json
 import pathlib
 import subprocess
 import sys
+import tempfile
 
 import jsonschema
 
 programm, schemaordner, kartenordner = sys.argv[1], pathlib.Path(sys.argv[2]), pathlib.Path(sys.argv[3])
 zweiter = str(kartenordner / "zweiter.json")
 unloesbar = str(kartenordner / "unloesbar.json")
+ordner = tempfile.TemporaryDirectory()
+# Three kinds of card, each three times: no single change makes it unique.
+K, F = "Kopf", "Fuss"
+drei_arten = pathlib.Path(ordner.name) / "drei_arten.json"
+drei_arten.write_text(json.dumps({"karten": [
+    [[1, F], [0, K], [0, F], [0, F]], [[1, K], [1, F], [1, K], [0, K]], [[0, F], [1, F], [0, K], [1, K]],
+    [[0, F], [0, F], [1, F], [0, K]], [[1, K], [1, F], [1, K], [0, K]], [[1, K], [0, F], [1, F], [0, K]],
+    [[0, F], [1, F], [0, K], [0, F]], [[0, K], [1, K], [1, F], [1, K]], [[0, F], [1, F], [0, K], [1, K]],
+]}), encoding="utf-8")
+# The built-in set with the sides of three cards left open.
+vorgabe = pathlib.Path(ordner.name) / "vorgabe.json"
+standard = json.loads((kartenordner / "standard.json").read_text(encoding="utf-8"))
+vorgabe.write_text(json.dumps({"karten": [karte if k < 6 else [None] * 4 for k, karte in enumerate(standard["karten"])]}),
+                   encoding="utf-8")
+code = "oplin:OPL1-1BB8-SYGC-YMW5-8HZT-GT66-M7QA"
 
 # Each call that prints JSON, by its schema; a few cases of each, stopped runs among them.
 AUFRUFE = {
@@ -34,6 +50,7 @@ AUFRUFE = {
         ["--loesen", "alle", "--fest", "4=1/0", "--json"],
         ["--loesen", "alle", "--schritte", "1200", "--json"],
         ["--loesen", "alle", "--karten", unloesbar, "--json"],
+        ["--loesen", "alle", "--nur-zaehlen", "--karten", code, "--json"],
     ],
     "tipp": [
         ["--tipp", "--json"],
@@ -47,6 +64,14 @@ AUFRUFE = {
     ],
     "erzeugen": [
         ["--erzeugen", "--seed", "7"],
+        ["--erzeugen", "--vorgabe", str(vorgabe), "--seed", "3"],
+    ],
+    "eindeutig": [
+        ["--eindeutig", "--json"],
+        ["--eindeutig", "--karten", zweiter, "--json"],
+        ["--eindeutig", "--karten", unloesbar, "--json"],
+        ["--eindeutig", "--karten", str(drei_arten), "--json"],
+        ["--eindeutig", "--karten", code, "--json"],
     ],
 }
 
@@ -131,6 +156,11 @@ for name, aufrufe in AUFRUFE.items():
                     fehler.append(f"{' '.join(argumente)}: the schema takes {schluessel} = {wert!r}")
             if objekt.get("ergebnis") == "setzen" and not (isinstance(objekt.get("drehungen"), int) and objekt.get("falsch")):
                 fehler.append(f"{' '.join(argumente)}: a placement without its turns or wrong places")
+        if name == "eindeutig" and isinstance(objekt, dict):
+            for schluessel, wert in (("code", "OPL1-1BB8"), ("ergebnis", "mehrdeutig"), ("loesungen", -1)):
+                falsch = dict(objekt, **{schluessel: wert})
+                if pruefer.is_valid(falsch):
+                    fehler.append(f"{' '.join(argumente)}: the schema takes {schluessel} = {wert!r}")
         if name == "loesen" and isinstance(objekt, dict):
             for schluessel, wert in (("seed", "3"), ("zeit_s", "0.5"), ("schritte", 1.5), ("abbruch", "SIGINT")):
                 falsch = dict(objekt, **{schluessel: wert})

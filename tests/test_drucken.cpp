@@ -6,6 +6,7 @@
 #include "kartenhilfen.h"
 #include "loesungshilfen.h"
 #include "mAlleLoesungen.h"
+#include "mCode.h"
 #include "mDrucken.h"
 #include "mFarbe.h"
 #include "mFeldbild.h"
@@ -530,6 +531,53 @@ TEST_F(Drucken, SchwierigkeitNurBeiEinerLoesung)
             EXPECT_EQ(zeilen.indexOf(einGrad) >= 0, f.alle == 4) << zeilen.join(u'|').toStdString();
         }
     }
+}
+
+// The card page carries the set's code, to type it in again, and its QR
+// code, which zbarimg reads from the page as pdftoppm draws it: below the
+// cards on A4, beside them on A4 landscape, where the cards take the height;
+// several sets, each on its card page, their solutions after them all.
+TEST_F(Drucken, CodeUndQrCodeAufDerKartenseite)
+{
+    if (QStandardPaths::findExecutable(QStringLiteral("zbarimg")).isEmpty())
+        GTEST_SKIP() << "zbarimg (zbar-tools) is not installed";  // scripts/lib/pakete.sh installs it
+    const auto qrGelesen = [this](const QImage& bild) {
+        const QString png = ordner.filePath(QStringLiteral("seite.png"));
+        EXPECT_TRUE(bild.save(png));
+        return QString::fromUtf8(ausfuehren(QStringLiteral("zbarimg"), {QStringLiteral("--raw"), QStringLiteral("-q"), png})).trimmed();
+    };
+    const TKartensatz zweiter = satzAus("zweiter.json");
+    for (const double cm : {StandardKartenCm, 4.0, KleinsteKartenCm}) {
+        SCOPED_TRACE(cm);
+        const QString datei = pdf(zweiter, QStringLiteral("zweiter"), cm);
+        const QStringList zeilen = seitentext(datei, 1).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+        EXPECT_TRUE(zeilen.contains(code(zweiter)));
+        EXPECT_TRUE(zeilen.contains(QStringLiteral("Code des Rätsels")));
+        EXPECT_FALSE(seitentext(datei, 2).contains(code(zweiter)));
+        EXPECT_EQ(qrGelesen(seite(datei, 1)), code(zweiter));
+    }
+    // A4 landscape with cards as large as its height allows: the code beside them.
+    const QString quer = ordner.filePath(QStringLiteral("quer.pdf"));
+    QPrinter drucker(QPrinter::HighResolution);
+    drucker.setOutputFormat(QPrinter::PdfFormat);
+    drucker.setOutputFileName(quer);
+    ASSERT_TRUE(drucker.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Landscape, QMarginsF(5, 5, 5, 5), QPageLayout::Millimeter)));
+    QString fehler;
+    ASSERT_TRUE(seitenMalen(drucker, TKartensatz::standard(), QStringLiteral("x"), 6.0, fehler)) << fehler.toStdString();
+    EXPECT_EQ(qrGelesen(seite(quer, 1)), code(TKartensatz::standard()));
+    EXPECT_EQ(schwarzeFlaechen(seite(quer, 1), static_cast<int>(6.0 * 10 * PixelProMm / 2)).size(), 9u);  // nothing taken for a card
+    // Three sets: their card pages, then their solutions.
+    const std::vector<TDrucksatz> saetze = {{TKartensatz::standard(), QStringLiteral("eins")}, {zweiter, QStringLiteral("zwei")},
+                                            {satzAus("unloesbar.json"), QStringLiteral("drei")}};
+    const QString heft = ordner.filePath(QStringLiteral("heft.pdf"));
+    ASSERT_TRUE(pdfSchreiben(heft, saetze, 5.0, fehler)) << fehler.toStdString();
+    EXPECT_EQ(seitenzahl(heft), 6);
+    for (int i = 0; i < 3; ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_TRUE(seitentext(heft, i + 1).contains(code(saetze[static_cast<std::size_t>(i)].Satz)));
+        EXPECT_TRUE(seitentext(heft, i + 4).split(QLatin1Char('\n')).contains(saetze[static_cast<std::size_t>(i)].Name));
+    }
+    EXPECT_TRUE(seitentext(heft, 6).contains(QStringLiteral("Keine Lösung")));
 }
 
 TEST_F(Drucken, KeineLoesung)

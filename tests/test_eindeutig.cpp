@@ -5,8 +5,11 @@
 #include "mEindeutig.h"
 #include "schlicht.h"
 
+#include <QRandomGenerator>
+
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 
 namespace {
@@ -136,6 +139,104 @@ TEST(Eindeutig, VorschlaegeGleichDerSchlichtenZaehlung)
         }
         EXPECT_EQ(gelistet, vorschlaege.size());
     }
+}
+
+// Solved sets of two figures with hundreds of solutions up to turning, the
+// first so many a seeded generator draws: the kind a designer gets stuck with.
+std::vector<TKartensatz> hunderteLoesungen(int wieviele)
+{
+    QRandomGenerator zufall(35);
+    std::vector<TKartensatz> saetze;
+    while (static_cast<int>(saetze.size()) < wieviele) {
+        std::array<std::array<TKantenbild, 4>, 9> feld;
+        for (auto& karte : feld)
+            for (TKantenbild& k : karte)
+                k = {static_cast<int32_t>(zufall.bounded(2)), static_cast<int32_t>(zufall.bounded(2))};
+        for (const TBeruehrung& b : Beruehrungen)
+            feld[b.B][b.seiteB()] = {feld[b.A][b.seiteA()].Figur, 1 - feld[b.A][b.seiteA()].Haelfte};
+        TKartensatz satz;
+        satz.Karten = feld;
+        const int64_t m = alleLoesungen(satz).BisAufDrehung;
+        if (m >= 100 && m <= 999)
+            saetze.push_back(satz);
+    }
+    return saetze;
+}
+
+// Where no single change helps: the steps listed are the changes that leave
+// the fewest solutions, each count as the plain count has it, fewest first,
+// all fewer than before, and no change left out leaves fewer than the last.
+TEST(Eindeutig, SchritteGleichDerSchlichtenZaehlung)
+{
+    const struct {
+        const char* name;
+        TKartensatz satz;
+    } faelle[] = {
+        {"drei Arten", dreiArten()},
+        {"hunderte Lösungen", hunderteLoesungen(1).front()},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.name);
+        const TAlleLoesungen alle = alleLoesungen(f.satz);
+        ASSERT_GT(alle.BisAufDrehung, 1);
+        const std::vector<TSchritt> schritte = schritteZurEindeutigkeit(f.satz, alle);
+        ASSERT_FALSE(schritte.empty());
+        ASSERT_LE(schritte.size(), static_cast<std::size_t>(Schrittzahl));
+        // Every change counted plainly: up to turning a quarter of all.
+        std::vector<std::pair<TAenderung, int64_t>> gezaehlt;
+        for (const TAenderung& a : einzelneAenderungen(f.satz, alle.Liste.front()))
+            gezaehlt.push_back({a, schlichtZaehlen(a.angewandt(f.satz), false).loesungen / 4});
+        for (std::size_t i = 0; i < schritte.size(); ++i) {
+            SCOPED_TRACE(i);
+            const auto it = std::find_if(gezaehlt.begin(), gezaehlt.end(), [&](const auto& g) { return g.first == schritte[i].Aenderung; });
+            ASSERT_NE(it, gezaehlt.end());
+            EXPECT_EQ(schritte[i].Loesungen, it->second);
+            EXPECT_LT(schritte[i].Loesungen, alle.BisAufDrehung);
+            EXPECT_EQ(schritte[i].Schwierigkeit.has_value(), schritte[i].Loesungen == 1);
+            if (i > 0) {
+                EXPECT_LE(schritte[i - 1].Loesungen, schritte[i].Loesungen);
+            }
+        }
+        const int64_t letzte = schritte.back().Loesungen;
+        const auto weniger = std::count_if(gezaehlt.begin(), gezaehlt.end(), [&](const auto& g) { return g.second < letzte; });
+        EXPECT_LE(weniger, static_cast<std::ptrdiff_t>(schritte.size()));
+        if (schritte.size() < static_cast<std::size_t>(Schrittzahl)) {
+            EXPECT_EQ(std::count_if(gezaehlt.begin(), gezaehlt.end(), [&](const auto& g) { return g.second < alle.BisAufDrehung; }),
+                      static_cast<std::ptrdiff_t>(schritte.size()));
+        }
+    }
+    // A unique set needs no steps, nor one without a solution.
+    EXPECT_TRUE(schritteZurEindeutigkeit(satzAus("unloesbar.json"), alleLoesungen(satzAus("unloesbar.json"))).empty());
+}
+
+// From each of ten sets with hundreds of solutions, following the first
+// suggestion again and again (the first change that makes it unique where
+// there is one, else the first step) reaches a unique set within 12 changes;
+// the plain count confirms it.
+TEST(Eindeutig, ErsterVorschlagFuehrtZurEindeutigkeit)
+{
+    int saetze = 0;
+    for (TKartensatz satz : hunderteLoesungen(10)) {
+        SCOPED_TRACE(++saetze);
+        int aenderungen = 0;
+        for (;;) {
+            const TAlleLoesungen alle = alleLoesungen(satz);
+            if (alle.BisAufDrehung == 1)
+                break;
+            ASSERT_LT(aenderungen, 12) << alle.BisAufDrehung << " solutions left";
+            const std::vector<TVorschlag> vorschlaege = eindeutigMachen(satz, alle);
+            if (!vorschlaege.empty()) {
+                satz = vorschlaege.front().Aenderung.angewandt(satz);
+            } else {
+                const std::vector<TSchritt> schritte = schritteZurEindeutigkeit(satz, alle);
+                ASSERT_FALSE(schritte.empty()) << alle.BisAufDrehung << " solutions, no change leaves fewer";
+                satz = schritte.front().Aenderung.angewandt(satz);
+            }
+            ++aenderungen;
+        }
+        EXPECT_EQ(schlichtZaehlen(satz, false).loesungen, 4);
+    }
+    EXPECT_EQ(saetze, 10);
 }
 
 }  // namespace

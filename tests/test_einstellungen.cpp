@@ -199,6 +199,23 @@ TEST_F(Einstellungen, LetzterKartensatzDerNichtMehrLesbarIst)
     EXPECT_TRUE(zeilen.contains(kaputt)) << zeilen.toStdString();  // the reason names the file
 }
 
+// A set loaded from its code is the last set as well: the next window loads
+// it from the code again; "Zuletzt geöffnet" lists files only.
+TEST_F(Einstellungen, LetzterKartensatzAusEinemCode)
+{
+    const QString code = QStringLiteral("OPL1-53GF-22Y3-ZJMF-2CXH-54AM-89QQ");  // of zweiter.json
+    {
+        auto o = fenster();
+        ASSERT_TRUE(o->kartenLaden(QStringLiteral("oplin:") + code.toLower()));
+        EXPECT_TRUE(o->Zuletzt.isEmpty());
+        o->close();
+    }
+    auto o = fenster();
+    EXPECT_EQ(o->Spielfeld->Kartensatz, satzAus("zweiter.json"));
+    EXPECT_EQ(o->Kartendatei, QStringLiteral("oplin:") + code);
+    EXPECT_TRUE(log(*o).contains(QStringLiteral("Karten aus dem Code „%1“ geladen.").arg(code))) << log(*o).join(QLatin1Char('\n')).toStdString();
+}
+
 TEST_F(Einstellungen, ZuletztGeoeffnetHaeltDieLetztenAcht)
 {
     auto o = fenster();

@@ -1,9 +1,14 @@
 // Tests of a headless run in a terminal: the progress line on standard error
 // only when it is a terminal and never wider than it, --leise, and Ctrl+C or
 // SIGTERM printing the field, twice in a row still one request, with the
-// result written whole.
+// result written whole; a batch of sets counted on the terminal, and Ctrl+C
+// keeping the sets written and an index of exactly them.
 #include "kartenhilfen.h"
 #include "kartensaetze.h"
+#include "mCode.h"
+
+#include <QDir>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -299,6 +304,43 @@ TEST_F(Stau, EinSpaeteresSignalBeendetSofort)
     ASSERT_FALSE(t.beendet());  // still waiting to write
     kill(t.pid, SIGINT);
     EXPECT_EQ(t.ende(), 128 + SIGINT);  // ended by the signal itself
+}
+
+// A batch on a terminal: a line counts the sets made. Ctrl+C in the middle
+// keeps every set written, each a whole file, and an index that lists
+// exactly them, with their seeds from the first on and their codes.
+TEST(Stapel, ImTerminalUndStrgCBehaeltDasGeschriebene)
+{
+    QTemporaryDir tmp;
+    const QString ordner = tmp.filePath(QStringLiteral("heft"));
+    Terminal t({"--erzeugen", "--anzahl", "100000", "--seed", "1", "--ausgabe", ordner.toStdString()});
+    ASSERT_GT(t.pid, 0);
+    ASSERT_TRUE(t.zeigt(" von 100000 Rätseln erzeugt", std::chrono::seconds(60))) << t.fehler;
+    EXPECT_NE(t.fehler.find('\r'), std::string::npos);  // rewritten in place
+    EXPECT_EQ(t.unterbrechen(), 130);
+    EXPECT_TRUE(t.aus.empty());
+    const QDir d(ordner);
+    QStringList dateien = d.entryList({QStringLiteral("raetsel-*.json")}, QDir::Files);
+    ASSERT_FALSE(dateien.isEmpty());
+    QFile index(d.filePath(QStringLiteral("index.csv")));
+    ASSERT_TRUE(index.open(QIODevice::ReadOnly));
+    const QStringList zeilen = QString::fromUtf8(index.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    ASSERT_EQ(zeilen.size(), dateien.size() + 1);
+    EXPECT_EQ(zeilen.front(), QStringLiteral("datei,seed,schwierigkeit,suchbaum,beinahe_loesungen,code"));
+    for (qsizetype i = 1; i < zeilen.size(); ++i) {
+        const QStringList felder = zeilen[i].split(QLatin1Char(','));
+        ASSERT_EQ(felder.size(), 6);
+        EXPECT_EQ(felder[0], QStringLiteral("raetsel-%1.json").arg(i));
+        EXPECT_EQ(felder[1], QString::number(i));
+        QString fehler;
+        const std::optional<TKartensatz> satz = TKartensatz::laden(d.filePath(felder[0]), fehler);
+        ASSERT_TRUE(satz) << fehler.toStdString();
+        EXPECT_EQ(felder[5], code(*satz));
+    }
+    const QString zeile = QStringLiteral("%1 Rätsel erzeugt (mittel, Seeds 1 bis %1) in „%2“ – abgebrochen (Strg+C).")
+                              .arg(dateien.size())
+                              .arg(ordner);
+    EXPECT_TRUE(t.zeigt(zeile.toStdString(), std::chrono::seconds(10))) << t.fehler;
 }
 
 }  // namespace

@@ -96,9 +96,9 @@ TEST(Kommandozeile, OptionenUndIhreFehler)
         {{"--loesen", "bruteforce", "--feld", "0/0"}, Art::Fehler,
          "„--feld“ gilt nur für --loesen randomswitchsolve, --loesen randomsolve, --tipp und --vergleichen, nicht für --loesen bruteforce."},
         {{"--loesen", "backtracking", "--nur-zaehlen"}, Art::Fehler, "„--nur-zaehlen“ gilt nur für --loesen alle, nicht für --loesen backtracking."},
-        {{"--tipp", "--zeitlimit", "1"}, Art::Fehler, "„--zeitlimit“ gilt nur für --loesen und --vergleichen, nicht für --tipp."},
-        {{"--erzeugen", "--karten", "a.json"}, Art::Fehler, "„--karten“ gilt nur für das Fenster, --loesen, --tipp, --vergleichen und --pdf, nicht für --erzeugen."},
-        {{"--erzeugen", "--json"}, Art::Fehler, "„--json“ gilt nur für --loesen, --tipp und --vergleichen, nicht für --erzeugen."},
+        {{"--tipp", "--zeitlimit", "1"}, Art::Fehler, "„--zeitlimit“ gilt nur für --loesen, --erzeugen und --vergleichen, nicht für --tipp."},
+        {{"--erzeugen", "--karten", "a.json"}, Art::Fehler, "„--karten“ gilt nur für das Fenster, --loesen, --tipp, --vergleichen, --pdf, --code und --eindeutig, nicht für --erzeugen."},
+        {{"--erzeugen", "--json"}, Art::Fehler, "„--json“ gilt nur für --loesen, --tipp, --vergleichen und --eindeutig, nicht für --erzeugen."},
         {{"--seed", "3"}, Art::Fehler, "„--seed“ gilt nur für --loesen randomswitchsolve, --loesen randomsolve, --erzeugen und --vergleichen, nicht für das Fenster."},
         {{"--leise"}, Art::Fehler, "„--leise“ gilt nur für --loesen, --erzeugen und --vergleichen, nicht für das Fenster."},
         {{"--zuschauen", "5", "--loesen", "alle"}, Art::Fehler, "„--zuschauen“ gilt nur für das Fenster, nicht für --loesen alle."},
@@ -159,8 +159,26 @@ TEST(Kommandozeile, OptionenUndIhreFehler)
         {{"--pdf", "k.pdf", "--kartengroesse", "1,5"}, Art::Fehler,
          "„--kartengroesse“: Karten von 1,5 cm: auf einer Seite A4 sind 2,0 bis 6,0 cm möglich."},
         {{"--kartengroesse", "5"}, Art::Fehler, "„--kartengroesse“ gilt nur für --pdf, nicht für das Fenster."},
-        {{"--pdf", "k.pdf", "--json"}, Art::Fehler, "„--json“ gilt nur für --loesen, --tipp und --vergleichen, nicht für --pdf."},
+        {{"--pdf", "k.pdf", "--json"}, Art::Fehler, "„--json“ gilt nur für --loesen, --tipp, --vergleichen und --eindeutig, nicht für --pdf."},
         {{"--loesen", "alle", "--ohne-einstellungen"}, Art::Fehler, "„--ohne-einstellungen“ gilt nur für das Fenster, nicht für --loesen alle."},
+        // Sharing, batches, prescriptions and the steps towards a unique set.
+        {{"--code", "--karten", "oplin:OPL1-1BB8-SYGC-YMW5-8HZT-GT66-M7QA", "--kanonisch"}, Art::Code, ""},
+        {{"--eindeutig", "--karten", zweiter, "--json"}, Art::Eindeutig, ""},
+        {{"--erzeugen", "--anzahl", "20", "--ausgabe", "heft", "--seed", "3", "--leise"}, Art::Erzeugen, ""},
+        {{"--erzeugen", "--vorgabe", "v.json", "--zeitlimit", "2", "--schwierigkeit", "leicht"}, Art::Erzeugen, ""},
+        {{"--kanonisch"}, Art::Fehler, "„--kanonisch“ gilt nur für --code, nicht für das Fenster."},
+        {{"--code", "--eindeutig"}, Art::Fehler, "„--code“ und „--eindeutig“ schließen einander aus."},
+        {{"--eindeutig", "--seed", "1"}, Art::Fehler,
+         "„--seed“ gilt nur für --loesen randomswitchsolve, --loesen randomsolve, --erzeugen und --vergleichen, nicht für --eindeutig."},
+        {{"--erzeugen", "--anzahl", "5"}, Art::Fehler, "„--anzahl“ braucht „--ausgabe ORDNER“: die Sätze kommen als Dateien in einen Ordner."},
+        {{"--erzeugen", "--anzahl", "5", "--ausgabe", "-"}, Art::Fehler, "„--anzahl“ braucht „--ausgabe ORDNER“: die Sätze kommen als Dateien in einen Ordner."},
+        {{"--erzeugen", "--anzahl", "0", "--ausgabe", "heft"}, Art::Fehler, "„--anzahl“ muss eine ganze Zahl von 1 bis 100000 sein, nicht „0“."},
+        {{"--erzeugen", "--zeitlimit", "3"}, Art::Fehler,
+         "„--zeitlimit“ gilt bei --erzeugen nur mit „--vorgabe“: ohne sie endet das Erzeugen von selbst."},
+        {{"--erzeugen", "--vorgabe", ""}, Art::Fehler, "Nach „--vorgabe“ fehlt der Dateiname."},
+        {{"--loesen", "alle", "--vorgabe", "v.json"}, Art::Fehler, "„--vorgabe“ gilt nur für --erzeugen, nicht für --loesen alle."},
+        {{"--erzeugen", "--seed", "9007199254740991", "--anzahl", "2", "--ausgabe", "heft"}, Art::Fehler,
+         "„--seed“ 9007199254740991 mit 2 Sätzen bräuchte die Seeds bis 9007199254740992; der größte ist 9007199254740991."},
     };
     for (const auto& f : faelle) {
         SCOPED_TRACE(f.argumente.join(QLatin1Char(' ')).toStdString());
@@ -201,6 +219,14 @@ TEST(Kommandozeile, WerteDerOptionen)
     EXPECT_EQ(a.Stufe, TStufe::Leicht);
     EXPECT_EQ(a.Ausgabe, QStringLiteral("x.json"));
     EXPECT_EQ(lies({"--erzeugen"}).Stufe, TStufe::Mittel);
+    a = lies({"--erzeugen", "--vorgabe", "v.json", "--anzahl", "7", "--ausgabe", "heft"});
+    EXPECT_EQ(a.Vorgabe, QStringLiteral("v.json"));
+    EXPECT_EQ(a.Anzahl, 7);
+    EXPECT_EQ(a.Stufe, TStufe::Beliebig);  // a prescription takes any grade unless one is asked for
+    EXPECT_EQ(lies({"--erzeugen", "--vorgabe", "v.json", "--schwierigkeit", "schwer"}).Stufe, TStufe::Schwer);
+    EXPECT_EQ(lies({"--erzeugen"}).Anzahl, 0);
+    EXPECT_TRUE(lies({"--code", "--kanonisch"}).Kanonisch);
+    EXPECT_FALSE(lies({"--code"}).Kanonisch);
     // The levels in any case, as the searches.
     EXPECT_EQ(lies({"--erzeugen", "--schwierigkeit", "SCHWER"}).Stufe, TStufe::Schwer);
     EXPECT_EQ(lies({"--erzeugen", "--schwierigkeit", "Hard"}).Stufe, TStufe::Schwer);
@@ -1088,6 +1114,9 @@ TEST(Programm, KommandozeileLaedtKeineFensterbibliothek)
         {{"--tipp", "--json"}, false},
         {{"--erzeugen", "--seed", "1", "--ausgabe", ausgabe}, false},
         {{"--vergleichen", "--wiederholungen", "1", "--zeitlimit", "0,01", "--seed", "1"}, false},
+        {{"--code", "--kanonisch"}, false},
+        {{"--eindeutig", "--json"}, false},
+        {{"--erzeugen", "--seed", "1", "--anzahl", "2", "--ausgabe", ordner.filePath(QStringLiteral("stapel"))}, false},
         {{"--pdf", pdf}, true},
     };
     const QRegularExpression fenster(QStringLiteral("^libQt6(Widgets|Charts|PrintSupport|OpenGL|OpenGLWidgets|Svg)\\."));
@@ -1534,7 +1563,7 @@ TEST(Handbuch, AufrufeWieInDerHilfe)
     for (const QString& aufruf : hilfe.mid(anfang, ende - anfang).split(QStringLiteral("\n  oplin")).mid(1))
         ausDerHilfe << optionenIn(aufruf.section(QStringLiteral("\nJeder Aufruf"), 0, 0));
     ausDerHilfe.sort();
-    EXPECT_EQ(ausDerHilfe.size(), 7);
+    EXPECT_EQ(ausDerHilfe.size(), 9);
     for (const char* seite : {"oplin.1", "oplin.en.1"}) {
         SCOPED_TRACE(seite);
         const QString text = handbuch(seite);

@@ -1,6 +1,7 @@
 #!/bin/bash
 # The bash completion as a shell user meets it: options, the values after
-# --loesen and --sprache, files after --karten, and every option of --help.
+# --loesen and --sprache, files after --karten, and every option of --help,
+# in bash's completion and in zsh's beside it.
 # Arguments: the program, the completion file.
 set -u
 programm=$1
@@ -39,7 +40,16 @@ trap 'rm -rf "$ordner"' EXIT
 touch "$ordner/karten.json" "$ordner/kaputt.json"
 erwarte "$(printf '%s\n' "$ordner/kaputt.json" "$ordner/karten.json")" oplin --karten "$ordner/ka"
 erwarte "$ordner/karten.json" oplin --loesen alle -karten "$ordner/kar"
+erwarte "$ordner/karten.json" oplin --erzeugen --vorgabe "$ordner/kar"
+erwarte "$(printf '%s\n' --kanonisch --karten --kartengroesse)" oplin --code --ka
 # Every option of the help, and no other.
-erwarte "$("$programm" --help | grep -oE '^  (-[a-z], )?--[a-z-]+' | grep -oE -- '--[a-z-]+' | sort)" oplin --
+hilfe=$("$programm" --help | grep -oE '^  (-[a-z], )?--[a-z-]+' | grep -oE -- '--[a-z-]+' | sort)
+erwarte "$hilfe" oplin --
+# The zsh completion beside it names the same options.
+zsh=$(grep -oE -- "--[a-z-]+[[}]" "$(dirname "$2")/_oplin" | grep -oE -- '--[a-z-]+' | sort -u)
+if [[ $zsh != "$hilfe" ]]; then
+    echo "FEHLER: _oplin nennt:"$'\n'"$zsh"$'\n'"die Hilfe:"$'\n'"$hilfe"
+    fehler=1
+fi
 
 exit $fehler

@@ -17,6 +17,8 @@ OPLIN_PAKETE=(
     poppler-utils                  # pdftoppm, pdftotext: the printing tests read the PDF back
     python3-jsonschema             # the test that checks every JSON the program prints against its schema
     at-spi2-core dbus python3-pyatspi  # the screen-reader test: the AT-SPI bus, a D-Bus session, Python's AT-SPI client
+    libqrencode-dev                # the QR code of a shared puzzle, in its dialog and on the printed card page
+    zbar-tools                     # zbarimg: the tests read the QR codes back
 )
 
 pakete_installieren() {

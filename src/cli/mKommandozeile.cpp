@@ -23,7 +23,7 @@ struct TText {
 };
 
 // Where an option counts, as bits: the window, each search of --loesen,
-// --tipp, --erzeugen, --vergleichen, --pdf.
+// --tipp, --erzeugen, --vergleichen, --pdf, --code, --eindeutig.
 enum TBereich : uint32_t {
     Fenster = 1,
     Loesen = 0b11111 << 1,  // bit 1 + index of the search
@@ -31,8 +31,10 @@ enum TBereich : uint32_t {
     Erzeugen = 1 << 7,
     Vergleichen = 1 << 8,
     Pdf = 1 << 9,
+    Code = 1 << 10,
+    Eindeutig = 1 << 11,
     Zufallssuchen = 0b01100 << 1,
-    Ueberall = Fenster | Loesen | Tipp | Erzeugen | Vergleichen | Pdf,
+    Ueberall = Fenster | Loesen | Tipp | Erzeugen | Vergleichen | Pdf | Code | Eindeutig,
 };
 constexpr uint32_t suche(int32_t index) { return 1u << (1 + index); }
 
@@ -51,8 +53,9 @@ enum TIndex {
     HilfeOption, HilfeMitQtOption, VersionOption, SpracheOption, KartenOption, Teil1, ZuschauenOption,
     OhneEinstellungenOption, Teil2, LoesenOption, FeldOption, ZielOption, DrehenOption, SeedOption, ZeitlimitOption,
     SchritteOption, FestOption, AlleAuflistenOption, NurZaehlenOption, LeiseOption, JsonOption, Teil3, TippOption,
-    Teil4, ErzeugenOption, SchwierigkeitOption, AusgabeOption, Teil5, VergleichenOption, WiederholungenOption,
-    CsvOption, Teil6, PdfOption, KartengroesseOption, AnzahlOptionen
+    Teil4, ErzeugenOption, SchwierigkeitOption, AusgabeOption, SaetzeOption, VorgabeOption, Teil5, VergleichenOption,
+    WiederholungenOption, CsvOption, Teil6, PdfOption, KartengroesseOption, Teil7, CodeOption, KanonischOption, Teil8,
+    EindeutigOption, AnzahlOptionen
 };
 const TOption Optionen[AnzahlOptionen] = {
     {"help", 'h', nullptr, 0, QT_TRANSLATE_NOOP("Kommandozeile", "Zeigt diese Hilfe.")},
@@ -63,10 +66,12 @@ const TOption Optionen[AnzahlOptionen] = {
      QT_TRANSLATE_NOOP("Kommandozeile",
                        "Sprache der Texte: de (Deutsch, Vorgabe) oder en (Englisch); für jeden Aufruf, auch mit "
                        "--help und --version. Im Fenster gilt sie statt der gemerkten Wahl.")},
-    {"karten", 0, QT_TRANSLATE_NOOP("Kommandozeile", "DATEI"), Fenster | Loesen | Tipp | Vergleichen | Pdf,
+    {"karten", 0, QT_TRANSLATE_NOOP("Kommandozeile", "DATEI"), Fenster | Loesen | Tipp | Vergleichen | Pdf | Code | Eindeutig,
      QT_TRANSLATE_NOOP("Kommandozeile",
                        "Kartensatz aus der JSON-Datei DATEI (höchstens 64 KiB) statt der eingebauten Karten; mit "
-                       "„-“ von der Standardeingabe. Für das Fenster, --loesen, --tipp, --vergleichen und --pdf.")},
+                       "„-“ von der Standardeingabe, mit oplin:CODE aus dem Code eines Rätsels (--code), bei --pdf "
+                       "auch jeder Satz eines Ordners. Für das Fenster, --loesen, --tipp, --vergleichen, --pdf, "
+                       "--code und --eindeutig.")},
     {"", 0, nullptr, 0, QT_TRANSLATE_NOOP("Kommandozeile", "Fenster")},
     {"zuschauen", 0, "N", Fenster,
      QT_TRANSLATE_NOOP("Kommandozeile", "Öffnet das Fenster im Zuschaumodus: jede Suche zeigt jeden Schritt, N "
@@ -94,10 +99,11 @@ const TOption Optionen[AnzahlOptionen] = {
                        "Startwert des Zufalls von randomswitchsolve, randomsolve, --erzeugen und --vergleichen (dort "
                        "nimmt Lauf i N + i − 1), 0 bis 9007199254740991. Ohne ihn kommt er aus der Uhr und wird "
                        "mit ausgegeben, damit sich jeder Lauf wiederholen lässt.")},
-    {"zeitlimit", 0, "S", Loesen | Vergleichen,
+    {"zeitlimit", 0, "S", Loesen | Vergleichen | Erzeugen,
      QT_TRANSLATE_NOOP("Kommandozeile",
                        "Beendet die Suche nach S Sekunden (z. B. 2,5) wie Strg+C, mit Rückgabewert 3; bei "
-                       "--vergleichen jeden Lauf (Vorgabe: 10), mit dem Ergebnis „Zeitlimit“.")},
+                       "--vergleichen jeden Lauf (Vorgabe: 10), mit dem Ergebnis „Zeitlimit“; bei --erzeugen "
+                       "--vorgabe die Suche nach einer Ergänzung (Vorgabe: 10), mit Rückgabewert 1.")},
     {"schritte", 0, "N", Loesen,
      QT_TRANSLATE_NOOP("Kommandozeile",
                        "Beendet die Suche, sobald ihre Zählung N erreicht (Aufstellungen, geprüfte Lagen, Schritte "
@@ -112,9 +118,9 @@ const TOption Optionen[AnzahlOptionen] = {
     {"leise", 0, nullptr, Loesen | Vergleichen | Erzeugen,
      QT_TRANSLATE_NOOP("Kommandozeile", "Keine Fortschrittszeile von --loesen und --vergleichen und keine Zeile von "
                                         "--erzeugen auf der Standardfehlerausgabe.")},
-    {"json", 0, nullptr, Loesen | Tipp | Vergleichen,
-     QT_TRANSLATE_NOOP("Kommandozeile", "Gibt das Ergebnis von --loesen, --tipp oder --vergleichen als ein "
-                                        "JSON-Objekt aus.")},
+    {"json", 0, nullptr, Loesen | Tipp | Vergleichen | Eindeutig,
+     QT_TRANSLATE_NOOP("Kommandozeile", "Gibt das Ergebnis von --loesen, --tipp, --vergleichen oder --eindeutig als "
+                                        "ein JSON-Objekt aus.")},
     {"", 0, nullptr, 0, QT_TRANSLATE_NOOP("Kommandozeile", "Tipp ohne Fenster")},
     {"tipp", 0, nullptr, Tipp,
      QT_TRANSLATE_NOOP("Kommandozeile", "Nennt einen Zug zur nächsten Lösung, z. B. „Lege Karte 5 auf Platz 0 und "
@@ -127,7 +133,18 @@ const TOption Optionen[AnzahlOptionen] = {
      QT_TRANSLATE_NOOP("Kommandozeile",
                        "Schwierigkeit von --erzeugen: leicht, mittel (Vorgabe), schwer oder beliebig.")},
     {"ausgabe", 0, QT_TRANSLATE_NOOP("Kommandozeile", "DATEI"), Erzeugen,
-     QT_TRANSLATE_NOOP("Kommandozeile", "--erzeugen schreibt den Satz in DATEI statt auf die Standardausgabe.")},
+     QT_TRANSLATE_NOOP("Kommandozeile", "--erzeugen schreibt den Satz in DATEI statt auf die Standardausgabe; mit "
+                                        "--anzahl ist DATEI ein Ordner.")},
+    {"anzahl", 0, "N", Erzeugen,
+     QT_TRANSLATE_NOOP("Kommandozeile",
+                       "--erzeugen schreibt N Sätze (Seeds S bis S + N − 1), jeden als Datei, in den Ordner von "
+                       "--ausgabe, dazu index.csv mit Datei, Seed, Schwierigkeit, Suchbaum, Beinahe-Lösungen und "
+                       "Code; 1 bis 100000.")},
+    {"vorgabe", 0, QT_TRANSLATE_NOOP("Kommandozeile", "DATEI"), Erzeugen,
+     QT_TRANSLATE_NOOP("Kommandozeile",
+                       "--erzeugen ergänzt die Kartendatei DATEI, in der offene Seiten null sind, zu einem Satz mit "
+                       "genau einer Lösung und behält jede vorgegebene Seite (jede Schwierigkeit, wenn "
+                       "--schwierigkeit sie nicht nennt).")},
     {"", 0, nullptr, 0, QT_TRANSLATE_NOOP("Kommandozeile", "Die Suchen vergleichen")},
     {"vergleichen", 0, nullptr, Vergleichen,
      QT_TRANSLATE_NOOP("Kommandozeile",
@@ -144,6 +161,18 @@ const TOption Optionen[AnzahlOptionen] = {
                                         "PDF in DATEI (mit --karten und --kartengroesse).")},
     {"kartengroesse", 0, "CM", Pdf,
      QT_TRANSLATE_NOOP("Kommandozeile", "Kantenlänge der Karten im PDF in Zentimetern, z. B. 5,5 (Vorgabe: 6).")},
+    {"", 0, nullptr, 0, QT_TRANSLATE_NOOP("Kommandozeile", "Ein Rätsel teilen")},
+    {"code", 0, nullptr, Code,
+     QT_TRANSLATE_NOOP("Kommandozeile", "Gibt den Code des Kartensatzes aus, z. B. OPL1-1BB8-SYGC-YMW5-8HZT-GT66-M7QA, "
+                                        "zum Weitergeben; --karten oplin:CODE liest ihn wieder (mit --karten).")},
+    {"kanonisch", 0, nullptr, Code,
+     QT_TRANSLATE_NOOP("Kommandozeile", "--code gibt den Code, den jede Reihenfolge und Drehung derselben neun "
+                                        "Karten teilt, so dass sich gleiche Rätsel erkennen lassen.")},
+    {"", 0, nullptr, 0, QT_TRANSLATE_NOOP("Kommandozeile", "Eindeutig machen")},
+    {"eindeutig", 0, nullptr, Eindeutig,
+     QT_TRANSLATE_NOOP("Kommandozeile",
+                       "Führt die einzelnen Änderungen auf, nach denen die erste Lösung die einzige ist, oder, wo "
+                       "keine das schafft, die, nach denen am wenigsten Lösungen bleiben (mit --karten und --json).")},
 };
 
 // Qt's own options of the window: the application object takes them from
@@ -205,6 +234,10 @@ QString bereichText(uint32_t bereich)
         teile << QStringLiteral("--vergleichen");
     if (bereich & Pdf)
         teile << QStringLiteral("--pdf");
+    if (bereich & Code)
+        teile << QStringLiteral("--code");
+    if (bereich & Eindeutig)
+        teile << QStringLiteral("--eindeutig");
     return aufzaehlung(teile);
 }
 
@@ -304,8 +337,8 @@ TAufruf auswerten(const QStringList& argumente)
     }
 
     // What the call does: one of these, or the window.
-    constexpr TIndex Arten[] = {HilfeOption, HilfeMitQtOption, VersionOption,     LoesenOption,
-                                TippOption,  ErzeugenOption,   VergleichenOption, PdfOption};
+    constexpr TIndex Arten[] = {HilfeOption,    HilfeMitQtOption,  VersionOption, LoesenOption, TippOption,
+                                ErzeugenOption, VergleichenOption, PdfOption,     CodeOption,   EindeutigOption};
     const TOption* art = nullptr;
     for (const TIndex k : Arten)
         if (angaben[k]) {
@@ -357,6 +390,14 @@ TAufruf auswerten(const QStringList& argumente)
         a.Art = TAufruf::TArt::Pdf;
         bereich = Pdf;
         bereichName = QStringLiteral("--pdf");
+    } else if (artIndex == CodeOption) {
+        a.Art = TAufruf::TArt::Code;
+        bereich = Code;
+        bereichName = QStringLiteral("--code");
+    } else if (artIndex == EindeutigOption) {
+        a.Art = TAufruf::TArt::Eindeutig;
+        bereich = Eindeutig;
+        bereichName = QStringLiteral("--eindeutig");
     }
     if (bereich != Fenster && !qtOption.isEmpty())
         return fehler(TText::tr("„%1“ gilt nur für das Fenster, nicht für %2.").arg(qtOption, bereichName));
@@ -394,6 +435,19 @@ TAufruf auswerten(const QStringList& argumente)
     if (angaben[PdfOption])
         if (auto f = datei(PdfOption, a.Pdf))
             return *f;
+    if (angaben[VorgabeOption])
+        if (auto f = datei(VorgabeOption, a.Vorgabe))
+            return *f;
+    if (angaben[SaetzeOption]) {
+        if (auto f = ganzeZahl(SaetzeOption, 1, 100000, a.Anzahl))
+            return *f;
+        if (!angaben[AusgabeOption] || a.Ausgabe == QLatin1String("-"))
+            return fehler(TText::tr("„%1“ braucht „--ausgabe ORDNER“: die Sätze kommen als Dateien in einen Ordner.")
+                              .arg(angabe(SaetzeOption).Schreibung));
+    }
+    if (angaben[ZeitlimitOption] && a.Art == TAufruf::TArt::Erzeugen && !angaben[VorgabeOption])
+        return fehler(TText::tr("„%1“ gilt bei --erzeugen nur mit „--vorgabe“: ohne sie endet das Erzeugen von selbst.")
+                          .arg(angabe(ZeitlimitOption).Schreibung));
     if (angaben[WiederholungenOption])
         if (auto f = ganzeZahl(WiederholungenOption, 1, 1000, a.Wiederholungen))
             return *f;
@@ -426,6 +480,15 @@ TAufruf auswerten(const QStringList& argumente)
                               .arg(*a.Seed)
                               .arg(a.Wiederholungen)
                               .arg(letzter)
+                              .arg(Hoechsterseed));
+        // A batch too, one a set.
+        const uint64_t letzterSatz = *a.Seed + static_cast<uint64_t>(std::max(a.Anzahl, 1) - 1);
+        if (letzterSatz > Hoechsterseed)
+            return fehler(TText::tr("„%1“ %2 mit %3 Sätzen bräuchte die Seeds bis %4; der größte ist %5.")
+                              .arg(angabe(SeedOption).Schreibung)
+                              .arg(*a.Seed)
+                              .arg(a.Anzahl)
+                              .arg(letzterSatz)
                               .arg(Hoechsterseed));
     }
     // A number with a decimal point or comma; NaN when it is none.
@@ -490,6 +553,8 @@ TAufruf auswerten(const QStringList& argumente)
             return fehler(TText::tr("Unbekannte Schwierigkeit „%1“ nach „%2“; möglich sind leicht, mittel, schwer und beliebig.")
                               .arg(angabe(SchwierigkeitOption).Wert, angabe(SchwierigkeitOption).Schreibung));
         a.Stufe = *stufe;
+    } else if (angaben[VorgabeOption]) {
+        a.Stufe = TStufe::Beliebig;  // a prescription takes any grade unless one is asked for
     }
     if (angaben[JsonOption] && angaben[CsvOption])
         return fehler(TText::tr("„%1“ und „%2“ schließen einander aus.")
@@ -502,6 +567,7 @@ TAufruf auswerten(const QStringList& argumente)
     a.Leise = angaben[LeiseOption].has_value();
     a.Json = angaben[JsonOption].has_value();
     a.Csv = angaben[CsvOption].has_value();
+    a.Kanonisch = angaben[KanonischOption].has_value();
     a.OhneEinstellungen = angaben[OhneEinstellungenOption].has_value();
     return a;
 }
@@ -561,8 +627,8 @@ QString hilfeText(bool mitQt)
     QString text = TText::tr("Aufruf: oplin [Optionen]") + QLatin1Char('\n');
     text += umbrechen(TText::tr("Oplin Puzzle löst ein Legespiel aus neun Karten, deren Seiten Kopf oder Fuß einer von "
                                 "vier Figuren zeigen, im Fenster oder ohne. Ohne --loesen, --tipp, --erzeugen, "
-                                "--vergleichen und --pdf öffnet sich das Fenster; dafür braucht es eine grafische "
-                                "Sitzung."),
+                                "--vergleichen, --pdf, --code und --eindeutig öffnet sich das Fenster; dafür braucht es "
+                                "eine grafische Sitzung."),
                       0, 0);
     // Each call with the options that count for it, from the table as the
     // check of every option reads it.
@@ -571,8 +637,10 @@ QString hilfeText(bool mitQt)
     const auto mitWert = [&](const TOption& o) {
         return QStringLiteral("--") + QLatin1String(o.Name) + wert(o.Wert).replace(QLatin1Char(' '), fest);
     };
-    const std::pair<TIndex, uint32_t> Aufrufe[] = {{AnzahlOptionen, Fenster}, {LoesenOption, Loesen}, {TippOption, Tipp},
-                                                   {ErzeugenOption, Erzeugen}, {VergleichenOption, Vergleichen}, {PdfOption, Pdf}};
+    const std::pair<TIndex, uint32_t> Aufrufe[] = {{AnzahlOptionen, Fenster},        {LoesenOption, Loesen},
+                                                   {TippOption, Tipp},               {ErzeugenOption, Erzeugen},
+                                                   {VergleichenOption, Vergleichen}, {PdfOption, Pdf},
+                                                   {CodeOption, Code},               {EindeutigOption, Eindeutig}};
     for (const auto& [art, bereich] : Aufrufe) {
         QString aufruf = QStringLiteral("oplin");
         if (art != AnzahlOptionen)
@@ -602,12 +670,19 @@ QString hilfeText(bool mitQt)
                            "  oplin --tipp --feld \"2/3 3/2 4/3 7/3 1/3 0/3 6/3 5/0 8/3\"\n"
                            "  oplin --erzeugen --schwierigkeit schwer --ausgabe neu.json\n"
                            "  oplin --vergleichen --wiederholungen 10 --zeitlimit 2 --csv > vergleich.csv\n"
-                           "  oplin --pdf karten.pdf --karten neu.json --kartengroesse 5\n")
+                           "  oplin --pdf karten.pdf --karten neu.json --kartengroesse 5\n"
+                           "  oplin --code --karten neu.json\n"
+                           "  oplin --loesen alle --karten oplin:OPL1-1BB8-SYGC-YMW5-8HZT-GT66-M7QA\n"
+                           "  oplin --erzeugen --anzahl 50 --seed 1 --ausgabe heft\n"
+                           "  oplin --pdf heft.pdf --karten heft\n"
+                           "  oplin --erzeugen --vorgabe entwurf.json --ausgabe fertig.json\n"
+                           "  oplin --eindeutig --karten entwurf.json\n")
             + QLatin1Char('\n') + TText::tr("Rückgabewert:") + QLatin1Char('\n');
     const char* const Rueckgaben[][2] = {
         {"0", QT_TRANSLATE_NOOP("Kommandozeile", "Ziel erreicht (bei alle: mindestens eine Lösung), Tipp gegeben oder Rätsel gelöst, Satz erzeugt, "
-              "Vergleich beendet, PDF geschrieben.")},
-        {"1", QT_TRANSLATE_NOOP("Kommandozeile", "Ziel nicht erreicht, keine Lösung; ob es keine gibt, zeigen nur bruteforce und alle.")},
+              "Vergleich beendet, PDF geschrieben, Code ausgegeben, Rätsel eindeutig oder Änderungen aufgeführt.")},
+        {"1", QT_TRANSLATE_NOOP("Kommandozeile", "Ziel nicht erreicht, keine Lösung; ob es keine gibt, zeigen nur bruteforce und alle. "
+              "Keine Ergänzung der Vorgabe gefunden, keine Änderung hilft.")},
         {"2", QT_TRANSLATE_NOOP("Kommandozeile", "Falscher Aufruf, fehlerhafte Kartendatei, Ausgabe nicht geschrieben oder keine grafische Sitzung für "
               "das Fenster; die Meldung steht auf der Standardfehlerausgabe.")},
         {"3", QT_TRANSLATE_NOOP("Kommandozeile", "Die Suche wurde mit --zeitlimit oder --schritte beendet.")},

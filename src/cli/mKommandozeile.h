@@ -20,10 +20,10 @@
 extern const char* const Programmversion;
 
 struct TAufruf {
-    enum class TArt { Fenster, Hilfe, HilfeMitQt, Version, Loesen, Tipp, Erzeugen, Vergleichen, Pdf, Fehler };
+    enum class TArt { Fenster, Hilfe, HilfeMitQt, Version, Loesen, Tipp, Erzeugen, Vergleichen, Pdf, Code, Eindeutig, Fehler };
     TArt Art = TArt::Fenster;
     QString Text;    // the fault, for Fehler
-    QString Karten;  // a card file, "-" for standard input; empty: the built-in cards
+    QString Karten;  // a card file, "-" for standard input, "oplin:" and a code; empty: the built-in cards
     int32_t Suche = -1;  // --loesen: the index of the search
     int32_t Ziel = 36;   // of the random searches
     int32_t Drehstrategie = 0;  // of randomswitchsolve: 0 bruteturn, 1 autoturn
@@ -34,7 +34,10 @@ struct TAufruf {
     bool AlleAuflisten = false;    // --loesen alle lists every solution, not only the first 1 000
     bool NurZaehlen = false;       // --loesen alle prints only the counts
     TStufe Stufe = TStufe::Mittel; // of --erzeugen
-    QString Ausgabe;               // --erzeugen writes the set there; empty: to standard output
+    QString Ausgabe;               // --erzeugen writes the set there (with --anzahl: the folder); empty: to standard output
+    int32_t Anzahl = 0;            // --erzeugen: sets of a batch, seeds S to S + N - 1; 0: one set
+    QString Vorgabe;               // --erzeugen completes the card file with open sides; empty: none
+    bool Kanonisch = false;        // --code: the code of every ordering and turning of the cards
     int32_t Wiederholungen = 5;    // --vergleichen: runs of each random search
     bool Csv = false;              // --vergleichen: one line of comma-separated values a run
     QString Pdf;                   // --pdf: the file written

@@ -2,6 +2,11 @@
 #include "mOhneFenster.h"
 
 #include "mAusgabe.h"
+#include "mCode.h"
+#include "mCodetext.h"
+#include "mDateiname.h"
+#include "mEindeutig.h"
+#include "mEindeutigtext.h"
 #include "mFeldmodell.h"
 #include "mFormat.h"
 #include "mGanzSchreiben.h"
@@ -15,9 +20,12 @@
 #include "mTipptexte.h"
 #include "mVergleich.h"
 #include "mVergleichstext.h"
+#include "mVorgabe.h"
+#include "mVorgabetext.h"
 #include "mZufall.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QEventLoop>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -108,13 +116,19 @@ std::optional<TQuelle> kartenLesen(const TAufruf& aufruf, QTextStream& fehler)
         return q;
     }
     QString meldung;
-    const std::optional<TKartensatz> satz = TKartensatz::laden(aufruf.Karten, meldung);
+    const std::optional<TKartensatz> satz = kartenangabeLaden(aufruf.Karten, meldung);
     if (!satz) {
         fehlerMelden(fehler, meldung);
         return std::nullopt;
     }
     q.Satz = *satz;
-    q.Name = TKartensatz::anzeigename(aufruf.Karten);
+    q.Name = kartenangabeName(aufruf.Karten);
+    if (istCodeangabe(aufruf.Karten)) {
+        q.Json = {{QStringLiteral("art"), QStringLiteral("code")},
+                  {QStringLiteral("datei"), QJsonValue::Null},
+                  {QStringLiteral("code"), code(*satz)}};
+        return q;
+    }
     const bool eingabe = aufruf.Karten == QLatin1String("-");
     q.Json = {{QStringLiteral("art"), eingabe ? QStringLiteral("standardeingabe") : QStringLiteral("datei")},
               {QStringLiteral("datei"), eingabe ? QJsonValue(QJsonValue::Null) : QJsonValue(aufruf.Karten)}};
@@ -393,8 +407,143 @@ int tippen(const TAufruf& aufruf, QTextStream& aus, QTextStream& fehler)
 
 int raetselErzeugen(const TAufruf& aufruf, QTextStream& aus, QTextStream& fehler)
 {
+    return raetselErzeugen(aufruf, aus, fehler, false);
+}
+
+namespace {
+
+// The set of one seed: generated, or the prescription completed within the
+// time limit (10 s unless --zeitlimit); Ctrl+C and SIGTERM stop the search.
+TErgaenzung einSatz(const TAufruf& aufruf, const std::optional<TVorgabe>& vorgabe, uint64_t seed)
+{
+    TErgaenzung e;
+    if (!vorgabe) {
+        e.Erzeugt = erzeugen(aufruf.Stufe, seed);
+        return e;
+    }
+    const int64_t ende = Uhr::mikro() + vorgabeZeitlimit(aufruf);
+    return ergaenzen(*vorgabe, aufruf.Stufe, seed, [ende] { return TSuchmaschine::unterbrochen() || Uhr::mikro() >= ende; });
+}
+
+// Why the set of a seed could not be made, on fehler; the exit code.
+int ohneSatz(const TAufruf& aufruf, const TErgaenzung& e, QTextStream& fehler)
+{
+    if (const int signal = empfangenesSignal()) {
+        fehler << TText::tr("Abgebrochen (%1).").arg(signal == SIGTERM ? QStringLiteral("SIGTERM") : TText::tr("Strg+C")) << Qt::endl;
+        return 128 + signal;
+    }
+    fehler << TText::tr("Vorgabe „%1“: %2").arg(TKartensatz::anzeigename(aufruf.Vorgabe),
+                                               ergaenzungFehlerText(e, aufruf.Stufe, static_cast<double>(vorgabeZeitlimit(aufruf)) / 1e6))
+           << Qt::endl;
+    return 1;
+}
+
+// Many sets (--anzahl) as files in a folder, each written whole, and the
+// index of those written, rewritten whole at most once a second and at the end.
+int stapelErzeugen(const TAufruf& aufruf, const std::optional<TVorgabe>& vorgabe, QTextStream& fehler, bool fortschritt)
+{
+    const QString name = aufruf.Ausgabe;
+    const QFileInfo info(name);
+    if (info.exists() && !info.isDir())
+        return fehlerMelden(fehler, TText::tr("„%1“ ist kein Ordner; mit --anzahl nimmt --ausgabe einen Ordner.").arg(lesbar(name)));
+    if (!QDir().mkpath(name))
+        return fehlerMelden(fehler, TText::tr("Der Ordner „%1“ lässt sich nicht anlegen.").arg(lesbar(name)));
+    const QDir ordner(name);
+    const uint64_t erster = aufruf.Seed ? *aufruf.Seed : uhrSeed(aufruf.Anzahl - 1);
+    QByteArray index = "datei,seed,schwierigkeit,suchbaum,beinahe_loesungen,code\n";
+    // False with the message when it cannot be written.
+    const auto indexSchreiben = [&](QString& meldung) {
+        const QString datei = ordner.filePath(QStringLiteral("index.csv"));
+        QString grund;
+        if (ganzSchreiben(datei, [&index](QIODevice& d) { return d.write(index) == index.size(); }, grund))
+            return true;
+        meldung = TText::tr("Der Index „%1“ kann nicht geschrieben werden (%2).").arg(lesbar(datei), grund);
+        return false;
+    };
+    TFortschrittszeile zeile(fehler);
+    int64_t geschrieben = 0, zuletzt = Uhr::mikro();
+    int code = 0;
+    QString meldung;
+    for (int32_t i = 0; i < aufruf.Anzahl && code == 0 && !TSuchmaschine::unterbrochen(); ++i) {
+        const uint64_t seed = erster + static_cast<uint64_t>(i);
+        const TErgaenzung e = einSatz(aufruf, vorgabe, seed);
+        if (!e.Erzeugt) {
+            if (fortschritt)
+                zeile.loeschen();
+            code = ohneSatz(aufruf, e, fehler);
+            break;
+        }
+        const QString datei = QStringLiteral("raetsel-%1.json").arg(seed);
+        if (!e.Erzeugt->Satz.speichern(ordner.filePath(datei), meldung)) {
+            code = 2;
+            break;
+        }
+        const TSchwierigkeit& s = e.Erzeugt->Schwierigkeit;
+        index += QStringLiteral("%1,%2,%3,%4,%5,%6\n")
+                     .arg(datei)
+                     .arg(seed)
+                     .arg(s.Grad)
+                     .arg(s.Suchbaum)
+                     .arg(s.Beinahe)
+                     .arg(::code(e.Erzeugt->Satz))
+                     .toUtf8();
+        ++geschrieben;
+        if (Uhr::mikro() - zuletzt >= 1000000) {
+            if (!indexSchreiben(meldung)) {
+                code = 2;
+                break;
+            }
+            zuletzt = Uhr::mikro();
+        }
+        if (fortschritt)
+            zeile.zeigen(TText::tr("%1 von %2 Rätseln erzeugt").arg(i + 1).arg(aufruf.Anzahl));
+    }
+    if (fortschritt)
+        zeile.loeschen();
+    // The index of what was written, also after a fault or a signal.
+    QString indexfehler;
+    if (!indexSchreiben(indexfehler) && code != 2) {
+        meldung = indexfehler;
+        code = 2;
+    }
+    if (code == 2)
+        return fehlerMelden(fehler, meldung);
+    const int signal = empfangenesSignal();
+    if (!aufruf.Leise && geschrieben > 0)
+        fehler << TText::tr("%1 Rätsel erzeugt (%2, Seeds %3 bis %4) in „%5“%6.")
+                      .arg(geschrieben)
+                      .arg(stufenname(aufruf.Stufe))
+                      .arg(erster)
+                      .arg(erster + static_cast<uint64_t>(geschrieben - 1))
+                      .arg(lesbar(name), signal ? abgebrochenText(signal == SIGTERM ? QStringLiteral("SIGTERM") : TText::tr("Strg+C"))
+                                                : QString())
+               << Qt::endl;
+    return code ? code : signal ? 128 + signal : 0;
+}
+
+}  // namespace
+
+int64_t vorgabeZeitlimit(const TAufruf& aufruf)
+{
+    return aufruf.Grenzen.Mikrosekunden > 0 ? aufruf.Grenzen.Mikrosekunden : 10 * 1000000;
+}
+
+int raetselErzeugen(const TAufruf& aufruf, QTextStream& aus, QTextStream& fehler, bool fortschritt)
+{
+    std::optional<TVorgabe> vorgabe;
+    if (!aufruf.Vorgabe.isEmpty()) {
+        QString meldung;
+        vorgabe = TKartensatz::vorgabeLaden(aufruf.Vorgabe, meldung);
+        if (!vorgabe)
+            return fehlerMelden(fehler, meldung);
+    }
+    if (aufruf.Anzahl > 0)
+        return stapelErzeugen(aufruf, vorgabe, fehler, fortschritt);
     const uint64_t seed = aufruf.Seed ? *aufruf.Seed : uhrSeed();
-    const TErzeugt e = erzeugen(aufruf.Stufe, seed);
+    const TErgaenzung ergebnis = einSatz(aufruf, vorgabe, seed);
+    if (!ergebnis.Erzeugt)
+        return ohneSatz(aufruf, ergebnis, fehler);
+    const TErzeugt& e = *ergebnis.Erzeugt;
     if (!aufruf.Ausgabe.isEmpty()) {
         QString meldung;
         if (!e.Satz.speichern(aufruf.Ausgabe, meldung))
@@ -403,12 +552,98 @@ int raetselErzeugen(const TAufruf& aufruf, QTextStream& aus, QTextStream& fehler
         aus << e.Satz.json() << Qt::flush;
     }
     if (!aufruf.Leise)
-        fehler << TText::tr("Neues Rätsel erzeugt (%1, Seed %2): Schwierigkeit %3 von 10.")
+        fehler << (vorgabe ? TText::tr("Vorgabe ergänzt (%1, Seed %2): Schwierigkeit %3 von 10.")
+                           : TText::tr("Neues Rätsel erzeugt (%1, Seed %2): Schwierigkeit %3 von 10."))
                       .arg(stufenname(aufruf.Stufe))
                       .arg(seed)
                       .arg(e.Schwierigkeit.Grad)
                << Qt::endl;
     return 0;
+}
+
+int codeAusgeben(const TAufruf& aufruf, QTextStream& aus, QTextStream& fehler)
+{
+    const std::optional<TQuelle> quelle = kartenLesen(aufruf, fehler);
+    if (!quelle)
+        return 2;
+    aus << code(aufruf.Kanonisch ? kanonisch(quelle->Satz) : quelle->Satz) << '\n' << Qt::flush;
+    return 0;
+}
+
+int eindeutigAusgeben(const TAufruf& aufruf, QTextStream& aus, QTextStream& fehler)
+{
+    const std::optional<TQuelle> quelle = kartenLesen(aufruf, fehler);
+    if (!quelle)
+        return 2;
+    const TKartensatz& satz = quelle->Satz;
+    const TAlleLoesungen alle = alleLoesungen(satz);
+    const std::vector<TVorschlag> vorschlaege = alle.BisAufDrehung > 1 ? eindeutigMachen(satz, alle) : std::vector<TVorschlag>{};
+    const std::vector<TSchritt> schritte =
+        alle.BisAufDrehung > 1 && vorschlaege.empty() ? schritteZurEindeutigkeit(satz, alle) : std::vector<TSchritt>{};
+    // What the list is, as a script tells the cases apart.
+    const QString ergebnis = alle.BisAufDrehung == 0   ? QStringLiteral("keine_loesung")
+                             : alle.BisAufDrehung == 1 ? QStringLiteral("eindeutig")
+                             : !vorschlaege.empty()    ? QStringLiteral("einzeln")
+                             : !schritte.empty()       ? QStringLiteral("schrittweise")
+                                                       : QStringLiteral("keine_hilft");
+    const int rueckgabe = ergebnis == QLatin1String("keine_loesung") || ergebnis == QLatin1String("keine_hilft") ? 1 : 0;
+    if (aufruf.Json) {
+        const auto kante = [](const TKantenbild& k) { return QJsonArray{k.Figur, QLatin1String(kopfFuss(k.Haelfte))}; };
+        const auto aenderung = [&](const TAenderung& a, int64_t danach, const std::optional<TSchwierigkeit>& grad) {
+            QJsonArray stellen;
+            for (const TStelle& st : a.Stellen)
+                stellen.append(QJsonObject{{QStringLiteral("karte"), st.Karte},
+                                           {QStringLiteral("seite"), st.Seite},
+                                           {QStringLiteral("vorher"), kante(satz.Karten[st.Karte][st.Seite])},
+                                           {QStringLiteral("nachher"), kante(st.Neu)}});
+            return QJsonObject{{QStringLiteral("stellen"), stellen},
+                               {QStringLiteral("beruehrung"), a.Beruehrung < 0 ? QJsonValue(QJsonValue::Null) : QJsonValue(a.Beruehrung)},
+                               {QStringLiteral("loesungen_danach"), static_cast<qint64>(danach)},
+                               {QStringLiteral("schwierigkeit"), grad ? QJsonValue(grad->Grad) : QJsonValue(QJsonValue::Null)}};
+        };
+        QJsonArray liste;
+        for (const TVorschlag& v : vorschlaege)
+            liste.append(aenderung(v.Aenderung, 1, v.Schwierigkeit));
+        for (const TSchritt& st : schritte)
+            liste.append(aenderung(st.Aenderung, st.Loesungen, st.Schwierigkeit));
+        const QJsonObject o{
+            {QStringLiteral("format"), formatName("eindeutig")},
+            {QStringLiteral("karten"), quelle->Json},
+            {QStringLiteral("kartensatz"), QJsonDocument::fromJson(satz.json()).object()},
+            {QStringLiteral("code"), code(satz)},
+            {QStringLiteral("loesungen"), static_cast<qint64>(alle.Anzahl)},
+            {QStringLiteral("loesungen_bis_auf_drehung"), static_cast<qint64>(alle.BisAufDrehung)},
+            {QStringLiteral("ergebnis"), ergebnis},
+            {QStringLiteral("aenderungen"), liste},
+        };
+        aus << jsonZeile(o) << Qt::flush;
+        return rueckgabe;
+    }
+    aus << TText::tr("Karten: %1").arg(quelle->Name) << '\n'
+        << TText::tr("Lösungen: %1 (%2 bis auf Drehung des ganzen Feldes)").arg(alle.Anzahl).arg(alle.BisAufDrehung) << '\n';
+    if (alle.BisAufDrehung == 0) {
+        aus << TText::tr("Dieses Rätsel hat keine Lösung.") << '\n';
+        if (const QString hinweis = kopfFussHinweis(satz); !hinweis.isEmpty())
+            aus << hinweis << '\n';
+    } else if (alle.BisAufDrehung == 1) {
+        aus << TText::tr("Das Rätsel hat genau eine Lösung.") << '\n';
+    } else if (!vorschlaege.empty()) {
+        aus << TText::tr("Eindeutig machen: eine Änderung an der ersten Lösung, nach der sie die einzige ist:") << '\n';
+        for (std::size_t i = 0; i < vorschlaege.size(); ++i)
+            aus << QStringLiteral("%1. ").arg(i + 1) << vorschlagText(satz, vorschlaege[i]) << '\n';
+    } else {
+        aus << TText::tr("Keine einzelne Änderung macht die erste Lösung zur einzigen.") << '\n';
+        if (schritte.empty())
+            aus << TText::tr("Auch keine einzelne Änderung verringert die Zahl der Lösungen.") << '\n';
+        else
+            aus << TText::tr("Schritt für Schritt: die Änderungen, nach denen am wenigsten Lösungen bleiben (bis auf "
+                             "Drehung):")
+                << '\n';
+        for (std::size_t i = 0; i < schritte.size(); ++i)
+            aus << QStringLiteral("%1. ").arg(i + 1) << schrittText(satz, schritte[i]) << '\n';
+    }
+    aus << Qt::flush;
+    return rueckgabe;
 }
 
 int vergleichen(const TAufruf& aufruf, QTextStream& aus, QTextStream& fehler, bool fortschritt)

@@ -48,6 +48,24 @@ int vergleichen(const TAufruf& aufruf, QTextStream& aus, QTextStream& fehler, bo
 
 // A new set of the difficulty asked for, as a card file on aus or written to
 // the file of --ausgabe (whole or not at all); the line that names its seed
-// and difficulty goes to fehler unless --leise. Returns 0, or 2 when the file cannot be
-// written.
+// and difficulty goes to fehler unless --leise. With --vorgabe the card file
+// with open sides completed, within the time limit; with --anzahl that many
+// sets as files in the folder of --ausgabe with index.csv, a line on fehler
+// counting them when fortschritt says so; Ctrl+C or SIGTERM keep what was
+// written and its index. Returns 0, 1 when a prescription cannot be
+// completed, 2 when a file cannot be read or written, 130 or 143 after a signal.
+int raetselErzeugen(const TAufruf& aufruf, QTextStream& aus, QTextStream& fehler, bool fortschritt);
 int raetselErzeugen(const TAufruf& aufruf, QTextStream& aus, QTextStream& fehler);
+
+// The time the completion of a prescription may take: --zeitlimit, else 10 s; in microseconds.
+int64_t vorgabeZeitlimit(const TAufruf& aufruf);
+
+// The code of the set (--code), with --kanonisch the one that every ordering
+// and turning of its cards shares. Returns 0, or 2 on a faulty card file.
+int codeAusgeben(const TAufruf& aufruf, QTextStream& aus, QTextStream& fehler);
+
+// The single changes that make the set unique, or where none does those that
+// leave the fewest solutions (--eindeutig), as text or JSON. Returns 0 when
+// the set is unique or changes are listed, 1 without a solution or when no
+// change helps, 2 on a faulty card file.
+int eindeutigAusgeben(const TAufruf& aufruf, QTextStream& aus, QTextStream& fehler);

@@ -100,6 +100,8 @@ void TOplin::verbinden()
     connect(miRaetselErzeugen, &QAction::triggered, this, &TOplin::miRaetselErzeugenClick);
     connect(miKartenLaden, &QAction::triggered, this, &TOplin::miKartenLadenClick);
     connect(miStandardkarten, &QAction::triggered, this, &TOplin::miStandardkartenClick);
+    connect(miRaetselTeilen, &QAction::triggered, this, &TOplin::miRaetselTeilenClick);
+    connect(miRaetselAusCode, &QAction::triggered, this, &TOplin::miRaetselAusCodeClick);
     connect(miEinstellungenZuruecksetzen, &QAction::triggered, this, &TOplin::miEinstellungenZuruecksetzenClick);
     connect(miDrucken, &QAction::triggered, this, &TOplin::miDruckenClick);
     connect(miPdfSpeichern, &QAction::triggered, this, &TOplin::miPdfSpeichernClick);

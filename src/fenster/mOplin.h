@@ -108,6 +108,8 @@ public:
     QAction* miRaetselErzeugen = nullptr;
     QAction* miKartenLaden = nullptr;
     QAction* miStandardkarten = nullptr;
+    QAction* miRaetselTeilen = nullptr;  // "Rätsel teilen …": the code of the field's set and its QR code
+    QAction* miRaetselAusCode = nullptr; // "Rätsel aus Code …"
     QMenu* miZuletzt = nullptr;  // "Zuletzt geöffnet": the last card files, newest first
     QAction* miEinstellungenZuruecksetzen = nullptr;
     QAction* miDrucken = nullptr;
@@ -151,7 +153,8 @@ public:
     int32_t Beschaeftigt = 0;     // runs and estimates at work, nested ones included
     // The card set loaded or saved last, where the file dialogs open; empty: none yet.
     QString LetzteKartendatei;
-    // The card file of the set on the field; empty: the built-in set or the card editor's.
+    // The card file of the set on the field, or "oplin:" and its code; empty:
+    // the built-in set or the card editor's.
     QString Kartendatei;
     double KartenCm = StandardKartenCm;  // the card size printing used last
 
@@ -210,6 +213,8 @@ public:
     void miRaetselErzeugenClick();
     void miKartenLadenClick();
     void miStandardkartenClick();
+    void miRaetselTeilenClick();
+    void miRaetselAusCodeClick();
     void miEinstellungenZuruecksetzenClick();
     void miDruckenClick();
     void miPdfSpeichernClick();
@@ -251,7 +256,8 @@ public:
     // Runs search 0..3 of the algorithm list as the start button does:
     // logging, timing, the final redraw.
     void laufen(int32_t algorithmus, int32_t ziel);
-    // Puts the set of a card file in place, or reports why not; true when it did.
+    // Puts the set of a card file, or of "oplin:" and a code, in place, or
+    // reports why not; true when it did.
     bool kartenLaden(const QString& datei);
 
     // Pins the card at pos in its place and orientation, or releases it.

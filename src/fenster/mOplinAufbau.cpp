@@ -131,6 +131,8 @@ void TOplin::menueAufbauen()
     miKartenLaden = miOptionen->addAction(QString());
     miZuletzt = miOptionen->addMenu(QString());
     miStandardkarten = miOptionen->addAction(QString());
+    miRaetselTeilen = miOptionen->addAction(QString());
+    miRaetselAusCode = miOptionen->addAction(QString());
     miOptionen->addSeparator();
     miEinstellungenZuruecksetzen = miOptionen->addAction(QString());
 

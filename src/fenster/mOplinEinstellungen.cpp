@@ -1,5 +1,7 @@
 // The settings that last: shown at start, written whenever the window
 // changes, and "Einstellungen zurücksetzen", which brings back the start state.
+#include "mCode.h"
+#include "mCodetext.h"
 #include "mOplin.h"
 
 #include "mKartensatz.h"
@@ -91,7 +93,10 @@ void TOplin::einstellungenAnwenden(const TEinstellungswerte& w)
     if (!w.Kartendatei.isEmpty()) {
         // The last set again, if it still reads without fault; else the built-in one stays.
         QString fehler;
-        if (const std::optional<TKartensatz> satz = TKartensatz::laden(w.Kartendatei, fehler)) {
+        if (const std::optional<TKartensatz> satz = kartenangabeLaden(w.Kartendatei, fehler); satz && istCodeangabe(w.Kartendatei)) {
+            kartensatzSetzen(*satz, tr("Karten aus dem Code „%1“ geladen.").arg(code(*satz)));
+            Kartendatei = QLatin1String(Codeschema) + code(*satz);
+        } else if (satz) {
             kartensatzSetzen(*satz, tr("Karten geladen aus „%1“.").arg(w.Kartendatei));
             Kartendatei = w.Kartendatei;
             LetzteKartendatei = w.Kartendatei;

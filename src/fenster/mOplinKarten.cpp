@@ -1,7 +1,11 @@
 // The card sets of the menu "Optionen": the card editor, loading a set from
-// a file and going back to the built-in one.
+// a file or a code and going back to the built-in one, and passing the set
+// on as a code.
+#include "mCode.h"
+#include "mCodetext.h"
 #include "mKartenEditor.h"
 #include "mOplin.h"
+#include "mTeilen.h"
 
 #include <QCoreApplication>
 #include <QFileDialog>
@@ -37,11 +41,16 @@ bool TOplin::kartenLaden(const QString& datei)
     if (kartenGesperrt())
         return false;
     QString fehler;
-    const std::optional<TKartensatz> satz = TKartensatz::laden(datei, fehler);
+    const std::optional<TKartensatz> satz = kartenangabeLaden(datei, fehler);
     if (!satz) {
         logge(fehler);
         melden(fehler);
         return false;
+    }
+    if (istCodeangabe(datei)) {
+        kartensatzSetzen(*satz, tr("Karten aus dem Code „%1“ geladen.").arg(code(*satz)));
+        Kartendatei = QLatin1String(Codeschema) + code(*satz);
+        return true;
     }
     kartensatzSetzen(*satz, tr("Karten geladen aus „%1“.").arg(TKartensatz::anzeigename(datei)));
     Kartendatei = datei;
@@ -102,4 +111,27 @@ void TOplin::kartendateiBenutzt(const QString& datei)
         Zuletzt.removeLast();
     zuletztZeigen();
     einstellungenSichern();
+}
+
+void TOplin::miRaetselTeilenClick()
+{
+    auto* dialog = new TTeilenDialog(Spielfeld->Kartensatz, this);
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    dialog->open();
+}
+
+void TOplin::miRaetselAusCodeClick()
+{
+    if (kartenGesperrt())
+        return;
+    auto* dialog = new TCodeDialog(this);
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    // Later: drawing the field lets messages in, and the dialog, closing,
+    // must not be deleted among them while it still reports.
+    connect(dialog, &QDialog::accepted, this, [this, dialog] {
+        if (const std::optional<TKartensatz> satz = dialog->Satz)
+            QMetaObject::invokeMethod(
+                this, [this, satz] { kartenLaden(QLatin1String(Codeschema) + code(*satz)); }, Qt::QueuedConnection);
+    });
+    dialog->open();
 }

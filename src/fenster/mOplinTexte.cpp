@@ -133,6 +133,8 @@ void TOplin::texteSetzen()
     miKartenLaden->setText(tr("Karten laden …"));
     miZuletzt->setTitle(tr("Zuletzt geöffnet"));
     miStandardkarten->setText(tr("Standardkarten"));
+    miRaetselTeilen->setText(tr("Rätsel teilen …"));
+    miRaetselAusCode->setText(tr("Rätsel aus Code …"));
     miEinstellungenZuruecksetzen->setText(tr("Einstellungen zurücksetzen"));
     miSpiel->setTitle(tr("Spiel"));
     miTipp->setText(tr("Tipp"));

@@ -2,6 +2,7 @@
 // the window: the call read again, a word instead of Qt's abort where no
 // display answers, then the main window in the language of --sprache (or the
 // one remembered) with the settings and the card file of the call.
+#include "mCodetext.h"
 #include "mKommandozeile.h"
 #include "mLaufzeitordner.h"
 #include "mOplin.h"
@@ -31,7 +32,7 @@ int fenster(int argc, char** argv, const TAufruf& aufruf, QTextStream& fehler)
             spracheSetzen(*aufruf.Sprache);
         QTextStream text(&meldung);
         QString kartenfehler;
-        if (!moeglich && !aufruf.Karten.isEmpty() && !TKartensatz::laden(aufruf.Karten, kartenfehler))
+        if (!moeglich && !aufruf.Karten.isEmpty() && !kartenangabeLaden(aufruf.Karten, kartenfehler))
             text << kartenfehler << '\n';
         fehlerMelden(text, ohneAnzeigeText(versuchtText(umgebung, aufruf.Plattform, aufruf.Anzeige)));
     }

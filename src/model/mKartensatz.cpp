@@ -44,12 +44,18 @@ constexpr TKartensatz Standard{{{
 // more is read to tell a file of exactly this size from a longer one.
 constexpr qint64 Hoechstgroesse = 64 * 1024;
 
-// One edge, [figure, "Kopf" | "Fuss"]; an empty string when it is good.
-QString kanteLesen(const QJsonValue& wert, TKantenbild& kante)
+// One edge, [figure, "Kopf" | "Fuss"], or null where offen allows it; an
+// empty string when it is good.
+QString kanteLesen(const QJsonValue& wert, std::optional<TKantenbild>& kante, bool offen)
 {
+    if (offen && wert.isNull()) {
+        kante.reset();
+        return {};
+    }
     const QJsonArray paar = wert.toArray();
     if (!wert.isArray() || paar.size() != 2)
-        return TText::tr("erwartet wird [Figur, \"Kopf\" oder \"Fuss\"]");
+        return offen ? TText::tr("erwartet wird [Figur, \"Kopf\" oder \"Fuss\"] oder null für eine offene Seite")
+                     : TText::tr("erwartet wird [Figur, \"Kopf\" oder \"Fuss\"]");
     const double zahl = paar[0].toDouble();
     if (!paar[0].isDouble() || std::trunc(zahl) != zahl)
         return TText::tr("die Figur muss eine ganze Zahl von 0 bis 3 sein");
@@ -60,7 +66,7 @@ QString kanteLesen(const QJsonValue& wert, TKantenbild& kante)
     if (!paar[1].isString() || (haelfte != QLatin1String(kopfFuss(Kopf)) && haelfte != QLatin1String(kopfFuss(Fuss))))
         return TText::tr("die Hälfte muss \"Kopf\" oder \"Fuss\" sein, nicht %1")
             .arg(QString::fromUtf8(QJsonDocument(QJsonArray{paar[1]}).toJson(QJsonDocument::Compact)).mid(1).chopped(1));
-    kante = {static_cast<int32_t>(zahl), haelfte == QLatin1String(kopfFuss(Kopf)) ? Kopf : Fuss};
+    kante = TKantenbild{static_cast<int32_t>(zahl), haelfte == QLatin1String(kopfFuss(Kopf)) ? Kopf : Fuss};
     return {};
 }
 
@@ -106,6 +112,20 @@ QString TKartensatz::anzeigename(const QString& datei)
 }
 
 std::optional<TKartensatz> TKartensatz::laden(const QString& datei, QString& fehler)
+{
+    const std::optional<TVorgabe> vorgabe = lesen(datei, fehler, false);
+    if (!vorgabe)
+        return std::nullopt;
+    TKartensatz satz;
+    for (int32_t k = 0; k < 9; ++k)
+        for (int32_t s = 0; s < 4; ++s)
+            satz.Karten[k][s] = *(*vorgabe)[k][s];
+    return satz;
+}
+
+std::optional<TVorgabe> TKartensatz::vorgabeLaden(const QString& datei, QString& fehler) { return lesen(datei, fehler, true); }
+
+std::optional<TVorgabe> TKartensatz::lesen(const QString& datei, QString& fehler, bool offeneSeiten)
 {
     const QString kopf = TText::tr("Kartendatei „%1“: ").arg(anzeigename(datei));
     const bool eingabe = datei == QLatin1String("-");
@@ -167,7 +187,7 @@ std::optional<TKartensatz> TKartensatz::laden(const QString& datei, QString& feh
         fehler = kopf + TText::tr("%1 Karten statt 9.").arg(liste.size());
         return std::nullopt;
     }
-    TKartensatz satz;
+    TVorgabe satz;
     for (int32_t k = 0; k < 9; ++k) {
         const QJsonArray seiten = liste[k].toArray();
         if (!liste[k].isArray() || seiten.size() != 4) {
@@ -178,7 +198,7 @@ std::optional<TKartensatz> TKartensatz::laden(const QString& datei, QString& feh
             return std::nullopt;
         }
         for (int32_t s = 0; s < 4; ++s) {
-            const QString falsch = kanteLesen(seiten[s], satz.Karten[k][s]);
+            const QString falsch = kanteLesen(seiten[s], satz[k][s], offeneSeiten);
             if (!falsch.isEmpty()) {
                 fehler = kopf + TText::tr("Karte %1, Seite %2 (%3): %4.")
                                     .arg(k)

@@ -34,6 +34,10 @@ struct TLage {
 // one where the complete search lists it.
 using TLoesung = std::array<TLage, 9>;
 
+// A card set in which some sides may be left open: what --erzeugen
+// --vorgabe completes. By card number, then by side as in TKartensatz.
+using TVorgabe = std::array<std::array<std::optional<TKantenbild>, 4>, 9>;
+
 struct TKartensatz {
     // By card number, then by side (0 left, 1 top, 2 right, 3 bottom).
     std::array<std::array<TKantenbild, 4>, 9> Karten;
@@ -47,6 +51,8 @@ struct TKartensatz {
     // message naming the file, and the card and side at fault where
     // there is one, into fehler.
     static std::optional<TKartensatz> laden(const QString& datei, QString& fehler);
+    // The same for a card file in which a side may be null: left open.
+    static std::optional<TVorgabe> vorgabeLaden(const QString& datei, QString& fehler);
     // The file's name as messages show it: "Standardeingabe" (translated) for "-".
     static QString anzeigename(const QString& datei);
 
@@ -58,4 +64,7 @@ struct TKartensatz {
     bool speichern(const QString& datei, QString& fehler) const;
     // What the file dialogs that open a card set offer; translated in the context Kartensatz.
     static constexpr const char* Oeffnenfilter = QT_TRANSLATE_NOOP("Kartensatz", "Kartensätze (*.json);;Alle Dateien (*)");
+
+private:
+    static std::optional<TVorgabe> lesen(const QString& datei, QString& fehler, bool offeneSeiten);
 };

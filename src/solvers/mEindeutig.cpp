@@ -101,3 +101,20 @@ std::vector<TVorschlag> eindeutigMachen(const TKartensatz& satz, const TAlleLoes
             vorschlaege.push_back({std::move(a), schwierigkeit(neu)});
     return vorschlaege;
 }
+
+std::vector<TSchritt> schritteZurEindeutigkeit(const TKartensatz& satz, const TAlleLoesungen& alle, int32_t hoechstens)
+{
+    std::vector<TSchritt> schritte;
+    if (alle.Liste.empty())
+        return schritte;
+    for (TAenderung& a : einzelneAenderungen(satz, alle.Liste.front())) {
+        const TKartensatz neu = a.angewandt(satz);
+        const int64_t danach = alleLoesungen(neu).BisAufDrehung;
+        if (danach < alle.BisAufDrehung)
+            schritte.push_back({std::move(a), danach, danach == 1 ? std::optional(schwierigkeit(neu)) : std::nullopt});
+    }
+    std::stable_sort(schritte.begin(), schritte.end(), [](const TSchritt& a, const TSchritt& b) { return a.Loesungen < b.Loesungen; });
+    if (static_cast<int32_t>(schritte.size()) > hoechstens)
+        schritte.resize(static_cast<std::size_t>(hoechstens));
+    return schritte;
+}

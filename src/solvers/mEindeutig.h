@@ -1,6 +1,7 @@
 // What makes a card set ambiguous: the contacts in which a solution differs
-// from the first, and the single changes of the first solution's sides after
-// which it is the only solution up to turning the whole field.
+// from the first, the single changes of the first solution's sides after
+// which it is the only solution up to turning the whole field, and where
+// there are none, the changes that leave the fewest solutions.
 #pragma once
 
 #include "mAlleLoesungen.h"
@@ -8,6 +9,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 // One of the twelve inner contacts of the field.
@@ -76,3 +78,22 @@ struct TVorschlag {
 // the only solution up to turning, each with the difficulty it gives; alle
 // is the complete search's result for satz, with at least one solution.
 std::vector<TVorschlag> eindeutigMachen(const TKartensatz& satz, const TAlleLoesungen& alle);
+
+// A single change on the way to a unique set, and the solutions up to
+// turning the set has after it.
+struct TSchritt {
+    TAenderung Aenderung;
+    int64_t Loesungen = 0;
+    std::optional<TSchwierigkeit> Schwierigkeit;  // where the set is unique after it
+};
+
+// Steps listed at the most.
+inline constexpr int32_t Schrittzahl = 10;
+
+// For a set that no single change makes unique: the changes of
+// einzelneAenderungen(satz, first solution) that leave the fewest solutions
+// up to turning, fewer than alle has, ascending by that count (ties in the
+// order of einzelneAenderungen), at most hoechstens. Following the first
+// step again and again walks an ambiguous set towards a unique one.
+std::vector<TSchritt> schritteZurEindeutigkeit(const TKartensatz& satz, const TAlleLoesungen& alle,
+                                               int32_t hoechstens = Schrittzahl);

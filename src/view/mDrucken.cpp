@@ -3,9 +3,11 @@
 #include "mDrucken.h"
 
 #include "mAlleLoesungen.h"
+#include "mCode.h"
 #include "mGanzSchreiben.h"
 #include "mKartengroesse.h"
 #include "mLoesungsbild.h"
+#include "mQrbild.h"
 #include "mSchrift.h"
 #include "mSchwierigkeit.h"
 #include "mSchwierigkeitstext.h"
@@ -18,6 +20,8 @@
 #include <QPdfWriter>
 
 #include <algorithm>
+#include <cmath>
+#include <utility>
 
 namespace {
 
@@ -35,6 +39,15 @@ constexpr double Markenstrich = 0.2;
 QFont druckschrift(double punkt, bool fett = false)
 {
     QFont f = verdana(1, fett);
+    f.setPointSizeF(punkt);
+    return f;
+}
+
+// The code of the set: every character as wide as the next, so that the groups line up.
+QFont codeschrift(double punkt)
+{
+    QFont f = schrift(QStringLiteral("DejaVu Sans Mono"), 1);
+    f.setStyleHint(QFont::Monospace);
     f.setPointSizeF(punkt);
     return f;
 }
@@ -71,6 +84,15 @@ public:
         return genommen.height() / S;
     }
 
+    // The size the text takes, in millimetres.
+    QSizeF textgroesse(const QString& text, const QFont& schrift)
+    {
+        P.setFont(schrift);
+        return P.boundingRect(QRectF(0, 0, 1e6, 1e6), Qt::AlignLeft | Qt::AlignTop, text).size() / S;
+    }
+
+    void qr(const QRectF& rahmen, const TQrcode& code) { qrMalen(P, QRectF(rahmen.topLeft() * S, rahmen.size() * S), code); }
+
 private:
     QPainter& P;
     double S;
@@ -94,11 +116,62 @@ TAnsicht gedruckt(const TAnsicht& ansicht)
     return a;
 }
 
+// The set's code, to type it in again, and its QR code, to scan it: below
+// the cards where the page has room there, else beside them, the text then
+// in lines of three groups. The QR code is half a card, 15 to 20 mm, so that
+// it is read at ease and does not look like a card; on a page with no room
+// for it, only the text, or nothing.
+void codeband(TSeite& seite, QSizeF flaeche, QRectF block, double karte, const TKartensatz& satz)
+{
+    constexpr double Abstand = 4;
+    const QString text = code(satz);
+    const QString titel = Drucken::tr("Code des Rätsels");
+    const QFont klein = druckschrift(7), gross = codeschrift(10);
+    const TQrcode qr = qrcode(text);
+    const double unten = flaeche.height() - block.bottom(), rechts = flaeche.width() - block.right();
+    const QSizeF zeile = seite.textgroesse(text, gross);
+    const double titelhoehe = seite.textgroesse(titel, klein).height();
+    // Half a card, but at least 15 mm, which a phone reads from paper at ease.
+    double q = std::clamp(karte / 2, 15.0, 20.0);
+    // Below: the QR code, and the caption and the code to its right.
+    const double breiteUnten = q + Abstand + zeile.width();
+    if (unten >= std::min(q, 10.0) + Abstand && breiteUnten <= flaeche.width()) {
+        q = std::min(q, unten - Abstand);
+        const double links = std::min(block.left() + Markenband, flaeche.width() - breiteUnten);
+        const QRectF rahmen(links, block.bottom() + Abstand, q, q);
+        seite.qr(rahmen, qr);
+        const double y = rahmen.center().y() - (titelhoehe + zeile.height()) / 2;
+        seite.text(QRectF(rahmen.right() + Abstand, y, zeile.width() + 1, titelhoehe), Qt::AlignLeft | Qt::AlignTop, titel, klein);
+        seite.text(QRectF(rahmen.right() + Abstand, y + titelhoehe, zeile.width() + 1, zeile.height()),
+                   Qt::AlignLeft | Qt::AlignTop, text, gross);
+        return;
+    }
+    // Beside: the QR code on top, the caption and the code in three lines below it.
+    const QStringList gruppen = text.split(QLatin1Char('-'));
+    const QString zeilen = QStringList(gruppen.mid(0, 3)).join(QLatin1Char('-')) + QStringLiteral("-\n")
+                           + QStringList(gruppen.mid(3, 3)).join(QLatin1Char('-')) + QStringLiteral("-\n")
+                           + QStringList(gruppen.mid(6)).join(QLatin1Char('-'));
+    const QSizeF drei = seite.textgroesse(zeilen, gross);
+    if (rechts >= Abstand + std::max(std::min(q, 10.0), drei.width())) {
+        q = std::min(q, rechts - Abstand);
+        const double hoehe = q + Abstand + titelhoehe + drei.height();
+        const double x = block.right() + Abstand, y = std::max(0.0, block.bottom() - Markenband - Nummernband - hoehe);
+        seite.qr(QRectF(x, y, q, q), qr);
+        seite.text(QRectF(x, y + q + Abstand, drei.width() + 1, titelhoehe), Qt::AlignLeft | Qt::AlignTop, titel, klein);
+        seite.text(QRectF(x, y + q + Abstand + titelhoehe, drei.width() + 1, drei.height()), Qt::AlignLeft | Qt::AlignTop,
+                   zeilen, gross);
+        return;
+    }
+    if (unten >= zeile.height() + 1)
+        seite.text(QRectF(0, block.bottom() + 1, flaeche.width(), zeile.height()), Qt::AlignHCenter | Qt::AlignTop, text, gross);
+}
+
 void ersteSeite(TSeite& seite, QSizeF flaeche, const TKartensatz& satz, double karte, const TAnsicht& ansicht)
 {
     const QSizeF block = kartenblock(karte);
     const QPointF anfang((flaeche.width() - block.width()) / 2 + Markenband,
                          (flaeche.height() - block.height()) / 2 + Markenband);
+    codeband(seite, flaeche, QRectF(anfang - QPointF(Markenband, Markenband), block), karte, satz);
     for (int32_t k = 0; k < 9; ++k) {
         const QPointF ecke = anfang + QPointF((k % 3) * (karte + Spalt), (k / 3) * (karte + Spalt));
         TZellbild zelle;
@@ -157,11 +230,21 @@ QString satzname(const QString& datei)
 {
     if (datei.isEmpty())
         return Drucken::tr("Eingebaute Karten");
+    if (istCodeangabe(datei)) {
+        const TCodelesung gelesen = ausCode(datei);
+        return gelesen.Satz ? code(*gelesen.Satz) : datei;
+    }
     return TKartensatz::anzeigename(datei == QLatin1String("-") ? datei : QFileInfo(datei).fileName());
 }
 
 bool seitenMalen(QPagedPaintDevice& geraet, const TKartensatz& satz, const QString& name, double kartenCm,
                  QString& fehler, const TAnsicht& ansicht)
+{
+    return seitenMalen(geraet, {{satz, name}}, kartenCm, fehler, ansicht);
+}
+
+bool seitenMalen(QPagedPaintDevice& geraet, const std::vector<TDrucksatz>& saetze, double kartenCm, QString& fehler,
+                 const TAnsicht& ansicht)
 {
     const QPageLayout layout = geraet.pageLayout();
     if (QString zuGross = kartengroesseFehler(kartenCm, layout); !zuGross.isEmpty()) {
@@ -177,14 +260,28 @@ bool seitenMalen(QPagedPaintDevice& geraet, const TKartensatz& satz, const QStri
     // The painter starts at the printable area's top-left corner.
     TSeite seite(p, geraet.logicalDpiX() / 25.4);
     const QSizeF flaeche = layout.paintRect(QPageLayout::Millimeter).size();
-    ersteSeite(seite, flaeche, satz, kartenCm * 10, ansicht);
-    geraet.newPage();
-    zweiteSeite(seite, flaeche, satz, name, kartenCm * 10, ansicht);
+    // The cards of every set first, the solutions after them all.
+    bool erste = true;
+    for (const TDrucksatz& s : saetze) {
+        if (!std::exchange(erste, false))
+            geraet.newPage();
+        ersteSeite(seite, flaeche, s.Satz, kartenCm * 10, ansicht);
+    }
+    for (const TDrucksatz& s : saetze) {
+        geraet.newPage();
+        zweiteSeite(seite, flaeche, s.Satz, s.Name, kartenCm * 10, ansicht);
+    }
     return p.end();
 }
 
 bool pdfSchreiben(const QString& datei, const TKartensatz& satz, const QString& name, double kartenCm,
                   QString& fehler, const TAnsicht& ansicht)
+{
+    return pdfSchreiben(datei, {{satz, name}}, kartenCm, fehler, ansicht);
+}
+
+bool pdfSchreiben(const QString& datei, const std::vector<TDrucksatz>& saetze, double kartenCm, QString& fehler,
+                  const TAnsicht& ansicht)
 {
     // Checked before the file is touched, so that a refused size leaves nothing behind.
     if (QString zuGross = kartengroesseFehler(kartenCm, druckseite()); !zuGross.isEmpty()) {
@@ -197,10 +294,12 @@ bool pdfSchreiben(const QString& datei, const TKartensatz& satz, const QString& 
         [&](QIODevice& d) {
             QPdfWriter pdf(&d);
             pdf.setPageLayout(druckseite());
-            pdf.setTitle(QStringLiteral("Oplin Puzzle – %1").arg(name));
+            pdf.setTitle(saetze.size() == 1 ? QStringLiteral("Oplin Puzzle – %1").arg(saetze.front().Name)
+                                            : QStringLiteral("Oplin Puzzle – %1").arg(Drucken::tr("%n Rätsel", nullptr,
+                                                                                                  static_cast<int>(saetze.size()))));
             pdf.setCreator(QStringLiteral("Oplin Puzzle"));
             QString passt;  // checked above
-            return seitenMalen(pdf, satz, name, kartenCm, passt, ansicht);
+            return seitenMalen(pdf, saetze, kartenCm, passt, ansicht);
         },
         grund);
     if (!geschrieben)

@@ -10,6 +10,8 @@
 #include <QPageLayout>
 #include <QString>
 
+#include <vector>
+
 class QPagedPaintDevice;
 
 // A4 portrait with margins of 5 mm (a4Flaeche): the PDF's page and the
@@ -21,13 +23,15 @@ double groessteKartenCm(const QPageLayout& seite);
 QString kartengroesseFehler(double kartenCm, const QPageLayout& seite);
 
 // The name the second page gives the set of a card file: the file's name;
-// "Eingebaute Karten" for none (empty), "Standardeingabe" for "-".
+// "Eingebaute Karten" for none (empty), "Standardeingabe" for "-", the code
+// for "oplin:" and a code.
 QString satzname(const QString& datei);
 
 // Draws both pages onto geraet (a QPrinter, a QPdfWriter) in the page layout
 // it has. Page 1: card k in orientation 0 in row k / 3, column k % 3, at
 // kartenCm, drawn as the field draws it without number, fit count and
-// shading, with cut marks at its corners and "Karte k" below it. Page 2:
+// shading, with cut marks at its corners and "Karte k" below it, and the
+// set's code with its QR code below the cards or beside them. Page 2:
 // name, the difficulty, and the first solution of the complete search as a
 // field (cards with numbers, as they lie), or "Keine Lösung". Every half
 // carries its figure's symbol, so that a page printed in grey still tells the
@@ -36,9 +40,22 @@ QString satzname(const QString& datei);
 bool seitenMalen(QPagedPaintDevice& geraet, const TKartensatz& satz, const QString& name, double kartenCm,
                  QString& fehler, const TAnsicht& ansicht = {});
 
+// A set with the name its solution page gives it.
+struct TDrucksatz {
+    TKartensatz Satz;
+    QString Name;
+};
+
+// Many sets as a puzzle book prints them: the card page of each in turn,
+// then their solution pages in the same order.
+bool seitenMalen(QPagedPaintDevice& geraet, const std::vector<TDrucksatz>& saetze, double kartenCm, QString& fehler,
+                 const TAnsicht& ansicht = {});
+
 // The two pages as a PDF file on druckseite(), written whole or not at all:
 // a size that does not fit, a missing folder or a full disk leave an old
 // file as it was, and fehler says why in German. What "Als PDF speichern …"
 // and the command line write.
 bool pdfSchreiben(const QString& datei, const TKartensatz& satz, const QString& name, double kartenCm,
                   QString& fehler, const TAnsicht& ansicht = {});
+bool pdfSchreiben(const QString& datei, const std::vector<TDrucksatz>& saetze, double kartenCm, QString& fehler,
+                  const TAnsicht& ansicht = {});

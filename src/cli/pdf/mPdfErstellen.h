@@ -8,7 +8,9 @@
 
 #include <QTextStream>
 
-// Writes the PDF, whole or not at all; on a GUI application without a
-// display (offscreen). Returns 0, or 2 on a faulty card file or a file that
-// cannot be written.
+// Writes the cards and their solution as a PDF, whole or not at all; with
+// --karten naming a folder every set in it (*.json, in the order of their
+// names), their card pages in turn and the solutions at the end. On a GUI
+// application without a display (offscreen). Returns 0, or 2 on a faulty
+// card file or a file that cannot be written.
 int pdfErstellen(const TAufruf& aufruf, QTextStream& aus, QTextStream& fehler);

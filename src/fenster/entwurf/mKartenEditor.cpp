@@ -4,6 +4,8 @@
 #include "mKartenEditor.h"
 
 #include "mAlleLoesungen.h"
+#include "mCode.h"
+#include "mEindeutigtext.h"
 #include "mFarbe.h"
 #include "mKopfUndFuss.h"
 #include "mLoesungsbild.h"
@@ -227,12 +229,20 @@ TKartenEditor::TKartenEditor(const TKartensatz& satz, std::function<bool(const T
     lbVorschlaege->setFixedHeight(8 * lbVorschlaege->fontMetrics().height() + 8);
     laKeinVorschlag = new QLabel(gbMehrdeutig);
     laKeinVorschlag->setWordWrap(true);
+    laSchritte = new QLabel(gbMehrdeutig);
+    laSchritte->setWordWrap(true);
+    lbSchritte = new QListWidget(gbMehrdeutig);
+    lbSchritte->setFixedHeight(lbVorschlaege->height());
+    laCode = new QLabel(this);
+    laCode->setTextInteractionFlags(Qt::TextSelectableByMouse);
     auto* mehrdeutig = new QVBoxLayout(gbMehrdeutig);
     mehrdeutig->addWidget(laVergleich);
     mehrdeutig->addLayout(bilder);
     mehrdeutig->addWidget(laEindeutig);
     mehrdeutig->addWidget(lbVorschlaege);
     mehrdeutig->addWidget(laKeinVorschlag);
+    mehrdeutig->addWidget(laSchritte);
+    mehrdeutig->addWidget(lbSchritte);
 
     btOeffnen = new QPushButton(this);
     btSpeichern = new QPushButton(this);
@@ -252,6 +262,7 @@ TKartenEditor::TKartenEditor(const TKartensatz& satz, std::function<bool(const T
     zahlen->addWidget(laSchwierigkeit, 0, Qt::AlignTop);
     spalte->addLayout(zahlen);
     spalte->addWidget(laHinweis);
+    spalte->addWidget(laCode);
     spalte->addWidget(gbMehrdeutig);
     spalte->addLayout(knoepfe);
     spalte->setSizeConstraint(QLayout::SetFixedSize);
@@ -264,6 +275,12 @@ TKartenEditor::TKartenEditor(const TKartensatz& satz, std::function<bool(const T
         const TKartensatz neu = v.Aenderung.angewandt(imKarten->Satz);
         QMetaObject::invokeMethod(
             this, [this, neu] { imKarten->aendern(neu, tr("Eindeutig machen")); }, Qt::QueuedConnection);
+    });
+    connect(lbSchritte, &QListWidget::itemClicked, this, [this](QListWidgetItem* zeile) {
+        const TSchritt& schritt = Schritte[static_cast<std::size_t>(lbSchritte->row(zeile))];
+        const TKartensatz neu = schritt.Aenderung.angewandt(imKarten->Satz);
+        QMetaObject::invokeMethod(
+            this, [this, neu] { imKarten->aendern(neu, tr("Schritt zur Eindeutigkeit")); }, Qt::QueuedConnection);
     });
     connect(btOeffnen, &QPushButton::clicked, this, &TKartenEditor::btOeffnenClick);
     connect(btSpeichern, &QPushButton::clicked, this, &TKartenEditor::btSpeichernClick);
@@ -285,6 +302,8 @@ void TKartenEditor::texteSetzen()
     laEindeutig->setText(tr("Eindeutig machen: eine Änderung an der ersten Lösung, nach der sie die einzige ist "
                             "(ein Klick führt sie aus)"));
     laKeinVorschlag->setText(tr("Keine einzelne Änderung macht die erste Lösung zur einzigen."));
+    laCode->setToolTip(tr("Mit diesem Code lässt sich der Satz weitergeben: „Optionen“ → „Rätsel aus Code …“ oder "
+                          "oplin --karten oplin:CODE"));
     // The undo stack's actions keep the words they were made with: new ones.
     // They act in the whole window, also while the list has the focus.
     delete acRueckgaengig;
@@ -332,6 +351,7 @@ void TKartenEditor::neuZaehlen()
     const QString text = kopfFussHinweis(satz());
     laHinweis->setText(text);
     laHinweis->setVisible(!text.isEmpty());
+    laCode->setText(tr("Rätselcode: %1").arg(code(satz())));
     mehrdeutigZeigen(alle);
 }
 
@@ -340,7 +360,9 @@ void TKartenEditor::mehrdeutigZeigen(const TAlleLoesungen& alle)
     const bool mehrdeutig = alle.BisAufDrehung > 1;
     gbMehrdeutig->setVisible(mehrdeutig);
     Vorschlaege = mehrdeutig ? eindeutigMachen(satz(), alle) : std::vector<TVorschlag>{};
+    Schritte = mehrdeutig && Vorschlaege.empty() ? schritteZurEindeutigkeit(satz(), alle) : std::vector<TSchritt>{};
     lbVorschlaege->clear();
+    lbSchritte->clear();
     if (!mehrdeutig)
         return;
     const int32_t bilder = std::min<int32_t>(Bilderzahl, static_cast<int32_t>(alle.Liste.size()));
@@ -362,27 +384,16 @@ void TKartenEditor::mehrdeutigZeigen(const TAlleLoesungen& alle)
         lbVorschlaege->addItem(vorschlagText(satz(), v));
     lbVorschlaege->setVisible(!Vorschlaege.empty());
     laKeinVorschlag->setVisible(Vorschlaege.empty());
+    for (const TSchritt& schritt : Schritte)
+        lbSchritte->addItem(schrittText(satz(), schritt));
+    laSchritte->setText(Schritte.empty() ? tr("Auch keine einzelne Änderung verringert die Zahl der Lösungen.")
+                                         : tr("Schritt für Schritt: die Änderungen, nach denen am wenigsten Lösungen "
+                                              "bleiben (bis auf Drehung; ein Klick führt sie aus)"));
+    laSchritte->setVisible(Vorschlaege.empty());
+    lbSchritte->setVisible(!Schritte.empty());
 }
 
-QString TKartenEditor::vorschlagText(const TKartensatz& satz, const TVorschlag& v)
-{
-    // A contact's two sides: one figure, the halves of the first side and then of the second.
-    const std::vector<TStelle>& stellen = v.Aenderung.Stellen;
-    const auto kanten = [&stellen](const auto& kante) {
-        QString text = figurName(kante(stellen.front()).Figur);
-        for (const TStelle& s : stellen)
-            text += (&s == &stellen.front() ? QStringLiteral(" ") : tr(" und "))
-                    + QLatin1String(kopfFuss(kante(s).Haelfte));
-        return text;
-    };
-    QStringList seiten;
-    for (const TStelle& s : stellen)
-        seiten << tr("Karte %1 %2").arg(s.Karte).arg(QCoreApplication::translate("Kartensatz", Seitennamen[s.Seite]));
-    return tr("%1: %2 statt %3 – Schwierigkeit %4")
-        .arg(seiten.join(tr(" und ")), kanten([](const TStelle& s) { return s.Neu; }),
-             kanten([&satz](const TStelle& s) { return satz.Karten[s.Karte][s.Seite]; }))
-        .arg(v.Schwierigkeit.Grad);
-}
+QString TKartenEditor::vorschlagText(const TKartensatz& satz, const TVorschlag& v) { return ::vorschlagText(satz, v); }
 
 bool TKartenEditor::oeffnen(const QString& datei)
 {

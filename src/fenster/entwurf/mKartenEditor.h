@@ -1,8 +1,9 @@
 // The card editor: the nine cards of a set drawn as the field draws them,
 // each side chosen with the mouse or the keyboard, every change undoable, the
 // number of solutions and the difficulty always current, an ambiguous set's
-// solutions side by side with the single changes that make it unique,
-// opening and saving card files, and putting the set onto the field.
+// solutions side by side with the single changes that make it unique (or,
+// where none does, that bring it closer), the set's code, opening and saving
+// card files, and putting the set onto the field.
 #pragma once
 
 #include "mEindeutig.h"
@@ -94,6 +95,13 @@ public:
     QListWidget* lbVorschlaege = nullptr;  // one line per change of Vorschlaege; a click applies it
     QLabel* laKeinVorschlag = nullptr;     // instead of the list when no single change helps
     std::vector<TVorschlag> Vorschlaege;
+    // Then, step by step: the changes after which the fewest solutions are
+    // left, "… – 12 Lösungen danach"; a click applies one as a step that can
+    // be undone. The heading says when no change leaves fewer.
+    QLabel* laSchritte = nullptr;
+    QListWidget* lbSchritte = nullptr;
+    std::vector<TSchritt> Schritte;
+    QLabel* laCode = nullptr;  // "Code: OPL1-…", the code of the set as it is now
     QAction* acRueckgaengig = nullptr;  // Ctrl+Z
     QAction* acWiederholen = nullptr;
     QPushButton* btOeffnen = nullptr;
