@@ -48,6 +48,9 @@ public:
 
     // --- controls, in the order of the window's layout
     QWidget* Client = nullptr;  // the client area below the menu bar
+    // The client area's view: the client area itself where the screen holds
+    // the window, scrolled where it does not (see aufDemBildschirmHalten).
+    TRollbereich* Rollbereich = nullptr;
     // The labels that grow to their text are TBeschriftung: its setText hides QLabel's.
     TBeschriftung* laAlgorithmus = nullptr;
     TBeschriftung* laZeit = nullptr;
@@ -246,6 +249,7 @@ protected:
     bool event(QEvent* e) override;
     void changeEvent(QEvent* e) override;
     void moveEvent(QMoveEvent* e) override;
+    void showEvent(QShowEvent* e) override;
 
 private:
     // Every fixed text of the window and those that follow its state, in the
@@ -304,8 +308,18 @@ private:
     TKartenEditor* kartenEditor();
     void kartensatzSetzen(const TKartensatz& satz, const QString& logzeile);
     void melden(const QString& text);
-    // Moves the window left as far as it must to lie whole on its screen's free area.
+    // The window as large as its stated size and its screen's free area
+    // allow: the view of the client area scrolls where the free area is
+    // smaller, its menu bar and status bar always show.
+    void anBildschirmAnpassen();
+    // Fits the window to its screen and moves it left and up as far as it
+    // must to lie whole on the screen's free area.
     void aufDemBildschirmHalten();
+    // Fits the window to its screen and puts it in the middle of the free
+    // area, or at its top-left corner where the stated size does not fit.
+    void platzieren();
+    QMargins Rahmen;  // of the window's frame, as the fitting last found it
+    QMargins rahmenJetzt() const;  // as it is now; none before the window shows
     void einstellungenAnwenden(const TEinstellungswerte& werte);
     // The slider's label before the slider was first moved.
     void zielAnzeigeWieBeimStart();

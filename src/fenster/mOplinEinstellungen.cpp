@@ -114,6 +114,10 @@ void TOplin::moveEvent(QMoveEvent* e)
 {
     QMainWindow::moveEvent(e);
     einstellungenSichern();
+    // A window manager that frames the window after it showed moves it: the
+    // frame's room is taken from the screen's.
+    if (isVisible() && rahmenJetzt() != Rahmen)
+        aufDemBildschirmHalten();
 }
 
 void TOplin::zuletztZeigen()
@@ -154,9 +158,7 @@ void TOplin::miEinstellungenZuruecksetzenClick()
     Zuletzt.clear();
     zuletztZeigen();
     kartensatzSetzen(TKartensatz::standard(), tr("Einstellungen zurückgesetzt."));
-    adjustSize();
-    if (const QScreen* bildschirm = screen())
-        move(bildschirm->availableGeometry().center() - rect().center());
+    platzieren();
     Anwenden = false;
     if (Einstellungen)
         Einstellungen->loeschen();

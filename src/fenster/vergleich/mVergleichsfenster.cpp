@@ -136,6 +136,38 @@ TVergleichsfenster::TVergleichsfenster(std::function<TVergleichsauftrag()> start
     seZiel->setValue(Start().Ziel);
     texteSetzen();
     knoepfe();
+    ersteGroesse();
+}
+
+void TVergleichsfenster::ersteGroesse()
+{
+    // Wide enough for the table's figures of a comparison of five runs of
+    // each random search, tens of millions of steps and seconds each, as far
+    // as the screen allows; after that the window keeps the size it has,
+    // and a wider table scrolls.
+    std::vector<TVergleichslauf> beispiel;
+    for (int32_t art = 0; art < static_cast<int32_t>(Sucharten.size()); ++art)
+        for (int32_t nummer = 1; nummer <= 5; ++nummer) {
+            TVergleichslauf l;
+            l.Art = art;
+            l.Nummer = nummer;
+            l.Ausgang = nummer == 1 ? TAusgang::ZielVerfehlt : TAusgang::Zeitlimit;
+            l.Schritte = 88'888'888 + nummer;
+            l.Mikrosekunden = nummer * 2'222'222;
+            l.Beste = 30 + nummer;
+            beispiel.push_back(l);
+        }
+    const std::vector<QStringList> zeilen = vergleichTabelle(beispiel);
+    for (int art = 0; art < static_cast<int>(zeilen.size()); ++art)
+        for (int spalte = 1; spalte < zeilen[art].size(); ++spalte)
+            Tabelle->setItem(art, spalte, new QTableWidgetItem(zeilen[art][spalte]));
+    QSize groesse = sizeHint();
+    for (int art = 0; art < Tabelle->rowCount(); ++art)
+        for (int spalte = 1; spalte < Tabelle->columnCount(); ++spalte)
+            delete Tabelle->takeItem(art, spalte);
+    if (const QScreen* bildschirm = screen())
+        groesse = groesse.boundedTo(bildschirm->availableGeometry().size());
+    resize(groesse);
 }
 
 void TVergleichsfenster::texteSetzen()
@@ -203,10 +235,6 @@ void TVergleichsfenster::zeigen()
         for (int spalte = 1; spalte < zellen.size(); ++spalte)
             Tabelle->setItem(art, spalte, new QTableWidgetItem(zellen[spalte]));
     }
-    // Wider as the cells grow, so that every column shows, as far as the screen allows.
-    const int breite = std::min(sizeHint().width(), screen()->availableGeometry().width());
-    if (width() < breite)
-        resize(breite, height());
     diagrammeZeigen();
 }
 

@@ -53,6 +53,8 @@ protected:
 private:
     // Every fixed text, the table's figures and the charts, in the language chosen.
     void texteSetzen();
+    // The size the window opens with.
+    void ersteGroesse();
     void zeigen();
     void diagrammeZeigen();
     void knoepfe();
