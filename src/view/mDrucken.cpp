@@ -41,6 +41,13 @@ constexpr double Spalt = 6;
 constexpr double Nummernabstand = 0.75;  // from the card's lower edge to its number
 constexpr double Nummernband = 3.5;      // below the last row, for its numbers
 constexpr double Markenstrich = 0.2;
+// The first page's title, the set's name: one line of 12 pt above the cards,
+// cut short if need be, or beside them, wrapped in a column at least
+// Titelbreite wide.
+constexpr double Titelpunkt = 12;
+constexpr double Titelhoehe = 6;
+constexpr double Titelabstand = 3;
+constexpr double Titelbreite = 25;
 
 // The first page's cards with their marks and numbers.
 QSizeF kartenblock(double karte)
@@ -87,6 +94,14 @@ public:
         return genommen.height() / S;
     }
 
+    // One line, cut short with "…" where it is wider than rahmen.
+    void zeile(const QRectF& rahmen, const QString& text, const QFont& schrift)
+    {
+        P.setFont(schrift);
+        const QString passend = P.fontMetrics().elidedText(text, Qt::ElideRight, static_cast<int>(rahmen.width() * S));
+        this->text(rahmen, Qt::AlignLeft | Qt::AlignTop, passend, schrift);
+    }
+
 private:
     QPainter& P;
     double S;
@@ -102,16 +117,44 @@ void schnittmarken(TSeite& seite, QPointF ecke, double kante)
     }
 }
 
-void ersteSeite(TSeite& seite, QSizeF flaeche, const TKartensatz& satz, double karte)
+// Where the first page's title goes: above the cards where the page has
+// room for it there, else beside them at the page's top-left corner; its
+// box, and where the cards' block begins. An empty box: the page has no
+// room for a title beside cards of that size.
+struct TErsteSeite {
+    QRectF titel;
+    bool darueber;  // above the cards, else beside them
+    QPointF block;
+};
+TErsteSeite ersteSeiteAufteilen(QSizeF flaeche, double karte)
 {
     const QSizeF block = kartenblock(karte);
-    const QPointF anfang((flaeche.width() - block.width()) / 2 + Markenband,
-                         (flaeche.height() - block.height()) / 2 + Markenband);
+    const double frei = flaeche.height() - block.height();
+    if (frei >= Titelhoehe + Titelabstand)
+        return {QRectF(0, 0, flaeche.width(), Titelhoehe), true,
+                QPointF((flaeche.width() - block.width()) / 2, Titelhoehe + Titelabstand + (frei - Titelhoehe - Titelabstand) / 2)};
+    const QPointF anfang((flaeche.width() - block.width()) / 2, frei / 2);
+    const double daneben = anfang.x() - Titelabstand;
+    if (daneben < Titelbreite)
+        return {QRectF(), false, anfang};
+    return {QRectF(0, 0, daneben, flaeche.height()), false, anfang};
+}
+
+void ersteSeite(TSeite& seite, QSizeF flaeche, const TKartensatz& satz, const QString& name, double karte)
+{
+    const TErsteSeite teile = ersteSeiteAufteilen(flaeche, karte);
+    if (teile.darueber)
+        seite.zeile(teile.titel, name, druckschrift(Titelpunkt, true));
+    else if (!teile.titel.isEmpty())
+        seite.text(teile.titel, Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, name, druckschrift(Titelpunkt, true));
+    const QPointF anfang = teile.block + QPointF(Markenband, Markenband);
     for (int32_t k = 0; k < 9; ++k) {
         const QPointF ecke = anfang + QPointF((k % 3) * (karte + Spalt), (k / 3) * (karte + Spalt));
         TZellbild zelle;
         zelle.Kanten = satz.Karten[k];
         zelle.Marke = 0;
+        zelle.Nummer = k;  // small: it stays on the card once cut out
+        zelle.NummerKlein = true;
         seite.karte(ecke, karte, zelle);
         schnittmarken(seite, ecke, karte);
         seite.text(QRectF(ecke.x(), ecke.y() + karte + Nummernabstand, karte, Nummernband),
@@ -139,9 +182,11 @@ void zweiteSeite(TSeite& seite, QSizeF flaeche, const TKartensatz& satz, const Q
     // As large as the cards, unless the page is too small for that.
     const double kante = std::min({3 * karte, flaeche.width(), flaeche.height() - y}) / 3;
     const double links = (flaeche.width() - 3 * kante) / 2;
-    for (int32_t p = 0; p < 9; ++p)
-        seite.karte(QPointF(links + (p % 3) * kante, y + (p / 3) * kante), kante,
-                    loesungszelle(satz, alle.Liste.front()[p]));
+    for (int32_t p = 0; p < 9; ++p) {
+        TZellbild zelle = loesungszelle(satz, alle.Liste.front()[p]);
+        zelle.Freigestellt = true;  // the words clear of the orientation marks and the diagonals
+        seite.karte(QPointF(links + (p % 3) * kante, y + (p / 3) * kante), kante, zelle);
+    }
 }
 
 }  // namespace
@@ -157,7 +202,11 @@ double groessteKartenCm(const QPageLayout& seite)
     const QSizeF flaeche = seite.paintRect(QPageLayout::Millimeter).size();
     const QSizeF ohneKarten = kartenblock(0);
     const double mm = std::min(flaeche.width() - ohneKarten.width(), flaeche.height() - ohneKarten.height()) / 3;
-    return std::floor(mm) / 10;
+    // In whole millimetres, with room for the title above or beside the cards.
+    double groesste = std::floor(mm);
+    while (groesste > 0 && ersteSeiteAufteilen(flaeche, groesste).titel.isEmpty())
+        groesste -= 1;
+    return groesste / 10;
 }
 
 QString kartengroesseFehler(double kartenCm, const QPageLayout& seite)
@@ -200,7 +249,7 @@ bool seitenMalen(QPagedPaintDevice& geraet, const TKartensatz& satz, const QStri
     // The painter starts at the printable area's top-left corner.
     TSeite seite(p, geraet.logicalDpiX() / 25.4);
     const QSizeF flaeche = layout.paintRect(QPageLayout::Millimeter).size();
-    ersteSeite(seite, flaeche, satz, kartenCm * 10);
+    ersteSeite(seite, flaeche, satz, name, kartenCm * 10);
     geraet.newPage();
     zweiteSeite(seite, flaeche, satz, name, kartenCm * 10);
     return p.end();

@@ -6,8 +6,11 @@
 #include "mFuellen.h"
 #include "mSchrift.h"
 
+#include <QFontMetricsF>
 #include <QPainter>
 #include <QPolygon>
+
+#include <numbers>
 
 namespace {
 
@@ -35,6 +38,84 @@ uint32_t schattierung(const TZellbild& zelle) { return zelle.Gewaehlt ? 0xFFBFBF
 // ring (one pixel beyond the radius) clear of the diagonal and of the frames.
 constexpr QPoint Nadelmitte{141, 14};
 constexpr int Nadelradius = 6;
+
+// The printed layout: the words of the halves and the small number placed
+// by the box their ink takes, unhinted, so that a printer or a PDF at any
+// size lays them as the metrics say. A word keeps Abstand from the
+// orientation mark's inner end and Freiraum from the middle of a diagonal
+// (whose pen is 3 wide).
+constexpr double Markenende = 20;  // how far the orientation mark reaches in from the border
+constexpr double Abstand = 4;
+constexpr double Freiraum = 1.5 + 2.5;
+
+// The small number's ink: left in the top triangle, below the border, the
+// diagonal well below it.
+constexpr QPointF Kleinnummer{28, 6};
+
+QFont druckwort(double pixel)
+{
+    QFont f = verdana(24, true);
+    f.setPixelSize(static_cast<int>(pixel));
+    f.setHintingPreference(QFont::PreferNoHinting);
+    return f;
+}
+
+// The ink of the word in font f, its baseline's start at (0, 0).
+QRectF tinte(const QFont& f, const QString& wort) { return QFontMetricsF(f).tightBoundingRect(wort); }
+
+// Where the ink box of a word of that size lies on side s: at the middle of
+// the side, beyond the orientation mark (whether or not it is drawn there).
+QRectF wortplatz(int s, QSizeF groesse)
+{
+    const double mitte = Z / 2.0;
+    switch (s) {
+    case 0: return {QPointF(Markenende + Abstand, mitte - groesse.height() / 2), groesse};
+    case 1: return {QPointF(mitte - groesse.width() / 2, Markenende + Abstand), groesse};
+    case 2: return {QPointF(Z - Markenende - Abstand - groesse.width(), mitte - groesse.height() / 2), groesse};
+    default: return {QPointF(mitte - groesse.width() / 2, Z - Markenende - Abstand - groesse.height()), groesse};
+    }
+}
+
+// The box lies in the triangle of side s, Freiraum from both diagonals.
+bool imDreieck(int s, const QRectF& box)
+{
+    const double d = Freiraum * std::numbers::sqrt2;  // along an axis, from the diagonal's middle
+    for (const QPointF ecke : {box.topLeft(), box.topRight(), box.bottomLeft(), box.bottomRight()}) {
+        const double x = ecke.x(), y = ecke.y();
+        const bool drin = s == 0 ? x + d <= y && x + d <= Z - y
+                        : s == 1 ? y + d <= x && y + d <= Z - x
+                        : s == 2 ? Z - x + d <= y && Z - x + d <= Z - y
+                                 : Z - y + d <= x && Z - y + d <= Z - x;
+        if (!drin)
+            return false;
+    }
+    return true;
+}
+
+// The largest size at which both words fit every side, the same on all.
+const QFont& freigestellteSchrift()
+{
+    static const QFont schrift = [] {
+        for (double pixel = 24; pixel > 6; pixel -= 0.5) {
+            const QFont f = druckwort(pixel);
+            bool passt = true;
+            for (int h = 0; h < 2; ++h)
+                for (int s = 0; s < 4; ++s)
+                    passt = passt && imDreieck(s, wortplatz(s, tinte(f, QString::fromLatin1(kopfFuss(h))).size()));
+            if (passt)
+                return f;
+        }
+        return druckwort(6);
+    }();
+    return schrift;
+}
+
+// Draws wort with its ink box at box's top-left corner.
+void setze(QPainter& p, const QFont& f, const QRectF& box, const QString& wort)
+{
+    p.setFont(f);
+    p.drawText(box.topLeft() - tinte(f, wort).topLeft(), wort);
+}
 
 // The outline and both diagonals, filled with the painter's brush.
 void umriss(QPainter& p)
@@ -73,14 +154,26 @@ void aufschrift(QPainter& p, const TZellbild& zelle)
     for (int s = 0; s < 4; ++s) {
         const TKantenbild& kante = zelle.Kanten[s];
         p.setPen(bgrFarbe(farbe(kante.Figur)));
-        schreibe(p, Seiten[s].text, QString::fromLatin1(kopfFuss(kante.Haelfte)));
+        const QString wort = QString::fromLatin1(kopfFuss(kante.Haelfte));
+        if (zelle.Freigestellt) {
+            const QFont& frei = freigestellteSchrift();
+            setze(p, frei, wortplatz(s, tinte(frei, wort).size()), wort);
+        } else {
+            schreibe(p, Seiten[s].text, wort);
+        }
     }
     p.setFont(verdana(23, true));
     p.setPen(Qt::black);
     if (zelle.Passzahl >= 0)
         schreibe(p, QPoint(76, 88), QString::number(zelle.Passzahl));
-    if (zelle.Nummer >= 0)
+    if (zelle.Nummer >= 0 && zelle.NummerKlein) {
+        const QFont klein = druckwort(13);
+        const QString nummer = QString::number(zelle.Nummer);
+        const QRectF box = tinte(klein, nummer);
+        setze(p, klein, QRectF(Kleinnummer, box.size()), nummer);
+    } else if (zelle.Nummer >= 0) {
         schreibe(p, QPoint(5, 0), QString::number(zelle.Nummer));
+    }
     if (zelle.Festgehalten) {
         // Over everything else; the ring keeps it visible on any shading.
         p.setPen(QPen(bgrFarbe(Nadelring), 2));

@@ -28,6 +28,12 @@ struct TZellbild {
     int32_t Nummer = -1;                // -1: not written
     uint32_t Rahmen = 0;                // a frame inside the cell in this colour (0xBBGGRR); 0: none
     bool Festgehalten = false;          // the card is pinned: a mark near the top-right corner
+    // As the printed pages draw a card: the number small in the top
+    // triangle, clear of the diagonal and the half's word (a cut card's);
+    // the halves' words smaller, each clear of the orientation mark and of
+    // the diagonals (the printed solution's). The screen draws neither.
+    bool NummerKlein = false;
+    bool Freigestellt = false;
     bool operator==(const TZellbild&) const = default;
 };
 
