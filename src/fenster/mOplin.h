@@ -20,6 +20,8 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMainWindow>
+#include <QMessageBox>
+#include <QPointer>
 #include <QMenu>
 #include <QPushButton>
 #include <QElapsedTimer>
@@ -109,7 +111,8 @@ public:
     QAction* miKartenLaden = nullptr;
     QAction* miStandardkarten = nullptr;
     QMenu* miZuletzt = nullptr;  // "Zuletzt geöffnet": the last card files, newest first
-    QAction* miEinstellungenZuruecksetzen = nullptr;
+    QAction* miEinstellungenZuruecksetzen = nullptr;  // asks first
+    QPointer<QMessageBox> Zuruecksetzfrage;           // that question, while it is open
     QAction* miDrucken = nullptr;
     QAction* miPdfSpeichern = nullptr;
     QAction* miBildSpeichern = nullptr;
@@ -146,6 +149,8 @@ public:
     // The card file of the set on the field; empty: the built-in set or the card editor's.
     QString Kartendatei;
     double KartenCm = StandardKartenCm;  // the card size printing used last
+    // Where a comparison's table or charts were saved last; empty: none yet.
+    QString Vergleichsordner;
 
     // --- settings that last; none: the window keeps and writes nothing
     std::unique_ptr<TEinstellungen> Einstellungen;
@@ -321,6 +326,8 @@ private:
     QMargins Rahmen;  // of the window's frame, as the fitting last found it
     QMargins rahmenJetzt() const;  // as it is now; none before the window shows
     void einstellungenAnwenden(const TEinstellungswerte& werte);
+    // What "Einstellungen zurücksetzen" does once the question is answered.
+    void einstellungenZuruecksetzen();
     // The slider's label before the slider was first moved.
     void zielAnzeigeWieBeimStart();
     // Writes the settings soon: changes close together are written once.

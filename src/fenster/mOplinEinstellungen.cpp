@@ -7,7 +7,9 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QGuiApplication>
+#include <QMessageBox>
 #include <QMoveEvent>
+#include <QPushButton>
 #include <QScreen>
 
 void TOplin::einstellungenVerwenden(std::unique_ptr<TEinstellungen> einstellungen)
@@ -135,6 +137,30 @@ void TOplin::miEinstellungenZuruecksetzenClick()
 {
     if (kartenGesperrt())
         return;
+    if (Zuruecksetzfrage && Zuruecksetzfrage->isVisible()) {
+        Zuruecksetzfrage->raise();
+        return;
+    }
+    // Nothing is lost unasked. The question does not block, so a search
+    // running underneath goes on.
+    auto* frage = new QMessageBox(QMessageBox::Question, tr("Einstellungen zurücksetzen"),
+                                  tr("Alle Einstellungen zurücksetzen? Ansicht, Sprache, Optionen, die gewählte Suche, "
+                                     "„Zuletzt geöffnet“ und die Karten sind danach wie beim ersten Start."),
+                                  QMessageBox::NoButton, this);
+    QPushButton* ja = frage->addButton(tr("Zurücksetzen"), QMessageBox::DestructiveRole);
+    frage->setDefaultButton(frage->addButton(tr("Abbrechen"), QMessageBox::RejectRole));
+    frage->setAttribute(Qt::WA_DeleteOnClose);
+    connect(frage, &QMessageBox::finished, this, [this, frage, ja] {
+        // A search may have begun while the question was open.
+        if (frage->clickedButton() == ja && !kartenGesperrt())
+            einstellungenZuruecksetzen();
+    });
+    Zuruecksetzfrage = frage;
+    frage->open();
+}
+
+void TOplin::einstellungenZuruecksetzen()
+{
     // The window as at a first start; the settings file forgets everything.
     Anwenden = true;
     cbAnzeigen->setChecked(false);

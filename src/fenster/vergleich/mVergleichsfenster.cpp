@@ -13,7 +13,9 @@
 #include <QChart>
 #include <QCoreApplication>
 #include <QCloseEvent>
+#include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -122,15 +124,15 @@ TVergleichsfenster::TVergleichsfenster(std::function<TVergleichsauftrag()> start
     connect(&Vergleich, &TVergleich::laufFertig, this, &TVergleichsfenster::zeigen);
     connect(&Vergleich, &TVergleich::fertig, this, &TVergleichsfenster::knoepfe);
     connect(btCsv, &QPushButton::clicked, this, [this] {
-        exportieren(tr("Tabelle speichern"), tr("CSV-Dateien (*.csv)"),
+        exportieren(tr("Tabelle speichern"), tr("CSV-Dateien (*.csv)"), QStringLiteral("csv"),
                     [this](const QString& d) { return csvSchreiben(d); });
     });
     connect(btPng, &QPushButton::clicked, this, [this] {
-        exportieren(tr("Diagramme speichern"), tr("PNG-Bilder (*.png)"),
+        exportieren(tr("Diagramme speichern"), tr("PNG-Bilder (*.png)"), QStringLiteral("png"),
                     [this](const QString& d) { return bildSchreiben(d); });
     });
     connect(btSvg, &QPushButton::clicked, this, [this] {
-        exportieren(tr("Diagramme speichern"), tr("SVG-Bilder (*.svg)"),
+        exportieren(tr("Diagramme speichern"), tr("SVG-Bilder (*.svg)"), QStringLiteral("svg"),
                     [this](const QString& d) { return bildSchreiben(d); });
     });
     seZiel->setValue(Start().Ziel);
@@ -383,14 +385,20 @@ QString TVergleichsfenster::bildSchreiben(const QString& datei) const
     return speichern(datei, puffer.data());
 }
 
-void TVergleichsfenster::exportieren(const QString& titel, const QString& filter,
+void TVergleichsfenster::exportieren(const QString& titel, const QString& filter, const QString& endung,
                                      const std::function<QString(const QString&)>& schreiben)
 {
-    QFileDialog dialog(this, titel, QString(), filter);
+    const QString ordner = LetzterOrdner && !LetzterOrdner->isEmpty() ? *LetzterOrdner : QDir::currentPath();
+    //: The name the save dialogs offer, before ".csv", ".png" or ".svg".
+    const QString name = tr("vergleich");
+    QFileDialog dialog(this, titel, QDir(ordner).filePath(name + QLatin1Char('.') + endung), filter);
     dialog.setAcceptMode(QFileDialog::AcceptSave);
-    dialog.setDefaultSuffix(filter.section(QStringLiteral("*."), 1).section(QLatin1Char(')'), 0, 0));
+    dialog.setDefaultSuffix(endung);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return;
-    if (const QString fehler = schreiben(dialog.selectedFiles().front()); !fehler.isEmpty())
+    const QString datei = dialog.selectedFiles().front();
+    if (LetzterOrdner)
+        *LetzterOrdner = QFileInfo(datei).absolutePath();
+    if (const QString fehler = schreiben(datei); !fehler.isEmpty())
         QMessageBox::critical(this, windowTitle(), fehler);
 }
