@@ -7,8 +7,6 @@
 
 #include <QScreen>
 
-#include <algorithm>
-
 void TOplin::cbAlgorithmusChange()
 {
     edGeschaetzte->clear();

@@ -268,7 +268,7 @@ TKartenEditor::TKartenEditor(const TKartensatz& satz, std::function<bool(const T
     for (QLabel* l : {laBedienung, laLoesungen, laSchwierigkeit, laHinweis})
         kartenspalte->addWidget(l);
     kartenspalte->addStretch();
-    // Never narrower than the cards: the texts wrap to their width.
+    // As wide as the cards: the texts wrap to their width.
     kartenteil->setFixedWidth(imKarten->width());
 
     gbMehrdeutig = new QGroupBox;
@@ -296,7 +296,7 @@ TKartenEditor::TKartenEditor(const TKartensatz& satz, std::function<bool(const T
     mehrdeutig->addWidget(lbVorschlaege, 1);
     mehrdeutig->addWidget(laKeinVorschlag);
 
-    const auto rollend = [this](QWidget* teil) {
+    const auto rollend = [](QWidget* teil) {
         auto* bereich = new QScrollArea;
         bereich->setFrameShape(QFrame::NoFrame);
         bereich->setWidgetResizable(true);
