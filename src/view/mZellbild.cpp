@@ -52,10 +52,9 @@ constexpr double Freiraum = 1.5 + 2.5;
 // diagonal well below it.
 constexpr QPointF Kleinnummer{28, 6};
 
-QFont druckwort(double pixel)
+QFont druckwort(int pixel)
 {
-    QFont f = verdana(24, true);
-    f.setPixelSize(static_cast<int>(pixel));
+    QFont f = verdana(pixel, true);
     f.setHintingPreference(QFont::PreferNoHinting);
     return f;
 }
@@ -93,21 +92,22 @@ bool imDreieck(int s, const QRectF& box)
 }
 
 // The largest size at which both words fit every side, the same on all.
-const QFont& freigestellteSchrift()
+// Only the size is kept: a font must not outlive the application.
+QFont freigestellteSchrift()
 {
-    static const QFont schrift = [] {
-        for (double pixel = 24; pixel > 6; pixel -= 0.5) {
+    static const int groesse = [] {
+        for (int pixel = 24; pixel > 6; --pixel) {
             const QFont f = druckwort(pixel);
             bool passt = true;
             for (int h = 0; h < 2; ++h)
                 for (int s = 0; s < 4; ++s)
                     passt = passt && imDreieck(s, wortplatz(s, tinte(f, QString::fromLatin1(kopfFuss(h))).size()));
             if (passt)
-                return f;
+                return pixel;
         }
-        return druckwort(6);
+        return 6;
     }();
-    return schrift;
+    return druckwort(groesse);
 }
 
 // Draws wort with its ink box at box's top-left corner.
@@ -156,7 +156,7 @@ void aufschrift(QPainter& p, const TZellbild& zelle)
         p.setPen(bgrFarbe(farbe(kante.Figur)));
         const QString wort = QString::fromLatin1(kopfFuss(kante.Haelfte));
         if (zelle.Freigestellt) {
-            const QFont& frei = freigestellteSchrift();
+            const QFont frei = freigestellteSchrift();
             setze(p, frei, wortplatz(s, tinte(frei, wort).size()), wort);
         } else {
             schreibe(p, Seiten[s].text, wort);
