@@ -1991,6 +1991,14 @@ Search tree %2, %3</translation>
         <source>Rätsel aus Code …</source>
         <translation>Puzzle from code …</translation>
     </message>
+    <message>
+        <source>Alle Einstellungen zurücksetzen? Ansicht, Sprache, Optionen, die gewählte Suche, „Zuletzt geöffnet“ und die Karten sind danach wie beim ersten Start.</source>
+        <translation>Reset all settings? View, language, options, the chosen search, &quot;Recently opened&quot; and the cards will be as at the first start.</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Cancel</translation>
+    </message>
 </context>
 <context>
     <name>TSpielfeld</name>
@@ -2162,6 +2170,11 @@ Search tree %2, %3</translation>
     <message>
         <source>Zeit bis zum Ende</source>
         <translation>Time to the end</translation>
+    </message>
+    <message>
+        <source>vergleich</source>
+        <extracomment>The name the save dialogs offer, before &quot;.csv&quot;, &quot;.png&quot; or &quot;.svg&quot;.</extracomment>
+        <translation>comparison</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,7 @@
 // poppler (pdftoppm, pdftotext) and its cards compared with the field's
 // drawing of them, the card sizes a page takes, files written whole or not
 // at all, the menu items and their dialogs.
+#include "dialoghilfen.h"
 #include "hilfen.h"
 #include "kartenhilfen.h"
 #include "loesungshilfen.h"
@@ -233,11 +234,11 @@ int seitenzahl(const QString& pdf)
 
 // A page as poppler draws it, without smoothing, so that every pixel has one
 // of the colours drawn; or in grey, as a black-and-white printer prints it.
-QImage seite(const QString& pdf, int nr, bool grau = false)
+QImage seite(const QString& pdf, int nr, bool grau = false, int aufloesung = Aufloesung)
 {
     QTemporaryDir ordner;
     const QString n = QString::number(nr);
-    QStringList argumente{QStringLiteral("-r"), QString::number(Aufloesung), QStringLiteral("-aa"), QStringLiteral("no"),
+    QStringList argumente{QStringLiteral("-r"), QString::number(aufloesung), QStringLiteral("-aa"), QStringLiteral("no"),
                           QStringLiteral("-aaVector"), QStringLiteral("no"), QStringLiteral("-f"), n, QStringLiteral("-l"),
                           n, QStringLiteral("-png"), QStringLiteral("-singlefile"), pdf, ordner.filePath(QStringLiteral("s"))};
     if (grau)
@@ -344,6 +345,21 @@ TZellbild liegend(const TKartensatz& satz, TLage lage)
     return zelle;
 }
 
+// The box of a word found in a cell, in the cell's 166 pixels.
+QRectF inDerZelle(const Wort& w, const Zelle& z)
+{
+    return {(w.rahmen.topLeft() - z.ursprung) / z.einheit, (w.rahmen.bottomRight() - z.ursprung) / z.einheit};
+}
+
+// All four corners of the box in the triangle of side s, rand from its edges.
+bool ganzImDreieck(const QRectF& box, int s, double rand)
+{
+    for (const QPointF ecke : {box.topLeft(), box.topRight(), box.bottomLeft(), box.bottomRight()})
+        if (dreieck(ecke.x(), ecke.y(), rand) != s)
+            return false;
+    return true;
+}
+
 // Every inner contact of the field shows one figure with opposite halves.
 bool geloest(const TKartensatz& satz, const TLoesung& l)
 {
@@ -378,10 +394,12 @@ protected:
     QTemporaryDir ordner;
 };
 
-// Page 1: the nine cards at the size asked for, in card order, each drawn as
-// the field draws it in orientation 0 without number and shading, with the
-// figures' symbols, its halves
-// written where the field writes them, "Karte k" below it.
+// Page 1: the set's name as its title above the cards; the nine cards at the
+// size asked for, in card order, each drawn as the field draws it in
+// orientation 0 without shading, with the figures' symbols, its halves
+// written where the field writes them, its number small in its top triangle
+// clear of the diagonal (so that it stays on the card cut out), "Karte k"
+// below it.
 TEST_F(Drucken, KartenWieImFeld)
 {
     const struct {
@@ -401,6 +419,11 @@ TEST_F(Drucken, KartenWieImFeld)
         const std::vector<QRect> karten = schwarzeFlaechen(bild, static_cast<int>(kante / 2));
         ASSERT_EQ(karten.size(), 9u);
         const std::vector<Wort> text = woerter(datei, 1);
+        // The title: the first line, above the cards' top cut marks.
+        ASSERT_FALSE(text.empty());
+        EXPECT_EQ(seitentext(datei, 1).split(QLatin1Char('\n')).front(), QString::fromLatin1(f.name));
+        EXPECT_EQ(text.front().text, QString::fromLatin1(f.name));
+        EXPECT_LT(text.front().rahmen.bottom(), karten.front().top() - 2.75 * PixelProMm);
         for (int k = 0; k < 9; ++k) {
             SCOPED_TRACE(k);
             EXPECT_TRUE(groesseStimmt(karten[k], kante));
@@ -408,24 +431,34 @@ TEST_F(Drucken, KartenWieImFeld)
             soll.Kanten = f.satz.Karten[k];
             soll.Marke = 0;
             soll.Symbole = true;  // printed cards always carry the figures' symbols
+            soll.Nummer = k;
+            soll.NummerKlein = true;
             const Zelle gedruckt = zelleIn(bild, karten[k], kante);
             vergleicheMitFeld(gedruckt, soll);
 
-            int haelften = 0;
-            bool nummer = false;
+            int haelften = 0, aufDerKarte = 0;
+            bool darunter = false;
             for (const Wort& w : text) {
                 const QPointF mitte = (w.rahmen.center() - gedruckt.ursprung) / gedruckt.einheit;
                 const int s = dreieck(mitte.x(), mitte.y(), 0);
-                if (s >= 0 && karten[k].contains(w.rahmen.center().toPoint())) {
+                const bool nummer = w.text == QString::number(k);
+                const bool drauf = karten[k].contains(w.rahmen.center().toPoint());
+                if (s >= 0 && drauf && !nummer) {
                     EXPECT_EQ(w.text, QLatin1String(kopfFuss(soll.Kanten[s].Haelfte))) << "side " << s;
                     ++haelften;
                 }
+                // On the card: in its top triangle, clear of the diagonal and the border.
+                if (nummer && drauf) {
+                    EXPECT_TRUE(ganzImDreieck(inDerZelle(w, gedruckt), 1, 3)) << "the number on the card";
+                    ++aufDerKarte;
+                }
                 // Below the card, between its lower cut marks.
-                if (w.text == QString::number(k) && mitte.y() > Z && mitte.y() < Z * 1.2 && mitte.x() > 0 && mitte.x() < Z)
-                    nummer = true;
+                if (nummer && mitte.y() > Z && mitte.y() < Z * 1.2 && mitte.x() > 0 && mitte.x() < Z)
+                    darunter = true;
             }
             EXPECT_EQ(haelften, 4);
-            EXPECT_TRUE(nummer);
+            EXPECT_EQ(aufDerKarte, 1);
+            EXPECT_TRUE(darunter);
         }
     }
 }
@@ -470,7 +503,9 @@ TEST_F(Drucken, LoesungAufSeiteZwei)
         for (int p = 0; p < 9; ++p) {
             SCOPED_TRACE(p);
             const Zelle gedruckt{&bild, ganz.ursprung + QPointF(p % 3, p / 3) * kante, kante / Z};
-            vergleicheMitFeld(gedruckt, liegend(f.satz, erste[p]));
+            TZellbild soll = liegend(f.satz, erste[p]);
+            soll.Freigestellt = true;  // the words as the printed solution lays them
+            vergleicheMitFeld(gedruckt, soll);
             const QRectF zelle(gedruckt.ursprung, QSizeF(kante, kante));
             int nummern = 0;
             for (const Wort& w : text)
@@ -496,9 +531,11 @@ TEST_F(Drucken, SymboleInGrau)
         const QString datei = ordner.filePath(QStringLiteral("grau-%1.pdf").arg(farbfehlsichtig));
         QString fehler;
         ASSERT_TRUE(pdfSchreiben(datei, satz, QStringLiteral("grau"), StandardKartenCm, fehler, ansicht));
-        const QImage bild = seite(datei, 1, true);
+        // At a printer's 300 dpi, so that the symbols' edges fall on the cell's pixels wherever the cards lie.
+        constexpr int Druckaufloesung = 300;
+        const QImage bild = seite(datei, 1, true, Druckaufloesung);
         ASSERT_TRUE(bild.allGray());
-        const double kante = StandardKartenCm * 10 * PixelProMm;
+        const double kante = StandardKartenCm * 10 * Druckaufloesung / 25.4;
         const std::vector<QRect> karten = schwarzeFlaechen(bild, static_cast<int>(kante / 2));
         ASSERT_EQ(karten.size(), 9u);
         for (int k = 0; k < 9; ++k) {
@@ -534,7 +571,8 @@ TEST_F(Drucken, SchwierigkeitNurBeiEinerLoesung)
 }
 
 // The card page carries the set's code, to type it in again, and its QR
-// code, which zbarimg reads from the page as pdftoppm draws it: below the
+// code, which zbarimg reads from the page as pdftoppm draws it at a printer's
+// 300 dpi (wherever the modules fall on the pixels): below the
 // cards on A4, beside them on A4 landscape, where the cards take the height;
 // several sets, each on its card page, their solutions after them all.
 TEST_F(Drucken, CodeUndQrCodeAufDerKartenseite)
@@ -554,7 +592,7 @@ TEST_F(Drucken, CodeUndQrCodeAufDerKartenseite)
         EXPECT_TRUE(zeilen.contains(code(zweiter)));
         EXPECT_TRUE(zeilen.contains(QStringLiteral("Code des Rätsels")));
         EXPECT_FALSE(seitentext(datei, 2).contains(code(zweiter)));
-        EXPECT_EQ(qrGelesen(seite(datei, 1)), code(zweiter));
+        EXPECT_EQ(qrGelesen(seite(datei, 1, false, 300)), code(zweiter));
     }
     // A4 landscape with cards as large as its height allows: the code beside them.
     const QString quer = ordner.filePath(QStringLiteral("quer.pdf"));
@@ -564,7 +602,7 @@ TEST_F(Drucken, CodeUndQrCodeAufDerKartenseite)
     ASSERT_TRUE(drucker.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Landscape, QMarginsF(5, 5, 5, 5), QPageLayout::Millimeter)));
     QString fehler;
     ASSERT_TRUE(seitenMalen(drucker, TKartensatz::standard(), QStringLiteral("x"), 6.0, fehler)) << fehler.toStdString();
-    EXPECT_EQ(qrGelesen(seite(quer, 1)), code(TKartensatz::standard()));
+    EXPECT_EQ(qrGelesen(seite(quer, 1, false, 300)), code(TKartensatz::standard()));
     EXPECT_EQ(schwarzeFlaechen(seite(quer, 1), static_cast<int>(6.0 * 10 * PixelProMm / 2)).size(), 9u);  // nothing taken for a card
     // Three sets: their card pages, then their solutions.
     const std::vector<TDrucksatz> saetze = {{TKartensatz::standard(), QStringLiteral("eins")}, {zweiter, QStringLiteral("zwei")},
@@ -578,6 +616,65 @@ TEST_F(Drucken, CodeUndQrCodeAufDerKartenseite)
         EXPECT_TRUE(seitentext(heft, i + 4).split(QLatin1Char('\n')).contains(saetze[static_cast<std::size_t>(i)].Name));
     }
     EXPECT_TRUE(seitentext(heft, 6).contains(QStringLiteral("Keine Lösung")));
+}
+
+// On the solution page no word touches an orientation mark, a diagonal or
+// the outline, at the largest cards and the smallest: drawn by poppler
+// without smoothing at 300 dpi, no pixel of a figure's colour has a black
+// one within two pixels (0,17 mm). pdftotext still reads every half in its
+// triangle.
+TEST_F(Drucken, LoesungsworteFreiVonMarkenUndDiagonalen)
+{
+    constexpr int Feinaufloesung = 300;
+    const TKartensatz satz = TKartensatz::standard();
+    const TLoesung loesung = alleLoesungen(satz).Liste.front();
+    for (const double cm : {StandardKartenCm, 5.0, KleinsteKartenCm}) {
+        SCOPED_TRACE(cm);
+        const QString datei = pdf(satz, QStringLiteral("Standard"), cm);
+        QTemporaryDir bilder;
+        ausfuehren(QStringLiteral("pdftoppm"),
+                   {QStringLiteral("-r"), QString::number(Feinaufloesung), QStringLiteral("-aa"), QStringLiteral("no"),
+                    QStringLiteral("-aaVector"), QStringLiteral("no"), QStringLiteral("-f"), QStringLiteral("2"),
+                    QStringLiteral("-l"), QStringLiteral("2"), QStringLiteral("-png"), QStringLiteral("-singlefile"),
+                    datei, bilder.filePath(QStringLiteral("s"))});
+        const QImage fein = QImage(bilder.filePath(QStringLiteral("s.png"))).convertToFormat(QImage::Format_RGB32);
+        ASSERT_FALSE(fein.isNull());
+        const std::vector<QRect> feld = schwarzeFlaechen(fein, static_cast<int>(cm * 10 * Feinaufloesung / 25.4 / 2));
+        ASSERT_EQ(feld.size(), 1u);
+        int farbig = 0, beruehrt = 0;
+        QPoint erste;
+        for (int y = feld.front().top(); y <= feld.front().bottom(); ++y)
+            for (int x = feld.front().left(); x <= feld.front().right(); ++x) {
+                const int k = klasse(fein.pixel(x, y));
+                if (k <= Auswahlschattierung || k == Gemischt)
+                    continue;  // not a figure's colour
+                ++farbig;
+                bool nah = false;
+                for (int dy = -2; dy <= 2 && !nah; ++dy)
+                    for (int dx = -2; dx <= 2 && !nah; ++dx)
+                        nah = klasse(fein.pixel(x + dx, y + dy)) == Schwarz;
+                if (nah && beruehrt++ == 0)
+                    erste = {x, y};
+            }
+        EXPECT_GT(farbig, 0);
+        EXPECT_EQ(beruehrt, 0) << "the first at " << erste.x() << "," << erste.y() << " of " << datei.toStdString();
+
+        const double kante = cm * 10 * PixelProMm;
+        const QImage bild = seite(datei, 2);
+        const Zelle ganz = zelleIn(bild, schwarzeFlaechen(bild, static_cast<int>(kante / 2)).front(), 3 * kante);
+        int haelften = 0;
+        for (const Wort& w : woerter(datei, 2)) {
+            const QPointF mitte = (w.rahmen.center() - ganz.ursprung) / (kante / Z);  // in cells of 166
+            if (mitte.x() < 0 || mitte.y() < 0 || mitte.x() >= 3 * Z || mitte.y() >= 3 * Z || w.text.front().isDigit())
+                continue;
+            const int p = static_cast<int>(mitte.y() / Z) * 3 + static_cast<int>(mitte.x() / Z);
+            const int s = dreieck(std::fmod(mitte.x(), Z), std::fmod(mitte.y(), Z), 0);
+            ASSERT_GE(s, 0) << w.text.toStdString();
+            EXPECT_EQ(w.text, QLatin1String(kopfFuss(liegend(satz, loesung[p]).Kanten[s].Haelfte))) << p << " " << s;
+            ++haelften;
+        }
+        EXPECT_EQ(haelften, 36);
+    }
 }
 
 TEST_F(Drucken, KeineLoesung)
@@ -633,10 +730,19 @@ TEST_F(Drucken, KartengroesseUndSeite)
         const QRectF flaeche = f.seite.paintRect(QPageLayout::Millimeter);
         const QRect innen(QPointF(flaeche.topLeft() * PixelProMm).toPoint(),
                           QPointF(flaeche.bottomRight() * PixelProMm).toPoint());
+        QRect alle;
         for (const QRect& karte : karten) {
             EXPECT_TRUE(groesseStimmt(karte, kante));
             EXPECT_TRUE(innen.contains(karte));
+            alle |= karte;
         }
+        // The title, above or beside the cards, clear of their cut marks, on the printable area.
+        const std::vector<Wort> text = woerter(datei, 1);
+        ASSERT_FALSE(text.empty());
+        EXPECT_EQ(text.front().text, QStringLiteral("x"));
+        const double marken = 2.75 * PixelProMm;
+        EXPECT_FALSE(text.front().rahmen.intersects(QRectF(alle).adjusted(-marken, -marken, marken, marken)));
+        EXPECT_TRUE(QRectF(innen).adjusted(-1, -1, 1, 1).contains(text.front().rahmen));  // innen is rounded
     }
 
     const QPageLayout a4 = druckseite();
@@ -763,22 +869,6 @@ TEST(Feldbild, GanzOderGarNicht)
 
 // --- The menu items and their dialogs.
 
-// Runs antwort on the dialog of type D once it shows in fenster; started
-// before the dialog, it waits for it through the event loop.
-template <class D>
-void beantworte(QWidget& fenster, std::function<void(D*)> antwort, int versuche = 500)
-{
-    QTimer::singleShot(5, &fenster, [&fenster, antwort, versuche] {
-        auto* dialog = fenster.findChild<D*>();
-        if (dialog && dialog->isVisible())
-            antwort(dialog);
-        else if (versuche > 0)
-            beantworte<D>(fenster, antwort, versuche - 1);
-        else
-            ADD_FAILURE() << "no dialog";
-    });
-}
-
 // Triggers punkt, answers its question with antwort and its save dialog with
 // ziel (cancels it when ziel is empty); returns the file the dialog offered.
 QString speichernUeber(TOplin& o, QAction* punkt, const QString& ziel, const std::function<void(QInputDialog*)>& antwort)
@@ -786,15 +876,7 @@ QString speichernUeber(TOplin& o, QAction* punkt, const QString& ziel, const std
     QString angeboten;
     beantworte<QInputDialog>(o, [&](QInputDialog* frage) {
         antwort(frage);
-        beantworte<QFileDialog>(o, [&](QFileDialog* dialog) {
-            angeboten = dialog->selectedFiles().value(0);
-            if (ziel.isEmpty()) {
-                dialog->reject();
-                return;
-            }
-            dialog->selectFile(ziel);
-            static_cast<QDialog*>(dialog)->accept();
-        });
+        speicherdialogBeantworten(o, ziel, angeboten);
         frage->accept();
     });
     punkt->trigger();

@@ -8,6 +8,8 @@
 
 #include <QDir>
 #include <QFile>
+#include <QMessageBox>
+#include <QPushButton>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -39,6 +41,28 @@ struct Einstellungen : KartensatzTest {
     std::unique_ptr<TOplin> oeffnen(std::optional<TSprache> sprache)
     {
         return TOplin::oeffnen(std::make_unique<TEinstellungen>(std::make_unique<QSettings>(Datei, QSettings::IniFormat)), sprache);
+    }
+    // The question of "Einstellungen zurücksetzen" while it is open.
+    static QMessageBox* frage(const TOplin& o)
+    {
+        for (QMessageBox* box : o.findChildren<QMessageBox*>())
+            if (box->isVisible())
+                return box;
+        return nullptr;
+    }
+    // "Einstellungen zurücksetzen", its question answered with the button of that text.
+    static void zuruecksetzen(TOplin& o, const QString& antwort = QStringLiteral("Zurücksetzen"))
+    {
+        o.miEinstellungenZuruecksetzen->trigger();
+        QMessageBox* box = frage(o);
+        ASSERT_NE(box, nullptr);
+        QAbstractButton* knopf = nullptr;
+        for (QAbstractButton* b : box->buttons())
+            if (b->text() == antwort)
+                knopf = b;
+        ASSERT_NE(knopf, nullptr) << antwort.toStdString();
+        knopf->click();
+        EXPECT_EQ(frage(o), nullptr);
     }
     static QStringList log(const TOplin& o)
     {
@@ -248,12 +272,68 @@ TEST_F(Einstellungen, ZuruecksetzenBringtDenStartzustand)
     o->tbGenauigkeit->setValue(3);
     o->imPfeilClick();
     ASSERT_TRUE(o->kartenLaden(mitgeliefert("zweiter.json")));
-    o->miEinstellungenZuruecksetzen->trigger();
+    zuruecksetzen(*o);
     EXPECT_EQ(zustand(*o), start);
     EXPECT_FALSE(o->Spielfeld->ZeigeSymbole || o->Spielfeld->Farbfehlsichtig);
     EXPECT_EQ(o->laMintbp->text(), QStringLiteral("Minimale tablepoints: 36"));
     EXPECT_EQ(o->laMintbp->palette().color(QPalette::WindowText), QColor(0xD6, 0x5C, 0x03));
     EXPECT_TRUE(QSettings(Datei, QSettings::IniFormat).allKeys().isEmpty());
+}
+
+// "Einstellungen zurücksetzen" asks first, in the language chosen: until
+// the answer, and after "Abbrechen", the window and the file stay as they
+// are.
+TEST_F(Einstellungen, ZuruecksetzenFragtZuerst)
+{
+    const struct {
+        TSprache sprache;
+        const char *titel, *text, *ja, *nein;
+    } faelle[] = {
+        {TSprache::Deutsch, "Einstellungen zurücksetzen",
+         "Alle Einstellungen zurücksetzen? Ansicht, Sprache, Optionen, die gewählte Suche, „Zuletzt geöffnet“ und die "
+         "Karten sind danach wie beim ersten Start.",
+         "Zurücksetzen", "Abbrechen"},
+        {TSprache::Englisch, "Reset settings",
+         "Reset all settings? View, language, options, the chosen search, \"Recently opened\" and the cards will be as "
+         "at the first start.",
+         "Reset", "Cancel"},
+    };
+    const TZustand start = zustand(TOplin());
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(static_cast<int>(f.sprache));
+        const TSpracheImTest sprache(TSprache::Deutsch);
+        {
+            auto vorher = fenster();
+            vorher->spracheWaehlen(f.sprache);
+            vorher->tbGenauigkeit->setValue(3);
+            ASSERT_TRUE(vorher->kartenLaden(mitgeliefert("zweiter.json")));
+            vorher->close();
+        }
+        auto o = fenster();
+        const TZustand geaendert = zustand(*o);
+        ASSERT_NE(geaendert, start);
+        const QStringList schluessel = QSettings(Datei, QSettings::IniFormat).allKeys();
+        ASSERT_FALSE(schluessel.isEmpty());
+
+        o->miEinstellungenZuruecksetzen->trigger();
+        QMessageBox* box = frage(*o);
+        ASSERT_NE(box, nullptr);
+        EXPECT_EQ(box->windowTitle(), QString::fromUtf8(f.titel));
+        EXPECT_EQ(box->text(), QString::fromUtf8(f.text));
+        EXPECT_EQ(box->defaultButton()->text(), QString::fromUtf8(f.nein));
+        EXPECT_EQ(zustand(*o), geaendert);  // asked, not done
+        o->miEinstellungenZuruecksetzen->trigger();  // the same question, not a second one
+        EXPECT_EQ(o->findChildren<QMessageBox*>().size(), 1);
+        box->close();
+        zuruecksetzen(*o, QString::fromUtf8(f.nein));
+        QCoreApplication::processEvents();
+        EXPECT_EQ(zustand(*o), geaendert);
+        EXPECT_EQ(QSettings(Datei, QSettings::IniFormat).allKeys(), schluessel);
+
+        zuruecksetzen(*o, QString::fromUtf8(f.ja));
+        EXPECT_EQ(zustand(*o), start);
+        EXPECT_TRUE(QSettings(Datei, QSettings::IniFormat).allKeys().isEmpty());
+    }
 }
 
 // The language of the menu: the next start speaks it, whatever the program
@@ -273,7 +353,7 @@ TEST_F(Einstellungen, DieSpracheBleibt)
     EXPECT_EQ(sprache(), TSprache::Englisch);
     EXPECT_TRUE(o->miEnglisch->isChecked());
     EXPECT_EQ(angezeigt(o->miAnsicht->title()), QStringLiteral("View"));
-    o->miEinstellungenZuruecksetzen->trigger();
+    zuruecksetzen(*o, QStringLiteral("Reset"));
     EXPECT_EQ(sprache(), TSprache::Deutsch);
     EXPECT_TRUE(o->miDeutsch->isChecked());
     EXPECT_EQ(angezeigt(o->miAnsicht->title()), QStringLiteral("Ansicht"));

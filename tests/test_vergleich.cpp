@@ -1,6 +1,7 @@
 // Tests of the comparison of the searches: its runs equal those of the command
 // line with the same seed, its threads end on a stop, the table and the
 // charts in the window, and CSV, JSON, PNG and SVG read back.
+#include "dialoghilfen.h"
 #include "mKommandozeile.h"
 #include "mOhneFenster.h"
 #include "mOplin.h"
@@ -8,6 +9,8 @@
 #include "mVergleichstext.h"
 #include "sprachhilfen.h"
 
+#include <QDir>
+#include <QFileDialog>
 #include <QRegularExpression>
 #include <QJsonArray>
 #include <QJsonObject>
@@ -170,6 +173,57 @@ TEST(Vergleich, FensterTabelleUndAusgaben)
     ASSERT_TRUE(gelesen.isValid());
     EXPECT_EQ(gelesen.viewBox().size(), QImage(png).size());
     EXPECT_TRUE(f->bildSchreiben(ordner.filePath(QStringLiteral("fehlt/x.png"))).contains(QStringLiteral("existiert nicht")));
+}
+
+// The save dialogs of the table and the charts offer "vergleich.csv",
+// ".png" and ".svg" ("comparison.csv" … in English): at first in the working
+// directory, then in the folder saved to last, also in the next comparison
+// the main window opens.
+TEST(Vergleich, AusgabenInDemOrdnerVonZuletzt)
+{
+    // A comparison of the main window's field, run to its end.
+    const auto vergleich = [](TOplin& o) {
+        o.miVergleichen->trigger();
+        auto* f = o.findChild<TVergleichsfenster*>();
+        f->seWiederholungen->setValue(1);
+        f->seZiel->setValue(24);
+        f->seZeitlimit->setValue(1);
+        QSignalSpy fertig(&f->Vergleich, &TVergleich::fertig);
+        f->btStart->click();
+        EXPECT_TRUE(fertig.wait(120000));
+        return f;
+    };
+    // Clicks knopf, notes the file its dialog offers, saves as datei (cancels for none).
+    const auto speichern = [](TVergleichsfenster* f, QPushButton* knopf, const QString& datei) {
+        QString angeboten;
+        speicherdialogBeantworten(*f, datei, angeboten);
+        knopf->click();
+        return angeboten;
+    };
+    const struct {
+        TSprache sprache;
+        const char* name;
+    } faelle[] = {{TSprache::Deutsch, "vergleich"}, {TSprache::Englisch, "comparison"}};
+    for (const auto& fall : faelle) {
+        SCOPED_TRACE(fall.name);
+        const TSpracheImTest sprache(fall.sprache);
+        const QString name = QString::fromLatin1(fall.name);
+        QTemporaryDir ordner;
+        const QString erster = ordner.filePath(QStringLiteral("erster")), zweiter = ordner.filePath(QStringLiteral("zweiter"));
+        ASSERT_TRUE(QDir().mkpath(erster) && QDir().mkpath(zweiter));
+        TOplin o;
+        TVergleichsfenster* f = vergleich(o);
+        EXPECT_EQ(speichern(f, f->btCsv, erster + QStringLiteral("/tabelle.csv")),
+                  QDir::current().filePath(name + QStringLiteral(".csv")));
+        EXPECT_TRUE(QFile::exists(erster + QStringLiteral("/tabelle.csv")));
+        EXPECT_EQ(speichern(f, f->btPng, zweiter + QStringLiteral("/bild.png")), erster + QLatin1Char('/') + name + QStringLiteral(".png"));
+        EXPECT_EQ(speichern(f, f->btSvg, {}), zweiter + QLatin1Char('/') + name + QStringLiteral(".svg"));
+        f->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        f = vergleich(o);
+        EXPECT_EQ(speichern(f, f->btCsv, {}), zweiter + QLatin1Char('/') + name + QStringLiteral(".csv"));
+        f->close();
+    }
 }
 
 TEST(Vergleich, JsonLiestSichZurueck)

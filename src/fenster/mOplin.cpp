@@ -13,6 +13,9 @@
 #include <QLayout>
 #include <QMessageBox>
 #include <QScreen>
+#include <QScrollBar>
+#include <QShowEvent>
+#include <QWindow>
 #include <QStatusBar>
 
 TOplin::TOplin(QWidget* parent) : QMainWindow(parent)
@@ -30,7 +33,12 @@ TOplin::TOplin(QWidget* parent) : QMainWindow(parent)
     QPalette palette = Client->palette();
     palette.setColor(QPalette::Window, bgrFarbe(0xA4A0A0));  // clMedGray
     Client->setPalette(palette);
-    setCentralWidget(Client);
+    Rollbereich = new TRollbereich(this);
+    Rollbereich->setWidget(Client);
+    // Scrolled, the view keeps the column of controls in sight, and the log when it is folded out.
+    QScrollBar* quer = Rollbereich->horizontalScrollBar();
+    connect(quer, &QScrollBar::rangeChanged, quer, [quer](int, int bis) { quer->setValue(bis); });
+    setCentralWidget(Rollbereich);
     layout()->setSizeConstraint(QLayout::SetFixedSize);  // the window follows the client width
 
     menueAufbauen();
@@ -51,9 +59,7 @@ TOplin::TOplin(QWidget* parent) : QMainWindow(parent)
     connect(&Nachmalen, &QTimer::timeout, this,
             [this] { QCoreApplication::postEvent(this, new QEvent(QEvent::UpdateRequest)); });
 
-    adjustSize();
-    if (const QScreen* bildschirm = screen())
-        move(bildschirm->availableGeometry().center() - rect().center());
+    platzieren();
 }
 
 TOplin::~TOplin() = default;
@@ -190,6 +196,16 @@ bool TOplin::event(QEvent* e)
         SeitDemMalen.start();
     }
     return QMainWindow::event(e);
+}
+
+void TOplin::showEvent(QShowEvent* e)
+{
+    QMainWindow::showEvent(e);
+    if (e->spontaneous())
+        return;  // shown again after being minimized: it stays where it was
+    // Its frame is known now; another screen may be smaller.
+    aufDemBildschirmHalten();
+    connect(windowHandle(), &QWindow::screenChanged, this, &TOplin::anBildschirmAnpassen, Qt::UniqueConnection);
 }
 
 void TOplin::closeEvent(QCloseEvent* e)

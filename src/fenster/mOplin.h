@@ -20,6 +20,8 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMainWindow>
+#include <QMessageBox>
+#include <QPointer>
 #include <QMenu>
 #include <QPushButton>
 #include <QElapsedTimer>
@@ -49,6 +51,9 @@ public:
 
     // --- controls, in the order of the window's layout
     QWidget* Client = nullptr;  // the client area below the menu bar
+    // The client area's view: the client area itself where the screen holds
+    // the window, scrolled where it does not (see aufDemBildschirmHalten).
+    TRollbereich* Rollbereich = nullptr;
     // The labels that grow to their text are TBeschriftung: its setText hides QLabel's.
     TBeschriftung* laAlgorithmus = nullptr;
     TBeschriftung* laZeit = nullptr;
@@ -111,7 +116,8 @@ public:
     QAction* miRaetselTeilen = nullptr;  // "Rätsel teilen …": the code of the field's set and its QR code
     QAction* miRaetselAusCode = nullptr; // "Rätsel aus Code …"
     QMenu* miZuletzt = nullptr;  // "Zuletzt geöffnet": the last card files, newest first
-    QAction* miEinstellungenZuruecksetzen = nullptr;
+    QAction* miEinstellungenZuruecksetzen = nullptr;  // asks first
+    QPointer<QMessageBox> Zuruecksetzfrage;           // that question, while it is open
     QAction* miDrucken = nullptr;
     QAction* miPdfSpeichern = nullptr;
     QAction* miBildSpeichern = nullptr;
@@ -157,6 +163,8 @@ public:
     // the built-in set or the card editor's.
     QString Kartendatei;
     double KartenCm = StandardKartenCm;  // the card size printing used last
+    // Where a comparison's table or charts were saved last; empty: none yet.
+    QString Vergleichsordner;
 
     // --- settings that last; none: the window keeps and writes nothing
     std::unique_ptr<TEinstellungen> Einstellungen;
@@ -288,6 +296,7 @@ protected:
     bool event(QEvent* e) override;
     void changeEvent(QEvent* e) override;
     void moveEvent(QMoveEvent* e) override;
+    void showEvent(QShowEvent* e) override;
 
 private:
     // Every fixed text of the window and those that follow its state, in the
@@ -361,9 +370,21 @@ private:
     void kuerzelSetzen();
     // The field, the race and the card editor drawn with the figures as chosen now.
     void figurenZeigen();
-    // Moves the window left as far as it must to lie whole on its screen's free area.
+    // The window as large as its stated size and its screen's free area
+    // allow: the view of the client area scrolls where the free area is
+    // smaller, its menu bar and status bar always show.
+    void anBildschirmAnpassen();
+    // Fits the window to its screen and moves it left and up as far as it
+    // must to lie whole on the screen's free area.
     void aufDemBildschirmHalten();
+    // Fits the window to its screen and puts it in the middle of the free
+    // area, or at its top-left corner where the stated size does not fit.
+    void platzieren();
+    QMargins Rahmen;  // of the window's frame, as the fitting last found it
+    QMargins rahmenJetzt() const;  // as it is now; none before the window shows
     void einstellungenAnwenden(const TEinstellungswerte& werte);
+    // What "Einstellungen zurücksetzen" does once the question is answered.
+    void einstellungenZuruecksetzen();
     // The slider's label before the slider was first moved.
     void zielAnzeigeWieBeimStart();
     // Writes the settings soon: changes close together are written once.

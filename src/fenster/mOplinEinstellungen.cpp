@@ -9,7 +9,9 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QGuiApplication>
+#include <QMessageBox>
 #include <QMoveEvent>
+#include <QPushButton>
 #include <QScreen>
 
 void TOplin::einstellungenVerwenden(std::unique_ptr<TEinstellungen> einstellungen, std::optional<TSprache> sprache)
@@ -150,6 +152,10 @@ void TOplin::moveEvent(QMoveEvent* e)
 {
     QMainWindow::moveEvent(e);
     einstellungenSichern();
+    // A window manager that frames the window after it showed moves it: the
+    // frame's room is taken from the screen's.
+    if (isVisible() && rahmenJetzt() != Rahmen)
+        aufDemBildschirmHalten();
 }
 
 void TOplin::zuletztZeigen()
@@ -168,6 +174,30 @@ void TOplin::miEinstellungenZuruecksetzenClick()
 {
     if (kartenGesperrt())
         return;
+    if (Zuruecksetzfrage && Zuruecksetzfrage->isVisible()) {
+        Zuruecksetzfrage->raise();
+        return;
+    }
+    // Nothing is lost unasked. The question does not block, so a search
+    // running underneath goes on.
+    auto* frage = new QMessageBox(QMessageBox::Question, tr("Einstellungen zurücksetzen"),
+                                  tr("Alle Einstellungen zurücksetzen? Ansicht, Sprache, Optionen, die gewählte Suche, "
+                                     "„Zuletzt geöffnet“ und die Karten sind danach wie beim ersten Start."),
+                                  QMessageBox::NoButton, this);
+    QPushButton* ja = frage->addButton(tr("Zurücksetzen"), QMessageBox::DestructiveRole);
+    frage->setDefaultButton(frage->addButton(tr("Abbrechen"), QMessageBox::RejectRole));
+    frage->setAttribute(Qt::WA_DeleteOnClose);
+    connect(frage, &QMessageBox::finished, this, [this, frage, ja] {
+        // A search may have begun while the question was open.
+        if (frage->clickedButton() == ja && !kartenGesperrt())
+            einstellungenZuruecksetzen();
+    });
+    Zuruecksetzfrage = frage;
+    frage->open();
+}
+
+void TOplin::einstellungenZuruecksetzen()
+{
     // The window as at a first start; the settings file forgets everything.
     Anwenden = true;
     cbAnzeigen->setChecked(false);
@@ -197,9 +227,7 @@ void TOplin::miEinstellungenZuruecksetzenClick()
     zuletztZeigen();
     kartensatzSetzen(TKartensatz::standard(), tr("Einstellungen zurückgesetzt."));
     figurenZeigen();
-    adjustSize();
-    if (const QScreen* bildschirm = screen())
-        move(bildschirm->availableGeometry().center() - rect().center());
+    platzieren();
     Anwenden = false;
     if (Einstellungen)
         Einstellungen->loeschen();

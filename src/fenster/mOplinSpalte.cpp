@@ -7,8 +7,6 @@
 
 #include <QScreen>
 
-#include <algorithm>
-
 void TOplin::cbAlgorithmusChange()
 {
     edGeschaetzte->clear();
@@ -68,18 +66,41 @@ void TOplin::imPfeilClick()
                .arg(datei, orte.join(tr("“, „"))));
 }
 
+QMargins TOplin::rahmenJetzt() const
+{
+    const QRect rahmen = frameGeometry(), innen = geometry();
+    return {innen.left() - rahmen.left(), innen.top() - rahmen.top(), rahmen.right() - innen.right(),
+            rahmen.bottom() - innen.bottom()};
+}
+
+void TOplin::anBildschirmAnpassen()
+{
+    QScreen* bildschirm = screen();
+    if (!bildschirm)
+        return;
+    connect(bildschirm, &QScreen::availableGeometryChanged, this, &TOplin::aufDemBildschirmHalten, Qt::UniqueConnection);
+    layout()->activate();
+    Rahmen = rahmenJetzt();
+    // Beside the client area's view the window takes its frame, the menu bar and the status bar.
+    Rollbereich->setRaum(bildschirm->availableGeometry().size() - (frameGeometry().size() - Rollbereich->size()));
+    layout()->activate();  // the new size now, not only at the next layout pass
+}
+
 void TOplin::aufDemBildschirmHalten()
 {
-    adjustSize();  // the new width now, not only at the next layout pass
+    anBildschirmAnpassen();
+    insFreieRuecken(*this);
+}
+
+void TOplin::platzieren()
+{
+    anBildschirmAnpassen();
     const QScreen* bildschirm = screen();
     if (!bildschirm)
         return;
-    // Wider than the room to its right: as far left as needed, never beyond the left edge.
     const QRect frei = bildschirm->availableGeometry();
-    const QRect rahmen = frameGeometry();
-    const int links = std::max(frei.left(), std::min(rahmen.left(), frei.right() + 1 - rahmen.width()));
-    if (links != rahmen.left())
-        move(links, rahmen.top());
+    const bool ganz = Rollbereich->size() == Client->size();
+    move(ganz ? frei.center() - rect().center() : frei.topLeft());
 }
 
 // Reset and shuffle rearrange the whole field: they release the pinned cards

@@ -49,6 +49,7 @@ void TOplin::miVergleichenClick()
             return a;
         },
         Startseed, this);
+    vergleich->LetzterOrdner = &Vergleichsordner;
     vergleich->setAttribute(Qt::WA_DeleteOnClose);
     vergleich->show();
 }

@@ -5,6 +5,8 @@
 // pages (mDrucken) are laid out with the same measures.
 #pragma once
 
+#include <QPointF>
+#include <QRectF>
 #include <QSizeF>
 #include <QString>
 
@@ -25,10 +27,28 @@ constexpr double Markenband = Markenabstand + Markenlaenge;
 // Between two cards: the marks of both, and the number of the upper one.
 constexpr double Spalt = 6;
 constexpr double Nummernband = 3.5;  // below the last row, for its numbers
+// The first page's title, the set's name: one line of 12 pt above the cards,
+// cut short if need be, or beside them, wrapped in a column at least
+// Titelbreite wide.
+constexpr double Titelpunkt = 12;
+constexpr double Titelhoehe = 6;
+constexpr double Titelabstand = 3;
+constexpr double Titelbreite = 25;
 }  // namespace Druckmass
 
 // The first page's nine cards of edge karte (mm) with their marks and numbers.
 QSizeF kartenblock(double karte);
+
+// Where the first page's title goes on an area of flaeche (mm): above the
+// cards where there is room for it there, else beside them at the area's
+// top-left corner; its box, and where the cards' block begins. An empty box:
+// the area has no room for a title beside cards of that size.
+struct TErsteSeite {
+    QRectF Titel;
+    bool Darueber;  // above the cards, else beside them
+    QPointF Block;
+};
+TErsteSeite ersteSeiteAufteilen(QSizeF flaeche, double karte);
 
 // A page's printable area in mm and the paper's name ("A4").
 struct TDruckflaeche {
@@ -39,7 +59,7 @@ struct TDruckflaeche {
 TDruckflaeche a4Flaeche();
 
 // The largest card edge, in whole millimetres, for which the first page fits
-// into the area: 6,0 cm on A4.
+// into the area, its title included: 6,0 cm on A4.
 double groessteKartenCm(QSizeF flaecheMm);
 
 // Empty when cards of kartenCm fit the area, else a message in the

@@ -93,6 +93,14 @@ public:
 
     void qr(const QRectF& rahmen, const TQrcode& code) { qrMalen(P, QRectF(rahmen.topLeft() * S, rahmen.size() * S), code); }
 
+    // One line, cut short with "…" where it is wider than rahmen.
+    void zeile(const QRectF& rahmen, const QString& text, const QFont& schrift)
+    {
+        P.setFont(schrift);
+        const QString passend = P.fontMetrics().elidedText(text, Qt::ElideRight, static_cast<int>(rahmen.width() * S));
+        this->text(rahmen, Qt::AlignLeft | Qt::AlignTop, passend, schrift);
+    }
+
 private:
     QPainter& P;
     double S;
@@ -166,18 +174,24 @@ void codeband(TSeite& seite, QSizeF flaeche, QRectF block, double karte, const T
         seite.text(QRectF(0, block.bottom() + 1, flaeche.width(), zeile.height()), Qt::AlignHCenter | Qt::AlignTop, text, gross);
 }
 
-void ersteSeite(TSeite& seite, QSizeF flaeche, const TKartensatz& satz, double karte, const TAnsicht& ansicht)
+void ersteSeite(TSeite& seite, QSizeF flaeche, const TKartensatz& satz, const QString& name, double karte,
+                const TAnsicht& ansicht)
 {
-    const QSizeF block = kartenblock(karte);
-    const QPointF anfang((flaeche.width() - block.width()) / 2 + Markenband,
-                         (flaeche.height() - block.height()) / 2 + Markenband);
-    codeband(seite, flaeche, QRectF(anfang - QPointF(Markenband, Markenband), block), karte, satz);
+    const TErsteSeite teile = ersteSeiteAufteilen(flaeche, karte);
+    if (teile.Darueber)
+        seite.zeile(teile.Titel, name, druckschrift(Titelpunkt, true));
+    else if (!teile.Titel.isEmpty())
+        seite.text(teile.Titel, Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, name, druckschrift(Titelpunkt, true));
+    codeband(seite, flaeche, QRectF(teile.Block, kartenblock(karte)), karte, satz);
+    const QPointF anfang = teile.Block + QPointF(Markenband, Markenband);
     for (int32_t k = 0; k < 9; ++k) {
         const QPointF ecke = anfang + QPointF((k % 3) * (karte + Spalt), (k / 3) * (karte + Spalt));
         TZellbild zelle;
         zelle.Kanten = satz.Karten[k];
         zelle.Marke = 0;
         figurenWie(zelle, gedruckt(ansicht));
+        zelle.Nummer = k;  // small: it stays on the card once cut out
+        zelle.NummerKlein = true;
         seite.karte(ecke, karte, zelle);
         schnittmarken(seite, ecke, karte);
         seite.text(QRectF(ecke.x(), ecke.y() + karte + Nummernabstand, karte, Nummernband),
@@ -206,9 +220,11 @@ void zweiteSeite(TSeite& seite, QSizeF flaeche, const TKartensatz& satz, const Q
     // As large as the cards, unless the page is too small for that.
     const double kante = std::min({3 * karte, flaeche.width(), flaeche.height() - y}) / 3;
     const double links = (flaeche.width() - 3 * kante) / 2;
-    for (int32_t p = 0; p < 9; ++p)
-        seite.karte(QPointF(links + (p % 3) * kante, y + (p / 3) * kante), kante,
-                    loesungszelle(satz, alle.Liste.front()[p], gedruckt(ansicht)));
+    for (int32_t p = 0; p < 9; ++p) {
+        TZellbild zelle = loesungszelle(satz, alle.Liste.front()[p], gedruckt(ansicht));
+        zelle.Freigestellt = true;  // the words clear of the orientation marks and the diagonals
+        seite.karte(QPointF(links + (p % 3) * kante, y + (p / 3) * kante), kante, zelle);
+    }
 }
 
 }  // namespace
@@ -265,7 +281,7 @@ bool seitenMalen(QPagedPaintDevice& geraet, const std::vector<TDrucksatz>& saetz
     for (const TDrucksatz& s : saetze) {
         if (!std::exchange(erste, false))
             geraet.newPage();
-        ersteSeite(seite, flaeche, s.Satz, kartenCm * 10, ansicht);
+        ersteSeite(seite, flaeche, s.Satz, s.Name, kartenCm * 10, ansicht);
     }
     for (const TDrucksatz& s : saetze) {
         geraet.newPage();

@@ -1,6 +1,6 @@
-// Printing a card set on two pages: the nine cards at a real size with cut
-// marks, to be cut out and played, and the set's name, its difficulty and its
-// first solution. One drawing for the printer and for PDF files.
+// Printing a card set on two pages: the set's name and the nine cards at a
+// real size with cut marks, to be cut out and played, and the set's name, its
+// difficulty and its first solution. One drawing for the printer and for PDF files.
 #pragma once
 
 #include "mKartengroesse.h"
@@ -28,15 +28,18 @@ QString kartengroesseFehler(double kartenCm, const QPageLayout& seite);
 QString satzname(const QString& datei);
 
 // Draws both pages onto geraet (a QPrinter, a QPdfWriter) in the page layout
-// it has. Page 1: card k in orientation 0 in row k / 3, column k % 3, at
-// kartenCm, drawn as the field draws it without number, fit count and
-// shading, with cut marks at its corners and "Karte k" below it, and the
-// set's code with its QR code below the cards or beside them. Page 2:
-// name, the difficulty, and the first solution of the complete search as a
-// field (cards with numbers, as they lie), or "Keine Lösung". Every half
-// carries its figure's symbol, so that a page printed in grey still tells the
-// figures apart; the colours are those ansicht chooses. False with a German
-// message in fehler, drawing nothing, when the cards do not fit.
+// it has. Page 1: the name as its title, above the cards or, where the page
+// has no room there, beside them; card k in orientation 0 in row k / 3,
+// column k % 3, at kartenCm, drawn as the field draws it without fit count
+// and shading, its number small in its top triangle, with cut marks at its
+// corners and "Karte k" below it, and the set's code with its QR code below
+// the cards or beside them. Page 2: name, the difficulty, and the first
+// solution of the complete search as a field (cards with numbers, as they
+// lie, their words clear of the orientation marks and the diagonals), or
+// "Keine Lösung". Every half carries its figure's symbol, so that a page
+// printed in grey still tells the figures apart; the colours are those
+// ansicht chooses. False with a German message in fehler, drawing nothing,
+// when the cards do not fit.
 bool seitenMalen(QPagedPaintDevice& geraet, const TKartensatz& satz, const QString& name, double kartenCm,
                  QString& fehler, const TAnsicht& ansicht = {});
 

@@ -6,10 +6,15 @@
 #include "mFuellen.h"
 #include "mSchrift.h"
 
+#include <QFontMetricsF>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPolygon>
 #include <QPolygonF>
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
 
 namespace {
 
@@ -37,6 +42,84 @@ uint32_t schattierung(const TZellbild& zelle) { return zelle.Gewaehlt ? 0xFFBFBF
 // ring (one pixel beyond the radius) clear of the diagonal and of the frames.
 constexpr QPoint Nadelmitte{141, 14};
 constexpr int Nadelradius = 6;
+
+// The printed layout: the words of the halves and the small number placed
+// by the box their ink takes, unhinted, so that a printer or a PDF at any
+// size lays them as the metrics say. A word keeps Abstand from the
+// orientation mark's inner end and Freiraum from the middle of a diagonal
+// (whose pen is 3 wide).
+constexpr double Markenende = 20;  // how far the orientation mark reaches in from the border
+constexpr double Abstand = 4;
+constexpr double Freiraum = 1.5 + 2.5;
+
+// The small number's ink: left in the top triangle, below the border, the
+// diagonal well below it.
+constexpr QPointF Kleinnummer{28, 6};
+
+QFont druckwort(int pixel)
+{
+    QFont f = verdana(pixel, true);
+    f.setHintingPreference(QFont::PreferNoHinting);
+    return f;
+}
+
+// The ink of the word in font f, its baseline's start at (0, 0).
+QRectF tinte(const QFont& f, const QString& wort) { return QFontMetricsF(f).tightBoundingRect(wort); }
+
+// Where the ink box of a word of that size lies on side s: at the middle of
+// the side, beyond the orientation mark (whether or not it is drawn there).
+QRectF wortplatz(int s, QSizeF groesse)
+{
+    const double mitte = Z / 2.0;
+    switch (s) {
+    case 0: return {QPointF(Markenende + Abstand, mitte - groesse.height() / 2), groesse};
+    case 1: return {QPointF(mitte - groesse.width() / 2, Markenende + Abstand), groesse};
+    case 2: return {QPointF(Z - Markenende - Abstand - groesse.width(), mitte - groesse.height() / 2), groesse};
+    default: return {QPointF(mitte - groesse.width() / 2, Z - Markenende - Abstand - groesse.height()), groesse};
+    }
+}
+
+// The box lies in the triangle of side s, Freiraum from both diagonals.
+bool imDreieck(int s, const QRectF& box)
+{
+    const double d = Freiraum * std::numbers::sqrt2;  // along an axis, from the diagonal's middle
+    for (const QPointF ecke : {box.topLeft(), box.topRight(), box.bottomLeft(), box.bottomRight()}) {
+        const double x = ecke.x(), y = ecke.y();
+        const bool drin = s == 0 ? x + d <= y && x + d <= Z - y
+                        : s == 1 ? y + d <= x && y + d <= Z - x
+                        : s == 2 ? Z - x + d <= y && Z - x + d <= Z - y
+                                 : Z - y + d <= x && Z - y + d <= Z - x;
+        if (!drin)
+            return false;
+    }
+    return true;
+}
+
+// The largest size at which both words fit every side, the same on all.
+// Only the size is kept: a font must not outlive the application.
+QFont freigestellteSchrift()
+{
+    static const int groesse = [] {
+        for (int pixel = 24; pixel > 6; --pixel) {
+            const QFont f = druckwort(pixel);
+            bool passt = true;
+            for (int h = 0; h < 2; ++h)
+                for (int s = 0; s < 4; ++s)
+                    passt = passt && imDreieck(s, wortplatz(s, tinte(f, QString::fromLatin1(kopfFuss(h))).size()));
+            if (passt)
+                return pixel;
+        }
+        return 6;
+    }();
+    return druckwort(groesse);
+}
+
+// Draws wort with its ink box at box's top-left corner.
+void setze(QPainter& p, const QFont& f, const QRectF& box, const QString& wort)
+{
+    p.setFont(f);
+    p.drawText(box.topLeft() - tinte(f, wort).topLeft(), wort);
+}
 
 // The outline and both diagonals, filled with the painter's brush.
 void umriss(QPainter& p)
@@ -78,6 +161,21 @@ void symbol(QPainter& p, const TKantenbild& kante, QRect feld)
     p.fillPath(buchstabe, Qt::black);
 }
 
+// Where a symbol goes beside the words laid clear: as on the field, but the
+// bottom one above its word, which lies higher than the field's, Abstand
+// from the taller of the two words and clear of the diagonals.
+QRect freigestelltesSymbolfeld(int32_t seite)
+{
+    if ((seite & 3) != 3)
+        return symbolfeld(seite);
+    const QFont f = freigestellteSchrift();
+    double oben = Z;
+    for (int h = 0; h < 2; ++h)
+        oben = std::min(oben, wortplatz(3, tinte(f, QString::fromLatin1(kopfFuss(h))).size()).top());
+    const int unten = static_cast<int>(std::floor(oben - Abstand));
+    return QRect(QPoint(Symbolecken[3].x() + 1, unten - Symbolgroesse), QSize(Symbolgroesse, Symbolgroesse));
+}
+
 // Texts are placed by their top-left corner.
 void schreibe(QPainter& p, QPoint oben_links, const QString& text)
 {
@@ -106,19 +204,31 @@ void aufschrift(QPainter& p, const TZellbild& zelle)
     for (int s = 0; s < 4; ++s) {
         const TKantenbild& kante = zelle.Kanten[s];
         p.setPen(bgrFarbe(farbe(kante.Figur, zelle.Farbfehlsichtig)));
-        schreibe(p, Seiten[s].text, QString::fromLatin1(kopfFuss(kante.Haelfte)));
+        const QString wort = QString::fromLatin1(kopfFuss(kante.Haelfte));
+        if (zelle.Freigestellt) {
+            const QFont frei = freigestellteSchrift();
+            setze(p, frei, wortplatz(s, tinte(frei, wort).size()), wort);
+        } else {
+            schreibe(p, Seiten[s].text, wort);
+        }
     }
     if (zelle.Symbole) {
         for (int s = 0; s < 4; ++s)
-            symbol(p, zelle.Kanten[s], symbolfeld(s));
+            symbol(p, zelle.Kanten[s], zelle.Freigestellt ? freigestelltesSymbolfeld(s) : symbolfeld(s));
         p.setBrush(Qt::NoBrush);
     }
     p.setFont(verdana(23, true));
     p.setPen(Qt::black);
     if (zelle.Passzahl >= 0)
         schreibe(p, QPoint(76, 88), QString::number(zelle.Passzahl));
-    if (zelle.Nummer >= 0)
+    if (zelle.Nummer >= 0 && zelle.NummerKlein) {
+        const QFont klein = druckwort(13);
+        const QString nummer = QString::number(zelle.Nummer);
+        const QRectF box = tinte(klein, nummer);
+        setze(p, klein, QRectF(Kleinnummer, box.size()), nummer);
+    } else if (zelle.Nummer >= 0) {
         schreibe(p, QPoint(5, 0), QString::number(zelle.Nummer));
+    }
     if (zelle.Festgehalten) {
         // Over everything else; the ring keeps it visible on any shading.
         p.setPen(QPen(bgrFarbe(Nadelring), 2));
@@ -130,6 +240,7 @@ void aufschrift(QPainter& p, const TZellbild& zelle)
 }  // namespace
 
 QRect symbolfeld(int32_t seite) { return QRect(Symbolecken[seite & 3], QSize(Symbolgroesse, Symbolgroesse)); }
+
 
 void figurenWie(TZellbild& zelle, const TAnsicht& ansicht)
 {

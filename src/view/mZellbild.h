@@ -31,6 +31,12 @@ struct TZellbild {
     bool Festgehalten = false;          // the card is pinned: a mark near the top-right corner
     bool Symbole = false;               // each half with its figure's symbol and letter
     bool Farbfehlsichtig = false;       // the figures in the colours for colour-blind players
+    // As the printed pages draw a card: the number small in the top
+    // triangle, clear of the diagonal and the half's word (a cut card's);
+    // the halves' words smaller, each clear of the orientation mark and of
+    // the diagonals (the printed solution's). The screen draws neither.
+    bool NummerKlein = false;
+    bool Freigestellt = false;
     bool operator==(const TZellbild&) const = default;
 };
 

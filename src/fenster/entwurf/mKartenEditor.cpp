@@ -8,6 +8,7 @@
 #include "mEindeutigtext.h"
 #include "mFarbe.h"
 #include "mKopfUndFuss.h"
+#include "mSteuerelemente.h"
 #include "mLoesungsbild.h"
 #include "mSchwierigkeit.h"
 #include "mSchwierigkeitstext.h"
@@ -16,7 +17,6 @@
 #include <QCoreApplication>
 #include <QFileDialog>
 #include <QFileInfo>
-#include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -26,6 +26,12 @@
 #include <QMessageBox>
 #include <QPainter>
 #include <QPushButton>
+#include <QResizeEvent>
+#include <QScreen>
+#include <QShowEvent>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QSplitter>
 #include <QUndoStack>
 #include <QVBoxLayout>
 
@@ -192,57 +198,148 @@ bool TKartenbilder::focusNextPrevChild(bool weiter)
     return QWidget::focusNextPrevChild(weiter);
 }
 
+TBilderreihe::TBilderreihe(int32_t anzahl, int32_t groesse, QWidget* parent) : QWidget(parent), Groesse(groesse)
+{
+    for (int32_t i = 0; i < anzahl; ++i) {
+        Bilder.push_back(new QLabel(this));
+        Bilder.back()->setFixedSize(groesse, groesse);
+        Namen.push_back(new QLabel(this));
+        Namen.back()->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    }
+    QSizePolicy politik(QSizePolicy::Preferred, QSizePolicy::Preferred);
+    politik.setHeightForWidth(true);
+    setSizePolicy(politik);
+    zeigen(anzahl);
+}
+
+void TBilderreihe::zeigen(int32_t n)
+{
+    Gezeigt = n;
+    for (std::size_t i = 0; i < Bilder.size(); ++i) {
+        Bilder[i]->setVisible(static_cast<int32_t>(i) < n);
+        Namen[i]->setVisible(static_cast<int32_t>(i) < n);
+    }
+    updateGeometry();
+    QResizeEvent jetzt(size(), size());
+    resizeEvent(&jetzt);
+}
+
+int TBilderreihe::zeilenhoehe() const { return Groesse + fontMetrics().height() + Abstand; }
+
+int TBilderreihe::spalten(int breite) const { return std::max(1, (breite + Abstand) / (Groesse + Abstand)); }
+
+QSize TBilderreihe::fuer(int spalten) const
+{
+    const int zeilen = (std::max(1, Gezeigt) + spalten - 1) / spalten;
+    return {spalten * (Groesse + Abstand) - Abstand, zeilen * zeilenhoehe() - Abstand};
+}
+
+QSize TBilderreihe::sizeHint() const { return fuer(4); }
+
+QSize TBilderreihe::minimumSizeHint() const { return fuer(1); }
+
+int TBilderreihe::heightForWidth(int breite) const { return fuer(spalten(breite)).height(); }
+
+void TBilderreihe::resizeEvent(QResizeEvent*)
+{
+    const int n = spalten(width());
+    for (int32_t i = 0; i < Gezeigt; ++i) {
+        const QPoint ecke((i % n) * (Groesse + Abstand), (i / n) * zeilenhoehe());
+        Bilder[i]->move(ecke);
+        Namen[i]->setGeometry(ecke.x(), ecke.y() + Groesse, Groesse, fontMetrics().height());
+    }
+}
+
 TKartenEditor::TKartenEditor(const TKartensatz& satz, std::function<bool(const TKartensatz&)> uebernehmen,
                              QWidget* parent)
     : QDialog(parent), Uebernehmen(std::move(uebernehmen))
 {
     // The texts come from texteSetzen.
-    imKarten = new TKartenbilder(this);
+    auto* kartenteil = new QWidget;
+    imKarten = new TKartenbilder(kartenteil);
     imKarten->setSatz(satz);
-    laBedienung = new QLabel(this);
+    laBedienung = new QLabel(kartenteil);
     laBedienung->setWordWrap(true);
-    laLoesungen = new QLabel(this);
+    laLoesungen = new QLabel(kartenteil);
+    laLoesungen->setWordWrap(true);
     QFont fett = laLoesungen->font();
     fett.setBold(true);
     laLoesungen->setFont(fett);
-    laSchwierigkeit = new QLabel(this);
-    laHinweis = new QLabel(this);
+    laSchwierigkeit = new QLabel(kartenteil);
+    laSchwierigkeit->setWordWrap(true);
+    laHinweis = new QLabel(kartenteil);
     laHinweis->setWordWrap(true);
     laHinweis->setStyleSheet(QStringLiteral("color: #B00000"));
+    laCode = new QLabel(kartenteil);
+    laCode->setWordWrap(true);
+    laCode->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    auto* kartenspalte = new QVBoxLayout(kartenteil);
+    kartenspalte->setContentsMargins(0, 0, 0, 0);
+    kartenspalte->addWidget(imKarten, 0, Qt::AlignHCenter);
+    // The count and below it the difficulty, each wrapped at the cards' width.
+    for (QLabel* l : {laBedienung, laLoesungen, laSchwierigkeit, laHinweis, laCode})
+        kartenspalte->addWidget(l);
+    kartenspalte->addStretch();
+    // As wide as the cards: the texts wrap to their width.
+    kartenteil->setFixedWidth(imKarten->width());
 
-    gbMehrdeutig = new QGroupBox(this);
+    gbMehrdeutig = new QGroupBox;
     laVergleich = new QLabel(gbMehrdeutig);
     laVergleich->setWordWrap(true);
-    auto* bilder = new QGridLayout;
-    for (int32_t i = 0; i < Bilderzahl; ++i) {
-        imLoesungen[i] = new QLabel(gbMehrdeutig);
-        imLoesungen[i]->setFixedSize(Bildgroesse, Bildgroesse);
-        laLoesungsnamen[i] = new QLabel(gbMehrdeutig);
-        bilder->addWidget(imLoesungen[i], i / 4 * 2, i % 4, Qt::AlignHCenter);
-        bilder->addWidget(laLoesungsnamen[i], i / 4 * 2 + 1, i % 4, Qt::AlignHCenter);
-    }
-    bilder->setColumnStretch(4, 1);
+    Loesungsbilder = new TBilderreihe(Bilderzahl, Bildgroesse, gbMehrdeutig);
+    std::copy(Loesungsbilder->Bilder.begin(), Loesungsbilder->Bilder.end(), imLoesungen.begin());
+    std::copy(Loesungsbilder->Namen.begin(), Loesungsbilder->Namen.end(), laLoesungsnamen.begin());
     laEindeutig = new QLabel(gbMehrdeutig);
     laEindeutig->setWordWrap(true);
     laEindeutig->setFont(fett);
     lbVorschlaege = new QListWidget(gbMehrdeutig);
-    lbVorschlaege->setFixedHeight(8 * lbVorschlaege->fontMetrics().height() + 8);
+    lbVorschlaege->setWordWrap(true);
+    lbVorschlaege->setAlternatingRowColors(true);  // where one line ends and the next begins
+    lbVorschlaege->setTextElideMode(Qt::ElideNone);
+    lbVorschlaege->setResizeMode(QListView::Adjust);  // the lines wrapped anew as the width changes
+    lbVorschlaege->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    lbVorschlaege->setMinimumHeight(5 * lbVorschlaege->fontMetrics().height() + 8);
     laKeinVorschlag = new QLabel(gbMehrdeutig);
     laKeinVorschlag->setWordWrap(true);
     laSchritte = new QLabel(gbMehrdeutig);
     laSchritte->setWordWrap(true);
     lbSchritte = new QListWidget(gbMehrdeutig);
-    lbSchritte->setFixedHeight(lbVorschlaege->height());
-    laCode = new QLabel(this);
-    laCode->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    // Wrapped and growing with the window, as the list above.
+    lbSchritte->setWordWrap(true);
+    lbSchritte->setAlternatingRowColors(true);
+    lbSchritte->setTextElideMode(Qt::ElideNone);
+    lbSchritte->setResizeMode(QListView::Adjust);
+    lbSchritte->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    lbSchritte->setMinimumHeight(lbVorschlaege->minimumHeight());
     auto* mehrdeutig = new QVBoxLayout(gbMehrdeutig);
     mehrdeutig->addWidget(laVergleich);
-    mehrdeutig->addLayout(bilder);
+    mehrdeutig->addWidget(Loesungsbilder);
     mehrdeutig->addWidget(laEindeutig);
-    mehrdeutig->addWidget(lbVorschlaege);
+    mehrdeutig->addWidget(lbVorschlaege, 1);
     mehrdeutig->addWidget(laKeinVorschlag);
     mehrdeutig->addWidget(laSchritte);
-    mehrdeutig->addWidget(lbSchritte);
+    mehrdeutig->addWidget(lbSchritte, 1);
+
+    const auto rollend = [](QWidget* teil) {
+        auto* bereich = new QScrollArea;
+        bereich->setFrameShape(QFrame::NoFrame);
+        bereich->setWidgetResizable(true);
+        bereich->setWidget(teil);
+        return bereich;
+    };
+    Karten = rollend(kartenteil);
+    // Of a fixed size (neuZaehlen sets the height); alone in the window, the
+    // cards stand in the middle.
+    Karten->setWidgetResizable(false);
+    Karten->setAlignment(Qt::AlignHCenter);
+    Mehrdeutig = rollend(gbMehrdeutig);
+    Mehrdeutig->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    Teiler = new QSplitter(Qt::Horizontal, this);
+    Teiler->setChildrenCollapsible(false);
+    Teiler->addWidget(Karten);
+    Teiler->addWidget(Mehrdeutig);
+    Teiler->setStretchFactor(0, 0);  // the window's width beyond the cards goes to the part
+    Teiler->setStretchFactor(1, 1);
 
     btOeffnen = new QPushButton(this);
     btSpeichern = new QPushButton(this);
@@ -254,18 +351,8 @@ TKartenEditor::TKartenEditor(const TKartensatz& satz, std::function<bool(const T
         knoepfe->addWidget(b);
     }
     auto* spalte = new QVBoxLayout(this);
-    spalte->addWidget(imKarten, 0, Qt::AlignHCenter);
-    spalte->addWidget(laBedienung);
-    auto* zahlen = new QHBoxLayout;
-    zahlen->addWidget(laLoesungen, 0, Qt::AlignTop);
-    zahlen->addStretch();
-    zahlen->addWidget(laSchwierigkeit, 0, Qt::AlignTop);
-    spalte->addLayout(zahlen);
-    spalte->addWidget(laHinweis);
-    spalte->addWidget(laCode);
-    spalte->addWidget(gbMehrdeutig);
+    spalte->addWidget(Teiler, 1);
     spalte->addLayout(knoepfe);
-    spalte->setSizeConstraint(QLayout::SetFixedSize);
 
     connect(imKarten, &TKartenbilder::geaendert, this, &TKartenEditor::neuZaehlen);
     connect(imKarten->Stapel, &QUndoStack::cleanChanged, this, [this](bool sauber) { Geaendert = !sauber; });
@@ -288,6 +375,33 @@ TKartenEditor::TKartenEditor(const TKartensatz& satz, std::function<bool(const T
     connect(btAbbrechen, &QPushButton::clicked, this, &TKartenEditor::reject);
     texteSetzen();
     imKarten->setFocus();
+    ersteGroesse();
+}
+
+void TKartenEditor::ersteGroesse()
+{
+    // Both parts at their full size, side by side, whether the part for an
+    // ambiguous set shows now or later: the cards with their texts at the
+    // cards' width, the part four pictures wide.
+    QWidget* kartenteil = Karten->widget();
+    const int balken = Karten->verticalScrollBar()->sizeHint().width();
+    const int links = kartenteil->width() + balken;
+    const int rechts = gbMehrdeutig->sizeHint().width() + balken;
+    const int hoehe = std::max(kartenteil->heightForWidth(kartenteil->width()), gbMehrdeutig->heightForWidth(rechts - balken));
+    const QMargins rand = layout()->contentsMargins();
+    const int knoepfe = btOeffnen->sizeHint().height() + layout()->spacing();
+    QSize groesse(rand.left() + links + Teiler->handleWidth() + rechts + rand.right(),
+                  rand.top() + hoehe + knoepfe + rand.bottom());
+    // As far as the screen's free area allows, less the frame its window
+    // has (the frame of this one is only known once it shows).
+    const QWidget* fenster = parentWidget() ? parentWidget()->window() : this;
+    if (const QScreen* bildschirm = fenster->screen())
+        groesse = groesse.boundedTo(bildschirm->availableGeometry().size()
+                                    - (fenster->frameGeometry().size() - fenster->geometry().size()));
+    resize(groesse);
+    Teiler->setSizes({links, groesse.width()});
+    // The part scrolls up and down, never sideways.
+    Mehrdeutig->setMinimumWidth(gbMehrdeutig->minimumSizeHint().width() + balken);
 }
 
 void TKartenEditor::texteSetzen()
@@ -327,6 +441,13 @@ void TKartenEditor::changeEvent(QEvent* e)
     QDialog::changeEvent(e);
 }
 
+void TKartenEditor::showEvent(QShowEvent* e)
+{
+    QDialog::showEvent(e);
+    if (!e->spontaneous())
+        insFreieRuecken(*this);
+}
+
 TKartenEditor::~TKartenEditor()
 {
     // The undo stack outlives this part of the editor and reports once more
@@ -352,12 +473,16 @@ void TKartenEditor::neuZaehlen()
     laHinweis->setText(text);
     laHinweis->setVisible(!text.isEmpty());
     laCode->setText(tr("Rätselcode: %1").arg(code(satz())));
+    // As high as the texts below the cards wrap at the cards' width.
+    QWidget* kartenteil = Karten->widget();
+    kartenteil->setFixedHeight(kartenteil->heightForWidth(kartenteil->width()));
     mehrdeutigZeigen(alle);
 }
 
 void TKartenEditor::mehrdeutigZeigen(const TAlleLoesungen& alle)
 {
     const bool mehrdeutig = alle.BisAufDrehung > 1;
+    Mehrdeutig->setVisible(mehrdeutig);
     gbMehrdeutig->setVisible(mehrdeutig);
     Vorschlaege = mehrdeutig ? eindeutigMachen(satz(), alle) : std::vector<TVorschlag>{};
     Schritte = mehrdeutig && Vorschlaege.empty() ? schritteZurEindeutigkeit(satz(), alle) : std::vector<TSchritt>{};
@@ -372,14 +497,11 @@ void TKartenEditor::mehrdeutigZeigen(const TAlleLoesungen& alle)
     laVergleich->setText(tr("%1 nebeneinander, die erste zuerst; violett markiert sind die Berührungen, an denen "
                             "andere Kartenseiten aneinanderstoßen als in der ersten.")
                              .arg(welche));
-    for (int32_t i = 0; i < Bilderzahl; ++i) {
-        imLoesungen[i]->setVisible(i < bilder);
-        laLoesungsnamen[i]->setVisible(i < bilder);
-        if (i < bilder)
-            imLoesungen[i]->setPixmap(QPixmap::fromImage(
-                loesungsbild(satz(), alle.Liste[i], abweichungen(alle.Liste.front(), alle.Liste[i]), Bildgroesse,
-                             imKarten->Ansicht)));
-    }
+    for (int32_t i = 0; i < bilder; ++i)
+        imLoesungen[i]->setPixmap(QPixmap::fromImage(
+            loesungsbild(satz(), alle.Liste[i], abweichungen(alle.Liste.front(), alle.Liste[i]), Bildgroesse,
+                         imKarten->Ansicht)));
+    Loesungsbilder->zeigen(bilder);
     for (const TVorschlag& v : Vorschlaege)
         lbVorschlaege->addItem(vorschlagText(satz(), v));
     lbVorschlaege->setVisible(!Vorschlaege.empty());

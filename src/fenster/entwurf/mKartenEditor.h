@@ -26,6 +26,8 @@ class QListWidget;
 class QMenu;
 class QMessageBox;
 class QPushButton;
+class QScrollArea;
+class QSplitter;
 class QUndoStack;
 
 // The nine cards in orientation 0, card n in cell n, numbered; one side
@@ -71,6 +73,36 @@ private:
     QImage Bild;
 };
 
+// Pictures of one size, each with its name below, as many side by side as
+// the width holds and row after row: four in a row where there is room,
+// one where there is little. The hidden ones take no place.
+class TBilderreihe : public QWidget {
+    Q_OBJECT
+public:
+    TBilderreihe(int32_t anzahl, int32_t groesse, QWidget* parent);
+
+    std::vector<QLabel*> Bilder;
+    std::vector<QLabel*> Namen;
+
+    // Shows the first n pictures and their names.
+    void zeigen(int32_t n);
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
+    bool hasHeightForWidth() const override { return true; }
+    int heightForWidth(int breite) const override;
+
+protected:
+    void resizeEvent(QResizeEvent* e) override;
+
+private:
+    static constexpr int Abstand = 6;
+    int32_t Groesse;
+    int32_t Gezeigt = 0;
+    int spalten(int breite) const;
+    int zeilenhoehe() const;
+    QSize fuer(int spalten) const;  // so many in a row, the rows of the pictures shown
+};
+
 class TKartenEditor : public QDialog {
     Q_OBJECT
 public:
@@ -81,6 +113,11 @@ public:
     static constexpr int32_t Bilderzahl = 8;  // solutions shown side by side at the most
     static constexpr int32_t Bildgroesse = 120;
 
+    // The cards with the counts beside the ambiguity part, each scrolling
+    // where the window is too small for it; the user moves the border.
+    QSplitter* Teiler = nullptr;
+    QScrollArea* Karten = nullptr;
+    QScrollArea* Mehrdeutig = nullptr;  // shown with gbMehrdeutig
     TKartenbilder* imKarten = nullptr;
     QLabel* laBedienung = nullptr;
     QLabel* laLoesungen = nullptr;      // "n Lösungen (m bis auf Drehung des ganzen Feldes)"
@@ -89,10 +126,13 @@ public:
     // Shown while the set has more than one solution up to turning.
     QGroupBox* gbMehrdeutig = nullptr;
     QLabel* laVergleich = nullptr;
+    TBilderreihe* Loesungsbilder = nullptr;
     std::array<QLabel*, Bilderzahl> imLoesungen{};      // the small pictures, the first solution first
     std::array<QLabel*, Bilderzahl> laLoesungsnamen{};  // "Lösung k" below each
     QLabel* laEindeutig = nullptr;
-    QListWidget* lbVorschlaege = nullptr;  // one line per change of Vorschlaege; a click applies it
+    // One line per change of Vorschlaege, wrapped where the list is narrow;
+    // a click applies it. It takes the height the window gives the part.
+    QListWidget* lbVorschlaege = nullptr;
     QLabel* laKeinVorschlag = nullptr;     // instead of the list when no single change helps
     std::vector<TVorschlag> Vorschlaege;
     // Then, step by step: the changes after which the fewest solutions are
@@ -135,6 +175,8 @@ public:
 
 protected:
     void changeEvent(QEvent* e) override;
+    // With its frame known: whole on the screen's free area.
+    void showEvent(QShowEvent* e) override;
 
 signals:
     // A card file was opened or saved.
@@ -143,6 +185,8 @@ signals:
 private:
     // Every fixed text and the figures of the set, in the language chosen.
     void texteSetzen();
+    // The size the window opens with; after that it keeps the size it has.
+    void ersteGroesse();
     void merken(const QString& datei);
     QString letzteDatei() const;
     void neuZaehlen();

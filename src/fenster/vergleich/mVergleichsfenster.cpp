@@ -14,7 +14,9 @@
 #include <QChart>
 #include <QCoreApplication>
 #include <QCloseEvent>
+#include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QFormLayout>
 #include <QGraphicsTextItem>
 #include <QTextDocument>
@@ -186,20 +188,52 @@ TVergleichsfenster::TVergleichsfenster(std::function<TVergleichsauftrag()> start
     connect(&Vergleich, &TVergleich::laufFertig, this, &TVergleichsfenster::zeigen);
     connect(&Vergleich, &TVergleich::fertig, this, &TVergleichsfenster::knoepfe);
     connect(btCsv, &QPushButton::clicked, this, [this] {
-        exportieren(tr("Tabelle speichern"), tr("CSV-Dateien (*.csv)"),
+        exportieren(tr("Tabelle speichern"), tr("CSV-Dateien (*.csv)"), QStringLiteral("csv"),
                     [this](const QString& d) { return csvSchreiben(d); });
     });
     connect(btPng, &QPushButton::clicked, this, [this] {
-        exportieren(tr("Diagramme speichern"), tr("PNG-Bilder (*.png)"),
+        exportieren(tr("Diagramme speichern"), tr("PNG-Bilder (*.png)"), QStringLiteral("png"),
                     [this](const QString& d) { return bildSchreiben(d); });
     });
     connect(btSvg, &QPushButton::clicked, this, [this] {
-        exportieren(tr("Diagramme speichern"), tr("SVG-Bilder (*.svg)"),
+        exportieren(tr("Diagramme speichern"), tr("SVG-Bilder (*.svg)"), QStringLiteral("svg"),
                     [this](const QString& d) { return bildSchreiben(d); });
     });
     seZiel->setValue(Start().Ziel);
     texteSetzen();
     knoepfe();
+    ersteGroesse();
+}
+
+void TVergleichsfenster::ersteGroesse()
+{
+    // Wide enough for the table's figures of a comparison of five runs of
+    // each random search, tens of millions of steps and seconds each, as far
+    // as the screen allows; after that the window keeps the size it has,
+    // and a wider table scrolls.
+    std::vector<TVergleichslauf> beispiel;
+    for (int32_t art = 0; art < static_cast<int32_t>(Sucharten.size()); ++art)
+        for (int32_t nummer = 1; nummer <= 5; ++nummer) {
+            TVergleichslauf l;
+            l.Art = art;
+            l.Nummer = nummer;
+            l.Ausgang = nummer == 1 ? TAusgang::ZielVerfehlt : TAusgang::Zeitlimit;
+            l.Schritte = 88'888'888 + nummer;
+            l.Mikrosekunden = nummer * 2'222'222;
+            l.Beste = 30 + nummer;
+            beispiel.push_back(l);
+        }
+    const std::vector<QStringList> zeilen = vergleichTabelle(beispiel);
+    for (int art = 0; art < static_cast<int>(zeilen.size()); ++art)
+        for (int spalte = 1; spalte < zeilen[art].size(); ++spalte)
+            Tabelle->setItem(art, spalte, new QTableWidgetItem(zeilen[art][spalte]));
+    QSize groesse = sizeHint();
+    for (int art = 0; art < Tabelle->rowCount(); ++art)
+        for (int spalte = 1; spalte < Tabelle->columnCount(); ++spalte)
+            delete Tabelle->takeItem(art, spalte);
+    if (const QScreen* bildschirm = screen())
+        groesse = groesse.boundedTo(bildschirm->availableGeometry().size());
+    resize(groesse);
 }
 
 void TVergleichsfenster::texteSetzen()
@@ -267,10 +301,6 @@ void TVergleichsfenster::zeigen()
         for (int spalte = 1; spalte < zellen.size(); ++spalte)
             Tabelle->setItem(art, spalte, new QTableWidgetItem(zellen[spalte]));
     }
-    // Wider as the cells grow, so that every column shows, as far as the screen allows.
-    const int breite = std::min(sizeHint().width(), screen()->availableGeometry().width());
-    if (width() < breite)
-        resize(breite, height());
     diagrammeZeigen();
 }
 
@@ -424,14 +454,20 @@ QString TVergleichsfenster::bildSchreiben(const QString& datei) const
     return speichern(datei, puffer.data());
 }
 
-void TVergleichsfenster::exportieren(const QString& titel, const QString& filter,
+void TVergleichsfenster::exportieren(const QString& titel, const QString& filter, const QString& endung,
                                      const std::function<QString(const QString&)>& schreiben)
 {
-    QFileDialog dialog(this, titel, QString(), filter);
+    const QString ordner = LetzterOrdner && !LetzterOrdner->isEmpty() ? *LetzterOrdner : QDir::currentPath();
+    //: The name the save dialogs offer, before ".csv", ".png" or ".svg".
+    const QString name = tr("vergleich");
+    QFileDialog dialog(this, titel, QDir(ordner).filePath(name + QLatin1Char('.') + endung), filter);
     dialog.setAcceptMode(QFileDialog::AcceptSave);
-    dialog.setDefaultSuffix(filter.section(QStringLiteral("*."), 1).section(QLatin1Char(')'), 0, 0));
+    dialog.setDefaultSuffix(endung);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return;
-    if (const QString fehler = schreiben(dialog.selectedFiles().front()); !fehler.isEmpty())
+    const QString datei = dialog.selectedFiles().front();
+    if (LetzterOrdner)
+        *LetzterOrdner = QFileInfo(datei).absolutePath();
+    if (const QString fehler = schreiben(datei); !fehler.isEmpty())
         QMessageBox::critical(this, windowTitle(), fehler);
 }

@@ -39,6 +39,11 @@ public:
     QPushButton* btPng = nullptr;
     QPushButton* btSvg = nullptr;
     TVergleich Vergleich;
+    // The folder the table or the charts were saved to last, as the main
+    // window keeps it for all its comparisons; where the save dialogs open,
+    // offering "vergleich.csv", ".png" or ".svg". None or empty: the working
+    // directory.
+    QString* LetzterOrdner = nullptr;
 
     void starten();
     // Writes the table as CSV, the charts as PNG (both side by side) or SVG;
@@ -53,10 +58,13 @@ protected:
 private:
     // Every fixed text, the table's figures and the charts, in the language chosen.
     void texteSetzen();
+    // The size the window opens with.
+    void ersteGroesse();
     void zeigen();
     void diagrammeZeigen();
     void knoepfe();
-    void exportieren(const QString& titel, const QString& filter, const std::function<QString(const QString&)>& schreiben);
+    void exportieren(const QString& titel, const QString& filter, const QString& endung,
+                     const std::function<QString(const QString&)>& schreiben);
 
     std::function<TVergleichsauftrag()> Start;
 };

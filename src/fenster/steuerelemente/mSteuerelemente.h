@@ -1,7 +1,9 @@
 // Small controls Qt lacks as such: a picture that reports clicks and stays
-// sharp on a scaled screen, a label that grows to its text, and a captioned
-// group of radio buttons with a chosen item index; and the room an edit
-// field has for its text.
+// sharp on a scaled screen, a label that grows to its text, a captioned
+// group of radio buttons with a chosen item index, and a view that scrolls
+// a widget of fixed size only where the screen is too small for it; and the
+// room an edit field has for its text; and a window moved onto the free
+// area of its screen.
 #pragma once
 
 #include <QAbstractButton>
@@ -10,14 +12,18 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QIcon>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QRadioButton>
+#include <QScreen>
+#include <QScrollArea>
 #include <QStyle>
 #include <QStyleOptionFrame>
 
+#include <algorithm>
 #include <functional>
 
 // A picture that reports clicks. It keeps the picture at its own size and,
@@ -146,3 +152,63 @@ signals:
 private:
     QButtonGroup Gruppe;
 };
+
+// A view of a widget of fixed size that is exactly that widget, without a
+// frame or a scroll bar, as long as the room it is given holds it; in a
+// smaller room it takes the room and scrolls the widget, a scroll bar on
+// each side that needs one. Its size hint follows the widget's size, so a
+// window laid out with QLayout::SetFixedSize follows both.
+class TRollbereich : public QScrollArea {
+    Q_OBJECT
+public:
+    explicit TRollbereich(QWidget* parent) : QScrollArea(parent)
+    {
+        setFrameShape(QFrame::NoFrame);
+        setFocusPolicy(Qt::NoFocus);  // no tab stop of its own
+    }
+    // The most the view may take; unbounded at first.
+    void setRaum(QSize raum)
+    {
+        Raum = raum;
+        updateGeometry();
+    }
+    QSize raum() const { return Raum; }
+    QSize sizeHint() const override
+    {
+        const QSize inhalt = widget() ? widget()->size() : QSize(0, 0);
+        const int balken = style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, this);
+        // A scroll bar takes its width from the other direction.
+        bool quer = inhalt.width() > Raum.width(), hoch = inhalt.height() > Raum.height();
+        hoch = hoch || (quer && inhalt.height() > Raum.height() - balken);
+        quer = quer || (hoch && inhalt.width() > Raum.width() - balken);
+        return {std::min(Raum.width(), inhalt.width() + (hoch ? balken : 0)),
+                std::min(Raum.height(), inhalt.height() + (quer ? balken : 0))};
+    }
+    QSize minimumSizeHint() const override { return sizeHint(); }
+protected:
+    bool eventFilter(QObject* o, QEvent* e) override
+    {
+        if (o == widget() && e->type() == QEvent::Resize)
+            updateGeometry();
+        return QScrollArea::eventFilter(o, e);
+    }
+    // The keys belong to the controls inside; the view scrolls to the one with the focus.
+    void keyPressEvent(QKeyEvent* e) override { e->ignore(); }
+private:
+    QSize Raum{QWIDGETSIZE_MAX, QWIDGETSIZE_MAX};
+};
+
+// Moves a window left and up as far as it must for its frame to lie whole on
+// its screen's free area, never beyond the area's left or top edge.
+inline void insFreieRuecken(QWidget& fenster)
+{
+    const QScreen* bildschirm = fenster.screen();
+    if (!bildschirm)
+        return;
+    const QRect frei = bildschirm->availableGeometry();
+    const QRect rahmen = fenster.frameGeometry();
+    const QPoint lage(std::max(frei.left(), std::min(rahmen.left(), frei.right() + 1 - rahmen.width())),
+                      std::max(frei.top(), std::min(rahmen.top(), frei.bottom() + 1 - rahmen.height())));
+    if (lage != rahmen.topLeft())
+        fenster.move(lage);
+}
