@@ -21,6 +21,12 @@ void TOplin::texteSetzen()
     miTempo->setTitle(tr("Tempo"));
     for (std::size_t i = 0; i < std::size(Tempi); ++i)
         agTempo->actions()[static_cast<int>(i)]->setText(tempoName(static_cast<int32_t>(i)));
+    miAnhalten->setText(tr("Anhalten"));
+    miEinzelschritt->setText(tr("Einzelschritt"));
+    miSchrittZurueck->setText(tr("Schritt zurück"));
+    miSchritte->setText(tr("Schritte"));
+    dkSchritte->setWindowTitle(tr("Schritte"));
+    laAngehalten->setText(tr("angehalten"));
     miWettlauf->setText(tr("Wettlauf …"));
     miVergleichen->setText(tr("Suchen vergleichen …"));
     miSprache->setTitle(tr("Sprache"));

@@ -76,6 +76,7 @@ private:
 
 int64_t TSuche::suche(int32_t p, bool sammeln)
 {
+    ++Ergebnis.Baum.Knoten[p];
     if (++Ergebnis.Knoten >= Halt) {
         Halt += Takt;
         if (Abbruch && Abbruch(Ergebnis.Knoten, Gefunden)) {
@@ -88,6 +89,7 @@ int64_t TSuche::suche(int32_t p, bool sammeln)
     if (p == 8) {
         const int32_t k = __builtin_ctz(Frei);
         const uint32_t lagen = Tafel.karten(8) >> k & 1 ? Tafel.lagen(nachbarn, 8, k) : 0;
+        Ergebnis.Baum.Passend[8] += __builtin_popcount(lagen);
         for (uint32_t l = sammeln ? lagen : 0; l; l &= l - 1)
             if (listeOffen()) {
                 Feld[8] = {k, __builtin_ctz(l)};
@@ -122,7 +124,9 @@ int64_t TSuche::suche(int32_t p, bool sammeln)
     int64_t summe = 0;
     for (uint32_t karten = Frei & Tafel.karten(p); karten; karten &= karten - 1) {
         const int32_t k = __builtin_ctz(karten);
-        for (uint32_t lagen = Tafel.lagen(nachbarn, p, k); lagen; lagen &= lagen - 1) {
+        const uint32_t passend = Tafel.lagen(nachbarn, p, k);
+        Ergebnis.Baum.Passend[p] += __builtin_popcount(passend);
+        for (uint32_t lagen = passend; lagen; lagen &= lagen - 1) {
             const int32_t r = __builtin_ctz(lagen);
             const TLagentafel::TKanten& kanten = Tafel.kanten({k, r});
             const uint32_t schluessel = Tafel.Art[k] << 6 | (rechtsZaehlt * kanten[2]) << 3 | (untenZaehlt * kanten[3]);

@@ -21,9 +21,25 @@ bool passtLinksUndOben(const TFeldabbild& f, int32_t d) { return (f.Passt[d] & 0
 
 template <class TFeld>
 struct TSuche {
+    using TArt = TSuchmaschine::TSchritt::TArt;
+    static constexpr bool AufDemFeld = std::is_same_v<TFeld, TFeldmodell>;
+
     TSuchmaschine& m;
     TFeld& feld;
     bool abbruch = false;  // stopped: every pending call returns at once
+    bool zurueck = false;  // came back from a deeper place since the last step
+
+    // A watched step on the field is described for the one who shows it.
+    void beschreiben(TArt art, int32_t platz, int32_t platz2 = -1)
+    {
+        if constexpr (AufDemFeld) {
+            if (m.zuschauend()) {
+                TSuchmaschine::TSchritt& s = m.beschreiben(art, platz, platz2);
+                s.Passt = art == TArt::Geprueft && passtLinksUndOben(feld, platz);
+                s.Zurueck = zurueck;
+            }
+        }
+    }
 
     // After a test or a swap. On the field each is a step that a watched run
     // shows and a stop ends; the copy only reports now and then, and checks
@@ -31,9 +47,10 @@ struct TSuche {
     // click ends only a watched run.
     bool schritt(uint32_t positionen)
     {
-        if constexpr (std::is_same_v<TFeld, TFeldmodell>) {
+        if constexpr (AufDemFeld) {
             m.gesehen();
             abbruch = m.schrittGetan(positionen) || m.endeErzwungen();
+            zurueck = false;
         } else {
             m.gesehen(feld);
             if (m.Versuche % 1024 == 0 || m.Versuche == m.Grenzen.Schritte) {
@@ -59,19 +76,25 @@ struct TSuche {
                 // test: only the sides towards placed cards matter; borders always fit
                 feld.refreshPasszahl(d);
                 ++m.Versuche;
+                ++m.Suchbaum.Knoten[d];
+                beschreiben(TArt::Geprueft, d);
                 if (schritt(1u << d))
                     return false;
                 // go deeper; on success everything stays as it is
-                if (passtLinksUndOben(feld, d) && rekursiv(d + 1))
+                const bool passt = passtLinksUndOben(feld, d);
+                m.Suchbaum.Passend[d] += passt;
+                if (passt && rekursiv(d + 1))
                     return true;
                 if (abbruch)
                     return false;
+                zurueck = zurueck || passt;
                 // turn: after four turns the card is back where the attempt began
                 feld.drehen(d);
             } while (drehung(feld, d) != a);
             // swap: from the second attempt on, bring in the next card from behind
             if (i > 1) {
                 feld.tauschen(d, d + i);
+                beschreiben(TArt::Hergeholt, d, d + i);
                 if (schritt(1u << d | 1u << (d + i)))
                     return false;
             }
@@ -95,6 +118,7 @@ bool TSuchmaschine::backtrackingSchrittweise()
 {
     Feld->reset();
     Versuche = 0;
+    Suchbaum = {};
     return TSuche<TFeldmodell>{*this, *Feld}.suche();
 }
 
@@ -104,6 +128,7 @@ bool TSuchmaschine::backtracking()
         return backtrackingSchrittweise();
     Feld->reset();
     Versuche = 0;
+    Suchbaum = {};
     // Nothing comes in between the turns: the same search runs on a compact
     // copy, which then goes back onto the field.
     TFeldabbild kopie = TFeldabbild::lesen(*Feld);

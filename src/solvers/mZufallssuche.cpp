@@ -71,7 +71,11 @@ void TSuchmaschine::randomsolve(int32_t ziel)
             feld.tablepoints();
             return;
         }
-        schrittGetan(zufallsschritt(feld, *Generator));
+        const uint32_t geaendert = zufallsschritt(feld, *Generator);
+        if (zuschauend())
+            beschreiben(TSchritt::TArt::Zufallsschritt, __builtin_ctz(geaendert), 31 - __builtin_clz(geaendert)).Nummer =
+                Versuche + 1;
+        schrittGetan(geaendert);
         ++Versuche;
     }
 }
@@ -90,6 +94,8 @@ void TSuchmaschine::randomswitchsolve(int32_t ziel)
             feld.reset();
             schritt = 0;
             gesehen();
+            if (zuschauend())
+                beschreiben(TSchritt::TArt::Neubeginn).Nummer = Versuche + 1;
             if (schrittGetan(AllePositionen))
                 continue;  // stopped while watching: the check above ends the search
         }
@@ -111,6 +117,8 @@ void TSuchmaschine::randomswitchsolve(int32_t ziel)
         feld.tauschen(c, b);
         ++Versuche;
         gesehen();
+        if (zuschauend())
+            beschreiben(TSchritt::TArt::Getauscht, c, b).Nummer = Versuche;
         if (schrittGetan(1u << c | 1u << b))
             continue;
         if (Optionen.Drehstrategie == 1)

@@ -5,10 +5,13 @@
 
 #include "mAlleLoesungen.h"
 #include "mFarbe.h"
+#include "mFeldmodell.h"
 #include "mKopfUndFuss.h"
 #include "mLoesungsbild.h"
 #include "mSchwierigkeit.h"
 #include "mSchwierigkeitstext.h"
+#include "mSuchbaumtext.h"
+#include "mSuchmaschine.h"
 #include "mZellbild.h"
 
 #include <QCoreApplication>
@@ -31,6 +34,17 @@
 #include <cstdlib>
 
 namespace {
+
+// The backtracking's tree on a set: from its cards in their starting order.
+TSuchbaum backtrackingBaum(const TKartensatz& satz)
+{
+    TFeldmodell feld;
+    feld.setKartensatz(satz);
+    TSuchmaschine maschine;
+    maschine.Feld = &feld;
+    maschine.laufen(1, 36);
+    return maschine.Suchbaum;
+}
 
 constexpr int Z = Zellgroesse;
 constexpr int Seiten = 36;
@@ -199,6 +213,8 @@ TKartenEditor::TKartenEditor(const TKartensatz& satz, std::function<bool(const T
     laSchwierigkeit = new QLabel(this);
     laHinweis = new QLabel(this);
     laHinweis->setWordWrap(true);
+    laSuchbaum = new QLabel(this);
+    laSuchbaum->setTextFormat(Qt::RichText);
     laHinweis->setStyleSheet(QStringLiteral("color: #B00000"));
 
     gbMehrdeutig = new QGroupBox(this);
@@ -244,6 +260,7 @@ TKartenEditor::TKartenEditor(const TKartensatz& satz, std::function<bool(const T
     zahlen->addStretch();
     zahlen->addWidget(laSchwierigkeit, 0, Qt::AlignTop);
     spalte->addLayout(zahlen);
+    spalte->addWidget(laSuchbaum, 0, Qt::AlignRight);
     spalte->addWidget(laHinweis);
     spalte->addWidget(gbMehrdeutig);
     spalte->addLayout(knoepfe);
@@ -316,6 +333,7 @@ void TKartenEditor::neuZaehlen()
                              .arg(alle.Anzahl)
                              .arg(alle.BisAufDrehung));
     laSchwierigkeit->setText(schwierigkeitText(schwierigkeit(satz())));
+    laSuchbaum->setText(suchbaumTabelle(backtrackingBaum(satz()), alle.Baum));
     const QString text = kopfFussHinweis(satz());
     laHinweis->setText(text);
     laHinweis->setVisible(!text.isEmpty());

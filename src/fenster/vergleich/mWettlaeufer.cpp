@@ -27,6 +27,10 @@ void TWettlaeufer::laufen(const TKartensatz& satz, const TLoesung& start, int32_
     Maschine.Optionen.Tempo = tempo;
     Beste = -1;
     Schritte = 0;
+    {
+        std::lock_guard sperre(Schutz);
+        Einzeln = 0;
+    }
     ablegen(0, TAusgang::Laeuft);
     const TSuchmaschine::TLauf lauf = Maschine.laufen(Suche, ziel);
     // As the window does after a run: every count exact.
@@ -44,13 +48,28 @@ void TWettlaeufer::setPause(bool an)
     {
         std::lock_guard sperre(Schutz);
         Pause = an;
+        Einzeln = 0;
     }
     // The waiting loop belongs to the runner's thread: it is ended there.
     if (!an)
-        QMetaObject::invokeMethod(this, [this] {
-            if (Pausenschleife)
-                Pausenschleife->quit();
-        }, Qt::QueuedConnection);
+        pauseWecken();
+}
+
+void TWettlaeufer::einzelschritt()
+{
+    {
+        std::lock_guard sperre(Schutz);
+        ++Einzeln;
+    }
+    pauseWecken();
+}
+
+void TWettlaeufer::pauseWecken()
+{
+    QMetaObject::invokeMethod(this, [this] {
+        if (Pausenschleife)
+            Pausenschleife->quit();
+    }, Qt::QueuedConnection);
 }
 
 void TWettlaeufer::stoppen()
@@ -83,8 +102,10 @@ bool TWettlaeufer::schrittAblegen(uint32_t geaendert)
         // The pause is read under the lock that publishes: a step is either
         // out before the request returns or held.
         std::lock_guard sperre(Schutz);
-        if (Pause)
+        if (Pause && Einzeln == 0)
             return false;
+        if (Pause)
+            --Einzeln;
         Letzter = {Feld.stand(), geaendert, ++Schritte, Beste, TAusgang::Laeuft};
     }
     melden();
