@@ -882,6 +882,141 @@
     </message>
 </context>
 <context>
+    <name>Schritte</name>
+    <message>
+        <source>gelb</source>
+        <translation>yellow</translation>
+    </message>
+    <message>
+        <source>rot</source>
+        <translation>red</translation>
+    </message>
+    <message>
+        <source>blau</source>
+        <translation>blue</translation>
+    </message>
+    <message>
+        <source>grün</source>
+        <translation>green</translation>
+    </message>
+    <message>
+        <source>links %1 trifft %2</source>
+        <translation>left %1 meets %2</translation>
+    </message>
+    <message>
+        <source>oben %1 trifft %2</source>
+        <translation>top %1 meets %2</translation>
+    </message>
+    <message>
+        <source> und </source>
+        <translation> and </translation>
+    </message>
+    <message>
+        <source>%1: Aufstellung %2</source>
+        <translation>%1: arrangement %2</translation>
+    </message>
+    <message>
+        <source>%1: Schritt %2, %3</source>
+        <translation>%1: step %2, %3</translation>
+    </message>
+    <message>
+        <source>Platz %1</source>
+        <translation>position %1</translation>
+    </message>
+    <message>
+        <source>Platz %1 ist ausgeschöpft – zurück zu Platz %2</source>
+        <translation>position %1 is done – back to position %2</translation>
+    </message>
+    <message>
+        <source>Platz %1 hat keine passende Karte mehr – zurück zu Platz %2</source>
+        <translation>position %1 has no fitting card left – back to position %2</translation>
+    </message>
+    <message>
+        <source>Summe %1 (Ziel %2)</source>
+        <translation>total %1 (target %2)</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <translation>%2 %1</translation>
+    </message>
+    <message>
+        <source>Kopf</source>
+        <translation>head</translation>
+    </message>
+    <message>
+        <source>Fuss</source>
+        <translation>foot</translation>
+    </message>
+    <message>
+        <source>%1 gelegt (Karten %2), alle ungedreht – Summe %3.</source>
+        <translation>%1 laid out (cards %2), none turned – total %3.</translation>
+    </message>
+    <message>
+        <source>%1 beginnt: alle Karten ungedreht – Summe %2.</source>
+        <translation>%1 begins: no card turned – total %2.</translation>
+    </message>
+    <message>
+        <source>%1, Drehung %2: Platz %3 gedreht, jetzt Lage %4 – Summe %5, beste dieser Aufstellung %6.</source>
+        <translation>%1, turn %2: position %3 turned, now orientation %4 – total %5, best of this arrangement %6.</translation>
+    </message>
+    <message>
+        <source>%1, Drehung %2: Platz %3 gedreht, jetzt Lage %4 – Summe %5, beste dieses Bruteturns %6.</source>
+        <translation>%1, turn %2: position %3 turned, now orientation %4 – total %5, best of this Bruteturn %6.</translation>
+    </message>
+    <message>
+        <source>%1: %2, Karte %3 in Lage %4</source>
+        <translation>%1: %2, card %3 in orientation %4</translation>
+    </message>
+    <message>
+        <source>%1 – passt nicht: %2.</source>
+        <translation>%1 – does not fit: %2.</translation>
+    </message>
+    <message>
+        <source>%1 – passt, weiter mit Platz %2.</source>
+        <translation>%1 – fits, on to position %2.</translation>
+    </message>
+    <message>
+        <source>%1 – passt: Lösung %2 gefunden.</source>
+        <translation>%1 – fits: solution %2 found.</translation>
+    </message>
+    <message>
+        <source>%1 – passt: alle neun Plätze belegt, gelöst.</source>
+        <translation>%1 – fits: all nine positions filled, solved.</translation>
+    </message>
+    <message>
+        <source>%1: %2, nächste Karte: Karte %3 von Platz %4 hierher gelegt (Karte %5 dorthin).</source>
+        <translation>%1: %2, next card: card %3 brought here from position %4 (card %5 there).</translation>
+    </message>
+    <message>
+        <source>%1: %2, nächste Karte: Karte %3 von Platz %4 hierher getauscht (Karte %5 dorthin).</source>
+        <translation>%1: %2, next card: card %3 swapped here from position %4 (card %5 there).</translation>
+    </message>
+    <message>
+        <source>%1: %2, Karte %3 fertig versucht, wieder in Lage %4.</source>
+        <translation>%1: %2, card %3 fully tried, back in orientation %4.</translation>
+    </message>
+    <message>
+        <source>%1: %2, Karte %3 fertig versucht, zurück auf Platz %4 in Lage %5 (Karte %6 wieder hierher).</source>
+        <translation>%1: %2, card %3 fully tried, back to position %4 in orientation %5 (card %6 here again).</translation>
+    </message>
+    <message>
+        <source>%1: Schritt %2: Plätze %3 und %4 getauscht und zufällig gedreht, Karte %5 in Lage %6 und Karte %7 in Lage %8 – %9.</source>
+        <translation>%1: step %2: positions %3 and %4 swapped and turned at random, card %5 in orientation %6 and card %7 in orientation %8 – %9.</translation>
+    </message>
+    <message>
+        <source>%1: Schritt %2 beginnt, wie jeder elfte, in der Ausgangslage – %3.</source>
+        <translation>%1: step %2 begins, as every eleventh, in the starting arrangement – %3.</translation>
+    </message>
+    <message>
+        <source>%1: Schritt %2: Plätze %3 und %4 getauscht, Karte %5 nach Platz %3 und Karte %6 nach Platz %4 – %7.</source>
+        <translation>%1: step %2: positions %3 and %4 swapped, card %5 to position %3 and card %6 to position %4 – %7.</translation>
+    </message>
+    <message>
+        <source>%1, Durchgang %2: Platz %3, Einstellung %4 von 4: Lage %5 mit der eigenen Passzahl %6 – Summe %7.</source>
+        <translation>%1, pass %2: position %3, settling %4 of 4: orientation %5 with its own fit count %6 – total %7.</translation>
+    </message>
+</context>
+<context>
     <name>Schwierigkeit</name>
     <message>
         <source>Schwierigkeit %1 von 10
@@ -936,6 +1071,25 @@ Search tree %2, %3</translation>
     <message>
         <source>Das Fenster braucht eine grafische Sitzung (X11 oder Wayland), und es ist keine erreichbar (versucht: %1). Ohne Fenster sucht „oplin --loesen NAME“ eine Lösung, z. B. „oplin --loesen alle“; „oplin --tipp“ nennt einen Zug.</source>
         <translation>The window needs a graphical session (X11 or Wayland), and none can be reached (tried: %1). Without a window &quot;oplin --loesen NAME&quot; looks for a solution, e.g. &quot;oplin --loesen alle&quot;; &quot;oplin --tipp&quot; names a move.</translation>
+    </message>
+</context>
+<context>
+    <name>Suchbaum</name>
+    <message>
+        <source>Suchbaum je Tiefe</source>
+        <translation>Search tree by depth</translation>
+    </message>
+    <message>
+        <source>Backtracking: Knoten</source>
+        <translation>Backtracking: nodes</translation>
+    </message>
+    <message>
+        <source>passend</source>
+        <translation>fitting</translation>
+    </message>
+    <message>
+        <source>alle Lösungen: Knoten</source>
+        <translation>All solutions: nodes</translation>
     </message>
 </context>
 <context>
@@ -1596,6 +1750,26 @@ Search tree %2, %3</translation>
         <source>Keine Lösung gefunden.</source>
         <translation>No solution found.</translation>
     </message>
+    <message>
+        <source>Anhalten</source>
+        <translation>Hold</translation>
+    </message>
+    <message>
+        <source>Einzelschritt</source>
+        <translation>Single step</translation>
+    </message>
+    <message>
+        <source>Schritt zurück</source>
+        <translation>Step back</translation>
+    </message>
+    <message>
+        <source>Schritte</source>
+        <translation>Steps</translation>
+    </message>
+    <message>
+        <source>angehalten</source>
+        <translation>held</translation>
+    </message>
 </context>
 <context>
     <name>TSpielfeld</name>
@@ -1737,6 +1911,10 @@ Search tree %2, %3</translation>
         <source>Zeit bis zum Ende</source>
         <translation>Time to the end</translation>
     </message>
+    <message>
+        <source>Suchbaum</source>
+        <translation>Search tree</translation>
+    </message>
 </context>
 <context>
     <name>TWettlauf</name>
@@ -1783,6 +1961,10 @@ Search tree %2, %3</translation>
     <message>
         <source>, beste Tabelpoints %1</source>
         <translation>, best Tabelpoints %1</translation>
+    </message>
+    <message>
+        <source>Einzelschritt</source>
+        <translation>Single step</translation>
     </message>
 </context>
 <context>
@@ -1908,6 +2090,26 @@ Search tree %2, %3</translation>
     <message>
         <source>%1 laufen</source>
         <translation>%1 running</translation>
+    </message>
+    <message>
+        <source>Suchbaum je Tiefe (logarithmisch)</source>
+        <translation>Search tree by depth (logarithmic)</translation>
+    </message>
+    <message>
+        <source>%1: Knoten</source>
+        <translation>%1: nodes</translation>
+    </message>
+    <message>
+        <source>%1: passend</source>
+        <translation>%1: fitting</translation>
+    </message>
+    <message>
+        <source>Tiefe: der Platz, an dem die Suche legt</source>
+        <translation>Depth: the position the search fills</translation>
+    </message>
+    <message>
+        <source>Anzahl (logarithmisch)</source>
+        <translation>Count (logarithmic)</translation>
     </message>
 </context>
 </TS>

@@ -71,6 +71,7 @@ TOplin::TOplin(QWidget* parent) : QMainWindow(parent)
     maschineVerbinden();
     spielVerbinden();
     texteSetzen();
+    haltenAktualisieren();
     connect(agSprache, &QActionGroup::triggered, this,
             [this](QAction* eintrag) { spracheWaehlen(static_cast<TSprache>(eintrag->data().toInt())); });
     Nachmalen.setSingleShot(true);
