@@ -1,11 +1,13 @@
 // Not a benchmark: makes the README's pictures of the race and of the
 // comparison (docs/wettlauf.png, docs/vergleich.png with its second chart in
-// docs/vergleich-bestverlauf.png and its third in docs/suchbaum.png) and of a
+// docs/vergleich-bestverlauf.png and its third in docs/suchbaum.png), of the
+// card editor (docs/karteneditor.png) and of a
 // held watched run with its steps' lines (docs/schritte.png) on Qt's
 // offscreen platform, from the main window's starting field and fixed seeds. The README's pictures were made
 // on a screen of 1600 x 1000 (QT_QPA_PLATFORM=offscreen:configfile=… with
 // such a screen).
 // Usage: bildschirmfotos ORDNER [de|en]
+#include "mKartenEditor.h"
 #include "mOplin.h"
 #include "mSprache.h"
 #include "mVergleichsfenster.h"
@@ -76,6 +78,13 @@ int main(int argc, char** argv)
     warten(100);
     gut = vergleich->Diagramme->grab().save(ordner + QStringLiteral("/suchbaum.png")) && gut;
     vergleich->close();
+
+    // The card editor on the built-in set, with the search trees beside the difficulty.
+    o.miKartenBearbeiten->trigger();
+    auto* editor = o.findChild<TKartenEditor*>();
+    warten(200);
+    gut = editor->grab().save(ordner + QStringLiteral("/karteneditor.png")) && gut;
+    editor->close();
 
     // Watching the backtracking at 10 steps a second, held after 60 steps and
     // three steps back, with the panel of the steps' lines folded out.

@@ -111,7 +111,6 @@ public:
             return;
         Text = text;
         setToolTip(text);
-        setAccessibleName(text);
         update();
     }
     void clear() { setText(QString()); }

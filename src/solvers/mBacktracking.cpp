@@ -4,6 +4,7 @@
 #include "mFeldabbild.h"
 #include "mFeldmodell.h"
 
+#include <array>
 #include <type_traits>
 
 namespace {
@@ -28,6 +29,8 @@ struct TSuche {
     TFeld& feld;
     bool abbruch = false;  // stopped: every pending call returns at once
     bool zurueck = false;  // came back from a deeper place since the last step
+    std::array<int64_t, 10> aufrufe{};  // calls of rekursiv by depth
+    std::array<int64_t, 9> darunter{};  // tests made by the calls at a depth, theirs and those below them
 
     // A watched step on the field is described for the one who shows it.
     void beschreiben(TArt art, int32_t platz, int32_t platz2 = -1)
@@ -66,9 +69,19 @@ struct TSuche {
     // forward by swaps, the cards behind it.
     bool rekursiv(int32_t d)
     {
+        // The tree's profile, counted per call rather than per test: a call
+        // at d+1 follows a fitting test at d, and the tests a call at d makes
+        // itself or below it add up as it returns (see profil).
+        ++aufrufe[d];
         feld.setAuswahl(d);
         if (d >= 9)
             return true;
+        struct TZaehlung {
+            TSuche& s;
+            const int32_t d;
+            const int64_t vorher;
+            ~TZaehlung() { s.darunter[d] += s.m.Versuche - vorher; }
+        } zaehlung{*this, d, m.Versuche};
         int32_t i = 1;  // the candidate attempt; positions 7 and 8 get exactly one
         do {
             const int32_t a = drehung(feld, d);
@@ -76,18 +89,17 @@ struct TSuche {
                 // test: only the sides towards placed cards matter; borders always fit
                 feld.refreshPasszahl(d);
                 ++m.Versuche;
-                ++m.Suchbaum.Knoten[d];
                 beschreiben(TArt::Geprueft, d);
                 if (schritt(1u << d))
                     return false;
                 // go deeper; on success everything stays as it is
                 const bool passt = passtLinksUndOben(feld, d);
-                m.Suchbaum.Passend[d] += passt;
                 if (passt && rekursiv(d + 1))
                     return true;
                 if (abbruch)
                     return false;
-                zurueck = zurueck || passt;
+                if constexpr (AufDemFeld)
+                    zurueck = zurueck || passt;
                 // turn: after four turns the card is back where the attempt began
                 feld.drehen(d);
             } while (drehung(feld, d) != a);
@@ -103,9 +115,22 @@ struct TSuche {
         return false;
     }
 
+    // Tests at d: those made at d or below less those below d; fitting
+    // tests at d: the calls at d + 1 they led to.
+    TSuchbaum profil() const
+    {
+        TSuchbaum b;
+        for (int32_t d = 0; d < 9; ++d) {
+            b.Knoten[d] = darunter[d] - (d < 8 ? darunter[d + 1] : 0);
+            b.Passend[d] = aufrufe[d + 1];
+        }
+        return b;
+    }
+
     bool suche()
     {
         const bool gefunden = rekursiv(0);
+        m.Suchbaum = profil();
         if (abbruch)
             m.angehalten();
         return gefunden;
