@@ -1,4 +1,4 @@
-// The engine's run: timing, the stop check, progress reports and the pace of a watched search.
+// The engine's run: timing, the stop check, progress reports, the pace of a watched search and its hold.
 #include "mSuchmaschine.h"
 
 #include "mFeldabbild.h"
