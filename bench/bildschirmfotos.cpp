@@ -1,10 +1,13 @@
 // Not a benchmark: makes the README's pictures of the race and of the
 // comparison (docs/wettlauf.png, docs/vergleich.png with its second chart in
-// docs/vergleich-bestverlauf.png) on Qt's offscreen platform, from the main
-// window's starting field and fixed seeds. The README's pictures were made
+// docs/vergleich-bestverlauf.png and its third in docs/suchbaum.png), of the
+// card editor (docs/karteneditor.png) and of a
+// held watched run with its steps' lines (docs/schritte.png) on Qt's
+// offscreen platform, from the main window's starting field and fixed seeds. The README's pictures were made
 // on a screen of 1600 x 1000 (QT_QPA_PLATFORM=offscreen:configfile=… with
 // such a screen).
 // Usage: bildschirmfotos ORDNER [de|en]
+#include "mKartenEditor.h"
 #include "mOplin.h"
 #include "mSprache.h"
 #include "mVergleichsfenster.h"
@@ -13,6 +16,7 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QSignalSpy>
+#include <QTimer>
 
 #include <cstdio>
 #include <optional>
@@ -70,5 +74,36 @@ int main(int argc, char** argv)
     vergleich->Diagramme->setCurrentIndex(1);
     warten(100);
     gut = vergleich->grab().save(ordner + QStringLiteral("/vergleich-bestverlauf.png")) && gut;
+    vergleich->Diagramme->setCurrentIndex(2);
+    warten(100);
+    gut = vergleich->Diagramme->grab().save(ordner + QStringLiteral("/suchbaum.png")) && gut;
+    vergleich->close();
+
+    // The card editor on the built-in set, with the search trees beside the difficulty.
+    o.miKartenBearbeiten->trigger();
+    auto* editor = o.findChild<TKartenEditor*>();
+    warten(200);
+    gut = editor->grab().save(ordner + QStringLiteral("/karteneditor.png")) && gut;
+    editor->close();
+
+    // Watching the backtracking at 10 steps a second, held after 60 steps and
+    // three steps back, with the panel of the steps' lines folded out.
+    o.cbAlgorithmus->setCurrentIndex(1);
+    o.zuschauen(true, 10);
+    o.miSchritte->trigger();
+    int schritte = 0;
+    o.Maschine.Zeigen = [&o, &schritte, &gut, ordner, zeigen = o.Maschine.Zeigen](uint32_t positionen) {
+        zeigen(positionen);
+        if (++schritte == 60)
+            QTimer::singleShot(0, &o, [&o, &gut, ordner] {
+                o.miAnhalten->trigger();
+                for (int i = 0; i < 3; ++i)
+                    o.miSchrittZurueck->trigger();
+                warten(200);
+                gut = o.grab().save(ordner + QStringLiteral("/schritte.png")) && gut;
+                o.btStarten->click();
+            });
+    };
+    o.btStarten->click();
     return gut ? 0 : 1;
 }

@@ -1094,6 +1094,141 @@
     </message>
 </context>
 <context>
+    <name>Schritte</name>
+    <message>
+        <source>gelb</source>
+        <translation>yellow</translation>
+    </message>
+    <message>
+        <source>rot</source>
+        <translation>red</translation>
+    </message>
+    <message>
+        <source>blau</source>
+        <translation>blue</translation>
+    </message>
+    <message>
+        <source>grün</source>
+        <translation>green</translation>
+    </message>
+    <message>
+        <source>links %1 trifft %2</source>
+        <translation>left %1 meets %2</translation>
+    </message>
+    <message>
+        <source>oben %1 trifft %2</source>
+        <translation>top %1 meets %2</translation>
+    </message>
+    <message>
+        <source> und </source>
+        <translation> and </translation>
+    </message>
+    <message>
+        <source>%1: Aufstellung %2</source>
+        <translation>%1: arrangement %2</translation>
+    </message>
+    <message>
+        <source>%1: Schritt %2, %3</source>
+        <translation>%1: step %2, %3</translation>
+    </message>
+    <message>
+        <source>Platz %1</source>
+        <translation>position %1</translation>
+    </message>
+    <message>
+        <source>Platz %1 ist ausgeschöpft – zurück zu Platz %2</source>
+        <translation>position %1 is done – back to position %2</translation>
+    </message>
+    <message>
+        <source>Platz %1 hat keine passende Karte mehr – zurück zu Platz %2</source>
+        <translation>position %1 has no fitting card left – back to position %2</translation>
+    </message>
+    <message>
+        <source>Summe %1 (Ziel %2)</source>
+        <translation>total %1 (target %2)</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <translation>%2 %1</translation>
+    </message>
+    <message>
+        <source>Kopf</source>
+        <translation>head</translation>
+    </message>
+    <message>
+        <source>Fuss</source>
+        <translation>foot</translation>
+    </message>
+    <message>
+        <source>%1 gelegt (Karten %2), alle ungedreht – Summe %3.</source>
+        <translation>%1 laid out (cards %2), none turned – total %3.</translation>
+    </message>
+    <message>
+        <source>%1 beginnt: alle Karten ungedreht – Summe %2.</source>
+        <translation>%1 begins: no card turned – total %2.</translation>
+    </message>
+    <message>
+        <source>%1, Drehung %2: Platz %3 gedreht, jetzt Lage %4 – Summe %5, beste dieser Aufstellung %6.</source>
+        <translation>%1, turn %2: position %3 turned, now orientation %4 – total %5, best of this arrangement %6.</translation>
+    </message>
+    <message>
+        <source>%1, Drehung %2: Platz %3 gedreht, jetzt Lage %4 – Summe %5, beste dieses Bruteturns %6.</source>
+        <translation>%1, turn %2: position %3 turned, now orientation %4 – total %5, best of this Bruteturn %6.</translation>
+    </message>
+    <message>
+        <source>%1: %2, Karte %3 in Lage %4</source>
+        <translation>%1: %2, card %3 in orientation %4</translation>
+    </message>
+    <message>
+        <source>%1 – passt nicht: %2.</source>
+        <translation>%1 – does not fit: %2.</translation>
+    </message>
+    <message>
+        <source>%1 – passt, weiter mit Platz %2.</source>
+        <translation>%1 – fits, on to position %2.</translation>
+    </message>
+    <message>
+        <source>%1 – passt: Lösung %2 gefunden.</source>
+        <translation>%1 – fits: solution %2 found.</translation>
+    </message>
+    <message>
+        <source>%1 – passt: alle neun Plätze belegt, gelöst.</source>
+        <translation>%1 – fits: all nine positions filled, solved.</translation>
+    </message>
+    <message>
+        <source>%1: %2, nächste Karte: Karte %3 von Platz %4 hierher gelegt (Karte %5 dorthin).</source>
+        <translation>%1: %2, next card: card %3 brought here from position %4 (card %5 there).</translation>
+    </message>
+    <message>
+        <source>%1: %2, nächste Karte: Karte %3 von Platz %4 hierher getauscht (Karte %5 dorthin).</source>
+        <translation>%1: %2, next card: card %3 swapped here from position %4 (card %5 there).</translation>
+    </message>
+    <message>
+        <source>%1: %2, Karte %3 fertig versucht, wieder in Lage %4.</source>
+        <translation>%1: %2, card %3 fully tried, back in orientation %4.</translation>
+    </message>
+    <message>
+        <source>%1: %2, Karte %3 fertig versucht, zurück auf Platz %4 in Lage %5 (Karte %6 wieder hierher).</source>
+        <translation>%1: %2, card %3 fully tried, back to position %4 in orientation %5 (card %6 here again).</translation>
+    </message>
+    <message>
+        <source>%1: Schritt %2: Plätze %3 und %4 getauscht und zufällig gedreht, Karte %5 in Lage %6 und Karte %7 in Lage %8 – %9.</source>
+        <translation>%1: step %2: positions %3 and %4 swapped and turned at random, card %5 in orientation %6 and card %7 in orientation %8 – %9.</translation>
+    </message>
+    <message>
+        <source>%1: Schritt %2 beginnt, wie jeder elfte, in der Ausgangslage – %3.</source>
+        <translation>%1: step %2 begins, as every eleventh, in the starting arrangement – %3.</translation>
+    </message>
+    <message>
+        <source>%1: Schritt %2: Plätze %3 und %4 getauscht, Karte %5 nach Platz %3 und Karte %6 nach Platz %4 – %7.</source>
+        <translation>%1: step %2: positions %3 and %4 swapped, card %5 to position %3 and card %6 to position %4 – %7.</translation>
+    </message>
+    <message>
+        <source>%1, Durchgang %2: Platz %3, Einstellung %4 von 4: Lage %5 mit der eigenen Passzahl %6 – Summe %7.</source>
+        <translation>%1, pass %2: position %3, settling %4 of 4: orientation %5 with its own fit count %6 – total %7.</translation>
+    </message>
+</context>
+<context>
     <name>Schwierigkeit</name>
     <message>
         <source>Knoten</source>
@@ -1172,6 +1307,25 @@ Search tree %2, %3</translation>
     <message>
         <source>„oplin-fenster“ öffnet nur das Fenster; alles andere kann „oplin“.</source>
         <translation>&quot;oplin-fenster&quot; only opens the window; &quot;oplin&quot; does everything else.</translation>
+    </message>
+</context>
+<context>
+    <name>Suchbaum</name>
+    <message>
+        <source>Suchbaum je Tiefe</source>
+        <translation>Search tree by depth</translation>
+    </message>
+    <message>
+        <source>Backtracking: Knoten</source>
+        <translation>Backtracking: nodes</translation>
+    </message>
+    <message>
+        <source>passend</source>
+        <translation>fitting</translation>
+    </message>
+    <message>
+        <source>alle Lösungen: Knoten</source>
+        <translation>All solutions: nodes</translation>
     </message>
 </context>
 <context>
@@ -1999,6 +2153,30 @@ Search tree %2, %3</translation>
         <source>Abbrechen</source>
         <translation>Cancel</translation>
     </message>
+    <message>
+        <source>Anhalten</source>
+        <translation>Hold</translation>
+    </message>
+    <message>
+        <source>Einzelschritt</source>
+        <translation>Single step</translation>
+    </message>
+    <message>
+        <source>Schritt zurück</source>
+        <translation>Step back</translation>
+    </message>
+    <message>
+        <source>Schritte</source>
+        <translation>Steps</translation>
+    </message>
+    <message>
+        <source>angehalten</source>
+        <translation>held</translation>
+    </message>
+    <message>
+        <source>Die Zeilen der zuletzt gezeigten Schritte.</source>
+        <translation>The lines of the steps shown last.</translation>
+    </message>
 </context>
 <context>
     <name>TSpielfeld</name>
@@ -2176,6 +2354,10 @@ Search tree %2, %3</translation>
         <extracomment>The name the save dialogs offer, before &quot;.csv&quot;, &quot;.png&quot; or &quot;.svg&quot;.</extracomment>
         <translation>comparison</translation>
     </message>
+    <message>
+        <source>Suchbaum</source>
+        <translation>Search tree</translation>
+    </message>
 </context>
 <context>
     <name>TWettlauf</name>
@@ -2222,6 +2404,10 @@ Search tree %2, %3</translation>
     <message>
         <source>, beste Tabelpoints %1</source>
         <translation>, best Tabelpoints %1</translation>
+    </message>
+    <message>
+        <source>Einzelschritt</source>
+        <translation>Single step</translation>
     </message>
 </context>
 <context>
@@ -2415,6 +2601,26 @@ Search tree %2, %3</translation>
     <message>
         <source>%1 warten</source>
         <translation>%1 waiting</translation>
+    </message>
+    <message>
+        <source>Suchbaum je Tiefe (logarithmisch)</source>
+        <translation>Search tree by depth (logarithmic)</translation>
+    </message>
+    <message>
+        <source>%1: Knoten</source>
+        <translation>%1: nodes</translation>
+    </message>
+    <message>
+        <source>%1: passend</source>
+        <translation>%1: fitting</translation>
+    </message>
+    <message>
+        <source>Tiefe: der Platz, an dem die Suche legt</source>
+        <translation>Depth: the position the search fills</translation>
+    </message>
+    <message>
+        <source>Anzahl (logarithmisch)</source>
+        <translation>Count (logarithmic)</translation>
     </message>
 </context>
 <context>

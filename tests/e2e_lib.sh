@@ -65,7 +65,9 @@ warte() {
 
 # A virtual X server on a free display; Xvfb picks the number itself.
 xvfb_starten() {
-    Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$arbeit/display" >"$arbeit/xvfb.log" 2>&1 &
+    # -noreset: the server stays as it is when its last client goes, so that
+    # the next program never meets it in the middle of its reset.
+    Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -noreset 3>"$arbeit/display" >"$arbeit/xvfb.log" 2>&1 &
     xvfb_pid=$!
     xvfb_bereit() {
         kill -0 "$xvfb_pid" 2>/dev/null || fehler "Xvfb did not start: $(cat "$arbeit/xvfb.log")"

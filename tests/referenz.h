@@ -39,6 +39,7 @@ struct Modell {
     std::array<std::array<bool, 4>, 9> passt{};     // by position and side
     int auswahl = 0;
     int64_t versuche = 0;  // orientations tested by the backtracking
+    std::array<int64_t, 9> knoten{}, passend{};  // the same by position, and those whose left and top sides fit
 
     explicit Modell(const TKartensatz& s)
     {
@@ -111,6 +112,8 @@ struct Modell {
             for (int turn = 0; turn < 4; ++turn) {
                 refresh(d);
                 ++versuche;
+                ++knoten[d];
+                passend[d] += passt[d][0] && passt[d][1];
                 if (passt[d][0] && passt[d][1] && rekursiv(d + 1))
                     return true;
                 orientieren(d, (drehung[d] + 1) % 4);
@@ -124,6 +127,7 @@ struct Modell {
     {
         reset();
         versuche = 0;
+        knoten = passend = {};
         return rekursiv(0);
     }
 

@@ -581,7 +581,22 @@ TEST_F(Loesen, JsonJederSuche)
             EXPECT_EQ(o.value(QStringLiteral("suchbaum")).toInteger(), s.Suchbaum);
             EXPECT_EQ(o.value(QStringLiteral("beinahe_loesungen")).toInteger(), s.Beinahe);
         }
-        EXPECT_EQ(o.size(), alle ? 29 : (QLatin1String(f.zaehlung) == QLatin1String("schritte") ? 20 : 21));
+        // The search tree by depth, for the searches that lay place by place: its nodes add up to their count.
+        const bool baum = alle || QLatin1String(f.suche) == QLatin1String("backtracking");
+        for (const char* tiefen : {"knoten_je_tiefe", "passend_je_tiefe"}) {
+            EXPECT_EQ(o.contains(QLatin1String(tiefen)), baum) << tiefen;
+            if (baum) {
+                EXPECT_EQ(o.value(QLatin1String(tiefen)).toArray().size(), 9) << tiefen;
+            }
+        }
+        if (baum) {
+            qint64 knoten = 0;
+            for (const QJsonValue& n : o.value(QStringLiteral("knoten_je_tiefe")).toArray())
+                knoten += n.toInteger();
+            EXPECT_EQ(knoten, o.value(QStringLiteral("schritte")).toInteger());
+            EXPECT_EQ(o.value(QStringLiteral("passend_je_tiefe")).toArray().at(8).toInteger() > 0, summe == 36);
+        }
+        EXPECT_EQ(o.size(), alle ? 31 : baum ? 23 : (QLatin1String(f.zaehlung) == QLatin1String("schritte") ? 20 : 21));
     }
 }
 

@@ -14,6 +14,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
+#include <random>
 #include <chrono>
 #include <thread>
 #include <vector>
@@ -200,6 +202,117 @@ TEST(SuchmaschineTest, GeschautEndetWieUngeschaut)
             zustaende[zuschauen] = s.zustand();
             naechsteZiehung[zuschauen] = Zufall::Random(1000000);
         }
+        EXPECT_EQ(zustaende[1], zustaende[0]);
+        EXPECT_EQ(naechsteZiehung[1], naechsteZiehung[0]);
+    }
+}
+
+// Runs schritt in every message processing from now on, once per processing,
+// as long as it returns true. A processing handles only the events posted
+// before it began: each link runs in the next wait of the engine, so a link
+// after a single step runs once that step is shown and the run holds again.
+void inJederNachricht(std::function<bool()> schritt)
+{
+    QMetaObject::invokeMethod(
+        qApp,
+        [schritt = std::move(schritt)]() mutable {
+            if (schritt())
+                inJederNachricht(std::move(schritt));
+        },
+        Qt::QueuedConnection);
+}
+
+// Every search held from its start shows no step, however many messages
+// come in, until a single step, which shows exactly one, and then holds
+// again; a stop ends it held.
+TEST(SuchmaschineTest, AngehaltenKeinSchrittBisZumEinzelschritt)
+{
+    const Fall faelle[] = {
+        {"Bruteforce", 0, 36, 0},           {"Backtracking", 1, 36, 0},      {"randomswitchsolve bruteturn", 2, 37, 0},
+        {"randomswitchsolve autoturn", 2, 37, 1}, {"randomsolve", 3, 37, 0}, {"alle Lösungen", 4, 36, 0},
+    };
+    for (const Fall& fall : faelle) {
+        SCOPED_TRACE(fall.name);
+        Zufall::setSeed(13);
+        Suche s;
+        s.m.Optionen = {false, fall.drehstrategie, true, 0};  // no pace: a run let go would rush on
+        s.m.Halten = true;
+        int schritte = 0;
+        s.m.Zeigen = [&schritte](uint32_t) { ++schritte; };
+        // (steps shown, held) in each link, which asks for the next single step
+        std::vector<std::pair<int, bool>> gesehen;
+        int verarbeitungen = 0;
+        inJederNachricht([&] {
+            gesehen.emplace_back(schritte, s.m.haelt());
+            // A few processings pass between two single steps, none makes a step.
+            if (++verarbeitungen % 4 != 0)
+                return true;
+            if (schritte == 3) {
+                s.m.stoppen();
+                return false;
+            }
+            s.m.einzelschritt();
+            return true;
+        });
+        const TSuchmaschine::TLauf lauf = s.m.laufen(fall.suche, fall.ziel);
+        EXPECT_TRUE(lauf.Angehalten);
+        EXPECT_EQ(schritte, 3);
+        ASSERT_EQ(gesehen.size(), 16u);
+        for (std::size_t i = 0; i < gesehen.size(); ++i) {
+            EXPECT_EQ(gesehen[i].first, static_cast<int>(i / 4)) << i;
+            EXPECT_TRUE(gesehen[i].second) << i;
+        }
+    }
+}
+
+// Holding, single steps and going on change nothing of what a run does: it
+// ends as the same run unwatched, with the same field, history, count and
+// next random draw. The holds come at steps drawn from a seed of their own,
+// each with a few single steps before it goes on.
+TEST(SuchmaschineTest, MitHaltenUndEinzelschrittenWieUngeschaut)
+{
+    const Fall faelle[] = {
+        {"Bruteforce", 0, 36, 0},           {"Backtracking", 1, 36, 0},
+        {"randomswitchsolve autoturn", 2, 30, 1}, {"randomswitchsolve bruteturn", 2, 20, 0},
+        {"randomsolve", 3, 24, 0},          {"alle Lösungen", 4, 36, 0},
+    };
+    for (const Fall& fall : faelle) {
+        SCOPED_TRACE(fall.name);
+        const TKartensatz satz = fall.suche == 0 ? satzGeloestIn(ZweiteAufstellung, 3) : TKartensatz::standard();
+        std::vector<int64_t> zustaende[2];
+        int32_t naechsteZiehung[2];
+        int halte = 0, einzelschritte = 0;
+        for (const bool zuschauen : {false, true}) {
+            Zufall::setSeed(21);
+            Suche s(satz);
+            s.m.Optionen = {false, fall.drehstrategie, zuschauen, 0};
+            std::mt19937 wann(5);
+            int schritte = 0;
+            s.m.Zeigen = [&](uint32_t) {
+                // Held within the first 3 000 steps, about every 150th step.
+                if (++schritte > 3000 || wann() % 150 != 0 || s.m.Halten)
+                    return;
+                s.m.halten(true);
+                ++halte;
+                int rest = static_cast<int>(wann() % 4);
+                inJederNachricht([&s, &einzelschritte, rest]() mutable {
+                    if (rest-- > 0) {
+                        s.m.einzelschritt();
+                        ++einzelschritte;
+                        return true;
+                    }
+                    s.m.halten(false);
+                    return false;
+                });
+            };
+            s.m.laufen(fall.suche, fall.ziel);
+            if (fall.suche == 4)
+                s.m.Versuche = 0;  // the counting search counts its cards laid otherwise
+            zustaende[zuschauen] = s.zustand();
+            naechsteZiehung[zuschauen] = Zufall::Random(1000000);
+        }
+        EXPECT_GT(halte, 3);
+        EXPECT_GT(einzelschritte, 3);
         EXPECT_EQ(zustaende[1], zustaende[0]);
         EXPECT_EQ(naechsteZiehung[1], naechsteZiehung[0]);
     }

@@ -183,6 +183,47 @@ TEST(Wettlauf, BesteImTextNachPauseUndStopp)
     pruefen("stopped");
 }
 
+// "Einzelschritt" beside the pause: every running lane shows exactly one
+// step more and holds again; from a running race it pauses first. The
+// lanes end as they would have without the pause.
+TEST(Wettlauf, EinzelschrittInJederBahn)
+{
+    Wettlauf r(0);
+    r.w->seZiel->setValue(36);
+    EXPECT_FALSE(r.w->btEinzelschritt->isEnabled());  // nothing runs yet
+    r.w->btStart->click();
+    EXPECT_TRUE(r.w->btEinzelschritt->isEnabled());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return r.alleHaben(20); }, 20000));
+    // From a running race: paused, then one step in every lane.
+    for (int runde = 0; runde < 3; ++runde) {
+        SCOPED_TRACE(runde);
+        if (runde == 0) {
+            r.w->btPause->click();
+        }
+        QTest::qWait(100);
+        std::array<int64_t, TWettlauf::Bahnenzahl> vorher;
+        std::array<bool, TWettlauf::Bahnenzahl> laufend;
+        for (int b = 0; b < TWettlauf::Bahnenzahl; ++b) {
+            vorher[b] = r.schritte(b);
+            laufend[b] = r.w->Bahnen[b].Laeuft;
+        }
+        r.w->btEinzelschritt->click();
+        EXPECT_TRUE(r.w->btPause->isChecked());
+        ASSERT_TRUE(QTest::qWaitFor([&] {
+            for (int b = 0; b < TWettlauf::Bahnenzahl; ++b)
+                if (laufend[b] && r.schritte(b) == vorher[b])
+                    return false;
+            return true;
+        }, 10000));
+        QTest::qWait(200);
+        for (int b = 0; b < TWettlauf::Bahnenzahl; ++b)
+            EXPECT_EQ(r.schritte(b), vorher[b] + (laufend[b] ? 1 : 0)) << r.w->Bahnen[b].Name;
+    }
+    r.w->btStopp->click();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return r.w->beendet(); }, 10000));
+    EXPECT_FALSE(r.w->btEinzelschritt->isEnabled());
+}
+
 // Closing the window during a race stops every lane's search and ends its
 // thread before the window is gone (how fast: bench_wettlauf).
 TEST(Wettlauf, SchliessenBeendetAlleSuchen)

@@ -4,6 +4,7 @@
 // off during a run, a pace changed during a run, the turn counter, the
 // pace as an upper bound, and closing the window while watching.
 #include "bildhilfen.h"
+#include "hilfen.h"
 #include "suchhilfen.h"
 
 #include "mZufall.h"
@@ -145,23 +146,28 @@ TEST(Zuschauen, NeuesTempoGiltSofort)
 // steps: bench_zuschauen.)
 TEST(Zuschauen, ZehnSchritteJeSekundeHaltenDasTempo)
 {
-    // randomsolve never reaches 37: it runs until the stop a second in.
-    TOplin o;
-    o.show();
-    o.cbAlgorithmus->setCurrentIndex(3);
-    o.zuschauen(true, 10);
-    int schritte = 0;
-    o.Maschine.Zeigen = [&schritte, zeigen = o.Maschine.Zeigen](uint32_t positionen) {
-        zeigen(positionen);
-        ++schritte;
-    };
-    QTimer::singleShot(1000, &o, [&o] { o.btStarten->click(); });
-    o.tbGenauigkeit->setValue(12);
-    const auto beginn = Uhrzeit::now();
-    o.laufen(3, 37);
-    const double dauer = std::chrono::duration<double>(Uhrzeit::now() - beginn).count();
-    EXPECT_GE(schritte, 1);
-    EXPECT_LE(schritte, static_cast<int>(dauer * 10) + 1) << schritte << " steps in " << dauer << " s";
+    // The steps are due on a schedule, and a late one is caught up: never
+    // beyond the schedule, at 10 and at 1000 steps a second.
+    for (const int32_t tempo : {10, 1000}) {
+        SCOPED_TRACE(tempo);
+        // randomsolve never reaches 37: it runs until the stop a second in.
+        TOplin o;
+        o.show();
+        o.cbAlgorithmus->setCurrentIndex(3);
+        o.zuschauen(true, tempo);
+        int schritte = 0;
+        o.Maschine.Zeigen = [&schritte, zeigen = o.Maschine.Zeigen](uint32_t positionen) {
+            zeigen(positionen);
+            ++schritte;
+        };
+        QTimer::singleShot(1000, &o, [&o] { o.btStarten->click(); });
+        o.tbGenauigkeit->setValue(12);
+        const auto beginn = Uhrzeit::now();
+        o.laufen(3, 37);
+        const double dauer = std::chrono::duration<double>(Uhrzeit::now() - beginn).count();
+        EXPECT_GE(schritte, 1);
+        EXPECT_LE(schritte, static_cast<int>(dauer * tempo) + 1) << schritte << " steps in " << dauer << " s";
+    }
 }
 
 TEST(Zuschauen, SchliessenWaehrendEinesGeschautenLaufs)
@@ -287,6 +293,243 @@ TEST(Zuschauen, StatuszeileZaehltDieDrehungen)
     // The first step shows the arrangement at orientation 0; each further one a turn.
     EXPECT_TRUE(status.startsWith(QStringLiteral("Bruteforce: Aufstellung 1 von 362.880, Drehung 149 von 349.524, ")))
         << status.toStdString();
+}
+
+// The items of holding and stepping, in the menu "Ansicht" after the pace,
+// with their keys; enabled only where they can act.
+TEST(Zuschauen, AnhaltenEinzelschrittUndSchrittZurueckImMenue)
+{
+    TOplin o;
+    const QList<QAction*> punkte = o.miAnsicht->actions();
+    const qsizetype tempo = punkte.indexOf(o.miTempo->menuAction());
+    ASSERT_GE(tempo, 0);
+    ASSERT_GT(punkte.size(), tempo + 4);
+    const struct {
+        QAction* a;
+        const char* text;
+        QKeySequence taste;
+    } eintraege[] = {
+        {o.miAnhalten, "Anhalten", QKeySequence(Qt::Key_F8)},
+        {o.miEinzelschritt, "Einzelschritt", QKeySequence(Qt::Key_F10)},
+        {o.miSchrittZurueck, "Schritt zurück", QKeySequence(Qt::SHIFT | Qt::Key_F10)},
+        {o.miSchritte, "Schritte", QKeySequence()},
+    };
+    for (int i = 0; i < 4; ++i) {
+        SCOPED_TRACE(eintraege[i].text);
+        EXPECT_EQ(punkte[tempo + 1 + i], eintraege[i].a);
+        EXPECT_EQ(angezeigt(eintraege[i].a->text()), QString::fromUtf8(eintraege[i].text));
+        EXPECT_EQ(eintraege[i].a->shortcut(), eintraege[i].taste);
+    }
+    // Watch mode is off at start: nothing to hold or step.
+    EXPECT_FALSE(o.miAnhalten->isEnabled());
+    EXPECT_FALSE(o.miEinzelschritt->isEnabled());
+    EXPECT_FALSE(o.miSchrittZurueck->isEnabled());
+    EXPECT_TRUE(o.dkSchritte->isHidden());  // the panel is folded away at start
+    EXPECT_FALSE(o.miSchritte->isChecked());
+    o.zuschauen(true, 10);
+    EXPECT_TRUE(o.miAnhalten->isEnabled());
+    EXPECT_FALSE(o.miEinzelschritt->isEnabled());  // no run yet
+    o.miSchritte->trigger();
+    EXPECT_FALSE(o.dkSchritte->isHidden());
+    EXPECT_EQ(o.dkSchritte->windowTitle(), QStringLiteral("Schritte"));
+    o.miSchritte->trigger();
+    EXPECT_TRUE(o.dkSchritte->isHidden());
+}
+
+// Held before it starts, every search shows no step, however many messages
+// come in, until "Einzelschritt", which shows exactly one, with its line in
+// the status bar and the panel; the status bar says "angehalten"; the stop
+// click ends the held run.
+TEST(Zuschauen, AngehaltenZeigtErstDerEinzelschrittEinenSchritt)
+{
+    for (const Suchart& art : Sucharten) {
+        SCOPED_TRACE(art.name);
+        TOplin o;
+        Zufall::setSeed(12);  // after the window, which seeds from the clock
+        o.rgDrehalgorithmus->setItemIndex(art.drehstrategie);
+        o.cbAlgorithmus->setCurrentIndex(art.suche);
+        o.zuschauen(true, 0);  // no pace: a run let go would rush on
+        o.miSchritte->trigger();
+        o.miAnhalten->trigger();
+        EXPECT_TRUE(o.miAnhalten->isChecked());
+        EXPECT_FALSE(o.laAngehalten->isHidden());
+        EXPECT_EQ(o.laAngehalten->text(), QStringLiteral("angehalten"));
+        int schritte = 0;
+        o.Maschine.Zeigen = [&schritte, zeigen = o.Maschine.Zeigen](uint32_t positionen) {
+            zeigen(positionen);
+            ++schritte;
+        };
+        std::vector<int> gesehen;  // steps shown, at each link
+        std::vector<QString> zeilen, letzte;
+        int verarbeitungen = 0;
+        inJederNachricht(o, [&] {
+            gesehen.push_back(schritte);
+            zeilen.push_back(o.laSchritt->text());
+            letzte.push_back(o.lbSchritte->count() ? o.lbSchritte->item(o.lbSchritte->count() - 1)->text() : QString());
+            if (++verarbeitungen % 3 != 0)
+                return true;
+            if (schritte == 2) {
+                o.btStarten->click();
+                return false;
+            }
+            EXPECT_TRUE(o.miEinzelschritt->isEnabled());
+            o.miEinzelschritt->trigger();
+            return true;
+        });
+        o.btStarten->click();
+        EXPECT_EQ(schritte, 2);
+        EXPECT_EQ(gesehen, std::vector<int>({0, 0, 0, 1, 1, 1, 2, 2, 2}));
+        EXPECT_TRUE(zeilen[0].isEmpty());
+        for (std::size_t i = 3; i < zeilen.size(); ++i) {
+            EXPECT_FALSE(zeilen[i].isEmpty()) << i;
+            EXPECT_EQ(letzte[i], zeilen[i]) << i;
+        }
+        EXPECT_NE(zeilen[6], zeilen[3]);
+        EXPECT_EQ(o.lbSchritte->count(), 2);
+        EXPECT_EQ(letzteZeile(o), QStringLiteral("Abgebrochen."));
+        EXPECT_EQ(o.btStarten->text(), QStringLiteral("Starten"));
+        // Held still: the next run starts held too.
+        EXPECT_TRUE(o.miAnhalten->isChecked());
+        EXPECT_FALSE(o.miEinzelschritt->isEnabled());
+    }
+}
+
+// A stop click, closing the window and leaving watch mode all work while a
+// run is held: the run ends at once, or goes on unwatched, every step
+// shown without a pause, until the stop click.
+TEST(Zuschauen, StoppSchliessenUndAusschaltenWaehrendAngehalten)
+{
+    enum Aktion { Stopp, Schliessen, Ausschalten };
+    for (const Suchart& art : Sucharten) {
+        for (const Aktion aktion : {Stopp, Schliessen, Ausschalten}) {
+            SCOPED_TRACE(testing::Message() << art.name << ", action " << aktion);
+            TOplin o;
+            Zufall::setSeed(14);
+            o.rgDrehalgorithmus->setItemIndex(art.drehstrategie);
+            o.show();
+            o.zuschauen(true, 1);
+            int schritte = 0, danach = -1;
+            o.Maschine.Zeigen = [&, zeigen = o.Maschine.Zeigen](uint32_t positionen) {
+                zeigen(positionen);
+                ++schritte;
+                if (schritte == 1)
+                    o.miAnhalten->trigger();  // held before the next step, at one step a second a second away
+                if (danach >= 0 && ++danach == 30)
+                    o.btStarten->click();
+            };
+            inJederNachricht(o, [&] {
+                if (schritte < 1 || !o.Maschine.haelt())
+                    return true;
+                EXPECT_EQ(schritte, 1);
+                danach = 0;
+                if (aktion == Stopp)
+                    o.btStarten->click();
+                else if (aktion == Schliessen)
+                    o.close();
+                else
+                    o.miZuschauen->trigger();
+                return false;
+            });
+            const auto beginn = Uhrzeit::now();
+            o.laufen(art.suche, 37);
+            EXPECT_EQ(danach, aktion == Ausschalten ? 30 : 0);
+            EXPECT_EQ(o.btStarten->text(), QStringLiteral("Starten"));
+            if (aktion == Schliessen) {
+                EXPECT_TRUE(o.Beenden);
+            } else {
+                EXPECT_EQ(letzteZeile(o), QStringLiteral("Abgebrochen."));
+            }
+            if (aktion == Ausschalten) {
+                EXPECT_FALSE(o.miAnhalten->isChecked());
+                EXPECT_TRUE(o.laAngehalten->isHidden());
+            }
+            EXPECT_LT(Uhrzeit::now() - beginn, std::chrono::seconds(20));  // at one step a second, 30 would take longer
+        }
+    }
+}
+
+// Held, "Schritt zurück" goes back through the last 1 000 steps shown and
+// "Einzelschritt" forward again: each shows the picture, the total and the
+// step's line exactly as they were, and the search stands still. At the
+// newest step "Einzelschritt" makes a new one; going on after going back
+// goes on from the newest.
+TEST(Zuschauen, SchrittZurueckDurchDieLetztenTausendSchritte)
+{
+    TOplin o;
+    o.cbAlgorithmus->setCurrentIndex(1);
+    o.zuschauen(true, 0);
+    o.miSchritte->trigger();
+    struct Gezeigt {
+        std::size_t bild;
+        QString summe, zeile;
+        bool operator==(const Gezeigt&) const = default;
+    };
+    const auto jetzt = [&o] {
+        const QImage& b = o.Spielfeld->bild();
+        return Gezeigt{qHashBits(b.constBits(), static_cast<std::size_t>(b.sizeInBytes())), o.laTablepoints->text(),
+                       o.laSchritt->text()};
+    };
+    std::vector<Gezeigt> schritte;
+    constexpr int Anhalten = 1100;
+    int nachDemWeitergehen = -1;
+    bool neuGezeichnet = false;
+    o.Maschine.Zeigen = [&, zeigen = o.Maschine.Zeigen](uint32_t positionen) {
+        if (nachDemWeitergehen >= 0 && ++nachDemWeitergehen == 1)
+            neuGezeichnet = jetzt() == schritte.back();  // going on from the newest step
+        zeigen(positionen);
+        schritte.push_back(jetzt());
+        if (schritte.size() == Anhalten)
+            o.miAnhalten->trigger();
+        if (nachDemWeitergehen == 5)
+            o.btStarten->click();
+    };
+    bool fertig = false;
+    inJederNachricht(o, [&] {
+        if (!o.Maschine.haelt())
+            return true;
+        const Neun karten0 = karten(*o.Spielfeld), drehungen0 = drehungen(*o.Spielfeld);
+        // Back as far as the timeline reaches: 999 steps before the newest.
+        int zurueck = 0;
+        for (int i = 0; i < 1100; ++i) {
+            if (!o.miSchrittZurueck->isEnabled())
+                break;
+            o.miSchrittZurueck->trigger();
+            ++zurueck;
+            EXPECT_EQ(jetzt(), schritte[Anhalten - 1 - zurueck]) << zurueck;
+        }
+        EXPECT_EQ(zurueck, 999);
+        EXPECT_TRUE(o.lbSchritte->currentItem() && o.lbSchritte->currentItem()->text() == schritte[Anhalten - 1000].zeile);
+        // Forward to the newest again.
+        for (int i = 0; i < 999; ++i) {
+            o.miEinzelschritt->trigger();
+            EXPECT_EQ(jetzt(), schritte[Anhalten - 999 + i]) << i;
+        }
+        EXPECT_EQ(karten(*o.Spielfeld), karten0);  // the search stood still
+        EXPECT_EQ(drehungen(*o.Spielfeld), drehungen0);
+        EXPECT_EQ(schritte.size(), static_cast<std::size_t>(Anhalten));
+        fertig = true;
+        return false;
+    });
+    // Then a new step at the newest, back three, and going on.
+    inJederNachricht(o, [&] {
+        if (!fertig)
+            return true;
+        o.miEinzelschritt->trigger();
+        inJederNachricht(o, [&] {
+            EXPECT_EQ(schritte.size(), static_cast<std::size_t>(Anhalten + 1));
+            for (int i = 0; i < 3; ++i)
+                o.miSchrittZurueck->trigger();
+            EXPECT_EQ(jetzt(), schritte[Anhalten - 3]);
+            nachDemWeitergehen = 0;
+            o.miAnhalten->trigger();
+            return false;
+        });
+        return false;
+    });
+    o.laufen(1, 36);
+    EXPECT_TRUE(neuGezeichnet);
+    EXPECT_EQ(schritte.size(), static_cast<std::size_t>(Anhalten + 6));
+    EXPECT_EQ(letzteZeile(o), QStringLiteral("Abgebrochen."));
 }
 
 }  // namespace

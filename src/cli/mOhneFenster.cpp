@@ -249,6 +249,11 @@ int loesen(const TAufruf& aufruf, QTextStream& aus, QTextStream& fehler, bool fo
         o.insert(QStringLiteral("karten"), quelle->Json);
         o.insert(QStringLiteral("kartensatz"), QJsonDocument::fromJson(satz.json()).object());
         o.insert(QLatin1String(Zaehlnamen[suche]), static_cast<qint64>(maschine.Versuche));
+        // The search tree's profile: where the work of the searches that lay place by place went.
+        if (suche == 1 || alle) {
+            o.insert(QStringLiteral("knoten_je_tiefe"), tiefenJson(maschine.Suchbaum.Knoten));
+            o.insert(QStringLiteral("passend_je_tiefe"), tiefenJson(maschine.Suchbaum.Passend));
+        }
         o.insert(QStringLiteral("kopf_fuss"),
                  mangel ? QJsonValue(QJsonObject{{QStringLiteral("figur"), mangel->Figur},
                                                  {QStringLiteral("koepfe"), mangel->Koepfe},

@@ -17,6 +17,7 @@
 #include <QShowEvent>
 #include <QWindow>
 #include <QStatusBar>
+#include <QVBoxLayout>
 
 TOplin::TOplin(QWidget* parent) : QMainWindow(parent)
 {
@@ -44,15 +45,42 @@ TOplin::TOplin(QWidget* parent) : QMainWindow(parent)
     menueAufbauen();
     layoutAufbauen();
     // Below the client area, so the stated controls keep their places.
-    laStatus = new QLabel(this);
+    // While watching, the step's line comes below the progress.
+    auto* zeilen = new QWidget(this);
+    auto* spalte = new QVBoxLayout(zeilen);
+    spalte->setContentsMargins(0, 0, 0, 0);
+    spalte->setSpacing(0);
+    laStatus = new QLabel(zeilen);
     laStatus->setTextFormat(Qt::PlainText);
-    statusBar()->addWidget(laStatus, 1);
+    spalte->addWidget(laStatus);
+    laSchritt = new TZeile(zeilen);
+    laSchritt->hide();
+    spalte->addWidget(laSchritt);
+    statusBar()->addWidget(zeilen, 1);
+    laAngehalten = new QLabel(this);
+    QFont fett = laAngehalten->font();
+    fett.setBold(true);
+    laAngehalten->setFont(fett);
+    laAngehalten->hide();
+    statusBar()->addPermanentWidget(laAngehalten);
     statusBar()->setSizeGripEnabled(false);
+    // The panel of the steps' lines, folded away at start.
+    dkSchritte = new QDockWidget(this);
+    dkSchritte->setObjectName(QStringLiteral("Schritte"));
+    dkSchritte->setFeatures(QDockWidget::DockWidgetClosable);
+    dkSchritte->setAllowedAreas(Qt::BottomDockWidgetArea);
+    lbSchritte = new QListWidget(dkSchritte);
+    lbSchritte->setUniformItemSizes(true);
+    lbSchritte->setFixedHeight(10 * lbSchritte->fontMetrics().height() + 8);
+    dkSchritte->setWidget(lbSchritte);
+    addDockWidget(Qt::BottomDockWidgetArea, dkSchritte);
+    dkSchritte->hide();
     FormCreate();
     verbinden();
     maschineVerbinden();
     spielVerbinden();
     texteSetzen();
+    haltenAktualisieren();
     connect(agSprache, &QActionGroup::triggered, this,
             [this](QAction* eintrag) { spracheWaehlen(static_cast<TSprache>(eintrag->data().toInt())); });
     Nachmalen.setSingleShot(true);
@@ -100,6 +128,13 @@ void TOplin::verbinden()
     connect(miWettlauf, &QAction::triggered, this, &TOplin::miWettlaufClick);
     connect(miVergleichen, &QAction::triggered, this, &TOplin::miVergleichenClick);
     connect(agTempo, &QActionGroup::triggered, this, &TOplin::miTempoClick);
+    connect(miAnhalten, &QAction::triggered, this, &TOplin::miAnhaltenClick);
+    connect(miEinzelschritt, &QAction::triggered, this, &TOplin::miEinzelschrittClick);
+    connect(miSchrittZurueck, &QAction::triggered, this, &TOplin::miSchrittZurueckClick);
+    connect(miSchritte, &QAction::triggered, this, &TOplin::miSchritteClick);
+    // Its own close button folds it away too.
+    connect(dkSchritte, &QDockWidget::visibilityChanged, this,
+            [this] { miSchritte->setChecked(!dkSchritte->isHidden()); });
     connect(miDoublebuffered, &QAction::triggered, this, &TOplin::miDoublebufferedClick);
     connect(miProcess, &QAction::triggered, this, &TOplin::miProcessClick);
     connect(miKartenBearbeiten, &QAction::triggered, this, &TOplin::miKartenBearbeitenClick);
@@ -136,7 +171,10 @@ void TOplin::maschineVerbinden()
         Aufstellung = zaehler;
         laFortschritt->setText(tr("Permutationen: %1").arg(zaehler));
     };
-    Maschine.Zeigen = [this](uint32_t positionen) { Spielfeld->zeigeSchritt(positionen); };
+    Maschine.Zeigen = [this](uint32_t positionen) {
+        Spielfeld->zeigeSchritt(positionen);
+        schrittMerken();
+    };
     // Painted at once: without message processing the window would show
     // nothing of it until the run ends.
     Maschine.Fortschritt = [this](const TSuchmaschine::TFortschritt& f) {
@@ -154,7 +192,15 @@ void TOplin::zuschauen(bool an, int32_t tempo)
             a->setChecked(true);
     Maschine.Optionen.Zuschauen = an;
     Maschine.Optionen.Tempo = tempo;
+    laSchritt->setVisible(an);
+    // Leaving watch mode lets a held run go on, unwatched as ever.
+    if (!an && Maschine.Halten) {
+        Zurueck = 0;
+        zeitpunktZeigen();
+        Maschine.halten(false);
+    }
     Maschine.tempoGeaendert();
+    haltenAktualisieren();
 }
 
 void TOplin::logge(const QString& zeile) { Spielfeld->logge(zeile); }

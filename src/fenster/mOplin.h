@@ -17,6 +17,7 @@
 #include <QActionGroup>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDockWidget>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMainWindow>
@@ -31,6 +32,7 @@
 #include <QUndoStack>
 
 #include <array>
+#include <deque>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -100,6 +102,10 @@ public:
     QAction* miZuschauen = nullptr;  // watch mode: every step shown, at the pace of miTempo
     QMenu* miTempo = nullptr;
     QActionGroup* agTempo = nullptr;  // its items carry the steps a second as data, 0: unbounded
+    QAction* miAnhalten = nullptr;        // F8, checked while a watched run is held before its next step
+    QAction* miEinzelschritt = nullptr;   // F10
+    QAction* miSchrittZurueck = nullptr;  // Shift+F10
+    QAction* miSchritte = nullptr;        // the panel "Schritte" shown
     QAction* miWettlauf = nullptr;
     QAction* miVergleichen = nullptr;
     QMenu* miSprache = nullptr;
@@ -140,6 +146,12 @@ public:
     // The last run's progress as laStatus shows it, and the report it came
     // from: a language switch writes it anew while the bar still shows it.
     std::optional<std::pair<TSuchmaschine::TFortschritt, QString>> Laufstatus;
+    TZeile* laSchritt = nullptr;     // below it while watching: the line of the step shown
+    QLabel* laAngehalten = nullptr;  // "angehalten", while the hold is on
+    // The panel "Schritte": the lines of the last watched steps.
+    QDockWidget* dkSchritte = nullptr;
+    QListWidget* lbSchritte = nullptr;
+    static constexpr int Schrittzeilen = 1000;  // lines the panel keeps, and steps the timeline keeps
     // The solutions of "alle Lösungen", in the estimate's row: "Lösung k von m" and back and forth.
     QLabel* laLoesung = nullptr;
     QPushButton* btVorige = nullptr;
@@ -213,6 +225,10 @@ public:
     void miEntwicklerClick();
     void miZuschauenClick();
     void miTempoClick(QAction* eintrag);
+    void miAnhaltenClick();
+    void miEinzelschrittClick();
+    void miSchrittZurueckClick();
+    void miSchritteClick();
     void miWettlaufClick();
     void miVergleichenClick();
     void miDoublebufferedClick();
@@ -406,6 +422,27 @@ private:
     QHash<int32_t, int32_t> TippsImSpiel;
     std::optional<TSpielstand> GezaehlterTipp;  // where the last hint counted was given
     QString Hinweistext;  // what hinweisMelden put in the status bar
+    // --- watching: the last steps shown, to go back through while held;
+    // the search itself is never taken back.
+    struct TGezeigterSchritt {
+        std::array<TZellbild, 9> Zellen;  // the picture's cells as they were shown
+        QString Summe;                    // the total's label
+        QString Zeile;                    // the step's line
+    };
+    std::deque<TGezeigterSchritt> Zeitleiste;  // oldest first, at most Schrittzeilen
+    // The panel's lines, oldest first, at most Schrittzeilen; the list shows
+    // them while it is folded out and is filled again when it is.
+    std::deque<QString> Zeilen;
+    int32_t Zurueck = 0;                      // the field shows the step so many before the newest
+    int32_t GeschauteLaeufe = 0;              // watched runs at work, nested ones included
+    // A watched step was shown: its line, and the step in the timeline.
+    void schrittMerken();
+    // Shows the step of the timeline Zurueck steps before the newest.
+    void zeitpunktZeigen();
+    // The items of holding and stepping as the state allows, and the word in the status bar.
+    void haltenAktualisieren();
+    // A watched run is at work and held before its next step.
+    bool gehalten() const;
 
     // While a run lets messages in, the window paints at most once a frame.
     QElapsedTimer SeitDemMalen;

@@ -102,6 +102,14 @@ void TOplin::menueAufbauen()
         a->setData(tempo);
         agTempo->addAction(a);
     }
+    // Holding and stepping through a watched run, and the panel of its steps' lines.
+    miAnhalten = eintrag(miAnsicht, false);
+    miAnhalten->setShortcut(Qt::Key_F8);
+    miEinzelschritt = miAnsicht->addAction(QString());
+    miEinzelschritt->setShortcut(Qt::Key_F10);
+    miSchrittZurueck = miAnsicht->addAction(QString());
+    miSchrittZurueck->setShortcut(Qt::SHIFT | Qt::Key_F10);
+    miSchritte = eintrag(miAnsicht, false);
     miAnsicht->addSeparator();
     miWettlauf = miAnsicht->addAction(QString());
     miVergleichen = miAnsicht->addAction(QString());

@@ -42,8 +42,22 @@ void TOplin::laufen(int32_t algorithmus, int32_t ziel)
     startknopfSetzen(processOption() || Maschine.Optionen.Zuschauen ? TStartknopf::Stoppen : TStartknopf::Warten);
     ++Beschaeftigt;
     spielmenueAktualisieren();
+    // A watched run begins a new timeline of its steps.
+    const bool geschaut = Maschine.Optionen.Zuschauen;
+    if (geschaut) {
+        ++GeschauteLaeufe;
+        Zeitleiste.clear();
+        Zurueck = 0;
+        laSchritt->clear();
+        haltenAktualisieren();
+    }
     const TSuchmaschine::TLauf lauf = Maschine.laufen(algorithmus, ziel);
     const int ersteZeile = lbLog->count();
+    if (geschaut) {
+        --GeschauteLaeufe;
+        Zurueck = 0;
+        haltenAktualisieren();
+    }
     edZeit->setText(Uhr::zeitText(lauf.Millisekunden));
     laEinheit2->setText(QStringLiteral("s"));
     Spielfeld->drawfield();

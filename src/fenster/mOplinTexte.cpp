@@ -9,8 +9,11 @@
 #include <QAbstractItemView>
 #include <QCoreApplication>
 #include <QMenuBar>
+#include <QHash>
 #include <QSet>
 #include <QStatusBar>
+
+#include <algorithm>
 
 namespace {
 
@@ -28,33 +31,72 @@ QChar kuerzelVon(const QString& text)
     return {};
 }
 
-// The text with a letter not yet taken marked: the first letter of a word
-// where one is free, else any letter or digit; unchanged when none is.
-QString mitKuerzel(const QString& text, QSet<QChar>& vergeben)
+// The letters a text may be chosen by, the first letters of its words
+// first, each once.
+QList<QChar> kandidaten(const QString& text)
 {
+    QList<QChar> liste;
     for (const bool wortanfang : {true, false})
         for (qsizetype i = 0; i < text.size(); ++i) {
-            const QChar c = text[i];
-            if (!c.isLetterOrNumber() || (wortanfang && i > 0 && text[i - 1].isLetterOrNumber())
-                || vergeben.contains(c.toLower()))
-                continue;
-            vergeben.insert(c.toLower());
-            return text.left(i) + QLatin1Char('&') + text.mid(i);
+            const QChar c = text[i].toLower();
+            if (text[i].isLetterOrNumber() && (!wortanfang || i == 0 || !text[i - 1].isLetterOrNumber())
+                && !liste.contains(c))
+                liste << c;
         }
-    return text;
+    return liste;
+}
+
+// Finds item i a letter, moving the letters of others to their next
+// candidates where that frees one (an augmenting path): as many items get a
+// letter as can, each as near the front of its candidates as the others allow.
+bool zuteilen(int i, const QList<QList<QChar>>& kandidaten, QHash<QChar, int>& besitzer, QSet<QChar>& besucht)
+{
+    for (const QChar c : kandidaten[i]) {
+        if (besucht.contains(c))
+            continue;
+        besucht.insert(c);
+        const auto b = besitzer.constFind(c);
+        if (b == besitzer.constEnd() || (*b >= 0 && zuteilen(*b, kandidaten, besitzer, besucht))) {
+            besitzer[c] = i;
+            return true;
+        }
+    }
+    return false;
 }
 
 // Each item of one menu (or of the menu bar) a letter of its own, and so on
 // in every submenu; an item that has one keeps it.
 void kuerzelVergeben(const QList<QAction*>& eintraege)
 {
-    QSet<QChar> vergeben;
+    QHash<QChar, int> besitzer;  // a letter's item; -1: kept by an item that had it
     for (const QAction* a : eintraege)
         if (const QChar k = kuerzelVon(a->text()); !k.isNull())
-            vergeben.insert(k);
+            besitzer[k] = -1;
+    QList<QAction*> ohne;
+    QList<QList<QChar>> moeglich;
     for (QAction* a : eintraege)
-        if (!a->isSeparator() && !a->text().isEmpty() && kuerzelVon(a->text()).isNull())
-            a->setText(mitKuerzel(a->text(), vergeben));
+        if (!a->isSeparator() && !a->text().isEmpty() && kuerzelVon(a->text()).isNull()) {
+            ohne << a;
+            moeglich << kandidaten(a->text());
+        }
+    for (int i = 0; i < ohne.size(); ++i) {
+        QSet<QChar> besucht;
+        zuteilen(i, moeglich, besitzer, besucht);
+    }
+    for (auto b = besitzer.constBegin(); b != besitzer.constEnd(); ++b) {
+        if (b.value() < 0)
+            continue;
+        QAction* a = ohne[b.value()];
+        const QString text = a->text();
+        qsizetype stelle = -1;
+        // The letter where it begins a word, else its first place.
+        for (qsizetype i = 0; i < text.size() && stelle < 0; ++i)
+            if (text[i].toLower() == b.key() && (i == 0 || !text[i - 1].isLetterOrNumber()))
+                stelle = i;
+        if (stelle < 0)
+            stelle = text.indexOf(b.key(), 0, Qt::CaseInsensitive);
+        a->setText(text.left(stelle) + QLatin1Char('&') + text.mid(stelle));
+    }
     for (const QAction* a : eintraege)
         if (a->menu())
             kuerzelVergeben(a->menu()->actions());
@@ -82,6 +124,7 @@ void TOplin::zugangstexteSetzen()
         {edZeit, tr("Zeit"), tr("Wie lange die letzte Suche gedauert hat.")},
         {edGeschaetzte, tr("Geschätzte Zeit"), QString()},
         {lbLog, tr("Log"), QString()},
+        {lbSchritte, tr("Schritte"), tr("Die Zeilen der zuletzt gezeigten Schritte.")},
         {btVorige, tr("vorige Lösung"), QString()},
         {btNaechste, tr("nächste Lösung"), QString()},
         {statusBar(), tr("Statusleiste"), statusBar()->accessibleDescription()},
@@ -99,9 +142,6 @@ void TOplin::zugangstexteSetzen()
     cbAlgorithmus->view()->setAccessibleName(tr("Algorithmus"));
 }
 
-
-#include <algorithm>
-
 void TOplin::texteSetzen()
 {
     // The language in force: also when another part of the program chose it.
@@ -118,6 +158,12 @@ void TOplin::texteSetzen()
     miTempo->setTitle(tr("Tempo"));
     for (std::size_t i = 0; i < std::size(Tempi); ++i)
         agTempo->actions()[static_cast<int>(i)]->setText(tempoName(static_cast<int32_t>(i)));
+    miAnhalten->setText(tr("Anhalten"));
+    miEinzelschritt->setText(tr("Einzelschritt"));
+    miSchrittZurueck->setText(tr("Schritt zurück"));
+    miSchritte->setText(tr("Schritte"));
+    dkSchritte->setWindowTitle(tr("Schritte"));
+    laAngehalten->setText(tr("angehalten"));
     miWettlauf->setText(tr("Wettlauf …"));
     miVergleichen->setText(tr("Suchen vergleichen …"));
     miSprache->setTitle(tr("Sprache"));

@@ -93,8 +93,10 @@ int64_t TSuche::suche(int32_t p, bool sammeln)
                 Feld[8] = {k, __builtin_ctz(l)};
                 aufnehmen();
             }
-        Gefunden += __builtin_popcount(lagen);
-        return __builtin_popcount(lagen);
+        const int32_t anzahl = __builtin_popcount(lagen);
+        Ergebnis.Baum.Passend[8] += anzahl;
+        Gefunden += anzahl;
+        return anzahl;
     }
     TEintrag* eintrag = nullptr;
     uint32_t schluessel = 0;
@@ -120,9 +122,12 @@ int64_t TSuche::suche(int32_t p, bool sammeln)
     int32_t bekannt = 0;
 
     int64_t summe = 0;
+    // For the tree's profile: fitting placements looked at here, and the nodes one deeper.
+    int64_t passend = 0, tiefer = 0;
     for (uint32_t karten = Frei & Tafel.karten(p); karten; karten &= karten - 1) {
         const int32_t k = __builtin_ctz(karten);
         for (uint32_t lagen = Tafel.lagen(nachbarn, p, k); lagen; lagen &= lagen - 1) {
+            ++passend;
             const int32_t r = __builtin_ctz(lagen);
             const TLagentafel::TKanten& kanten = Tafel.kanten({k, r});
             const uint32_t schluessel = Tafel.Art[k] << 6 | (rechtsZaehlt * kanten[2]) << 3 | (untenZaehlt * kanten[3]);
@@ -139,15 +144,21 @@ int64_t TSuche::suche(int32_t p, bool sammeln)
             }
             Feld[p] = {k, r};
             Frei &= ~(1u << k);
+            ++tiefer;
             const int64_t anzahl = suche(p + 1, hierSammeln);
             Frei |= 1u << k;
-            if (Stopp)
+            if (Stopp) {
+                Ergebnis.Baum.Passend[p] += passend;
+                Ergebnis.Baum.Knoten[p + 1] += tiefer;
                 return summe + anzahl;
+            }
             if (!gleich)
                 gezaehlt[bekannt++] = {schluessel, anzahl};
             summe += anzahl;
         }
     }
+    Ergebnis.Baum.Passend[p] += passend;
+    Ergebnis.Baum.Knoten[p + 1] += tiefer;
     if (eintrag)
         *eintrag = {schluessel, summe};
     return summe;
@@ -170,6 +181,7 @@ TAlleLoesungen alleLoesungen(const TKartensatz& satz, const TFestgehalten& fest,
 {
     TAlleLoesungen ergebnis;
     TSuche suche(satz, fest, abbruch, takt, jede, ergebnis);
+    ergebnis.Baum.Knoten[0] = 1;  // the empty field
     ergebnis.Anzahl = suche.suche(0, true);
     ergebnis.Gestoppt = suche.Stopp;
     ergebnis.BisAufDrehung = keineFestgehalten(fest) ? ergebnis.Anzahl / 4 : ergebnis.Anzahl;

@@ -22,6 +22,18 @@ inline bool keineFestgehalten(const TFestgehalten& fest)
     return true;
 }
 
+// The profile of a search's tree by depth, the place 0..8 the search works
+// on: where its work went. The backtracking counts the placements it tested
+// at each place; the complete search its nodes there, each a partial field
+// from which it lays the next place (depth 0: the empty field). Fitting are
+// the placements there whose sides towards laid cards fit; those at place 8
+// complete a field. The nodes add up to the search's own count.
+struct TSuchbaum {
+    std::array<int64_t, 9> Knoten{};
+    std::array<int64_t, 9> Passend{};
+    bool operator==(const TSuchbaum&) const = default;
+};
+
 struct TAlleLoesungen {
     static constexpr int32_t Listengrenze = 1000;
 
@@ -37,6 +49,7 @@ struct TAlleLoesungen {
     bool Mehr = false;      // there are more than the list holds
     bool Gestoppt = false;  // the hook stopped the search: the counts are those so far
     int64_t Knoten = 0;     // cards laid, the search's own measure of work
+    TSuchbaum Baum;         // Knoten by depth, and the fitting placements the search looked at
 };
 
 // Called every Takt cards laid with the nodes and solutions so far; true stops

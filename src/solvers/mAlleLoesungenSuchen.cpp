@@ -5,6 +5,9 @@
 #include "mNachrichten.h"
 #include "mFeldmodell.h"
 
+#include <algorithm>
+#include <climits>
+
 void TSuchmaschine::alleLoesungenSuchen()
 {
     Versuche = 0;
@@ -28,6 +31,7 @@ void TSuchmaschine::alleLoesungenSuchen()
         },
         takt);
     Versuche = Loesungen.Knoten;
+    Suchbaum = Loesungen.Baum;
     if (Loesungen.Gestoppt)
         angehalten();
     if (!Loesungen.Liste.empty()) {
@@ -52,6 +56,25 @@ void TSuchmaschine::alleLoesungenSchrittweise()
         const bool ohneFeste = keineFestgehalten(fest);
         std::array<bool, 9> gehalten{};  // by card number
         bool halt = false;
+        bool zurueck = false;  // came back from a deeper place since the last step
+
+        // A watched step is described for the one who shows it.
+        void beschreiben(TSuchmaschine::TSchritt::TArt art, int32_t platz, int32_t platz2 = -1)
+        {
+            if (!m.zuschauend())
+                return;
+            TSuchmaschine::TSchritt& s = m.beschreiben(art, platz, platz2);
+            s.Zurueck = zurueck;
+            if (art == TSuchmaschine::TSchritt::TArt::Geprueft) {
+                s.Passt = passt(platz);
+                s.Beste = s.Passt && platz == 8 ? static_cast<int32_t>(std::min<int64_t>(e.Anzahl + 1, INT32_MAX)) : -1;
+            }
+        }
+        bool passt(int32_t d) const
+        {
+            const TKarte* karte = feld.getKarte(d);
+            return karte->getKante(0)->getPasst() && karte->getKante(1)->getPasst();
+        }
 
         // Before a step: pending messages when the option is set, the stop check.
         bool anhalten()
@@ -65,6 +88,7 @@ void TSuchmaschine::alleLoesungenSchrittweise()
         {
             m.gesehen();
             halt = m.schrittGetan(positionen) || halt;
+            zurueck = false;
             return halt;
         }
 
@@ -100,6 +124,7 @@ void TSuchmaschine::alleLoesungenSchrittweise()
                     if (anhalten())
                         return;
                     feld.tauschen(d, j);
+                    beschreiben(TSuchmaschine::TSchritt::TArt::Hergeholt, d, j);
                     if (gezeigt(1u << d | 1u << j))
                         return;
                 }
@@ -111,13 +136,17 @@ void TSuchmaschine::alleLoesungenSchrittweise()
                         return;
                     feld.orientieren(d, r);
                     ++m.Versuche;
+                    ++m.Suchbaum.Knoten[d];
+                    beschreiben(TSuchmaschine::TSchritt::TArt::Geprueft, d);
                     if (gezeigt(1u << d))
                         return;
-                    const TKarte* karte = feld.getKarte(d);
-                    if (karte->getKante(0)->getPasst() && karte->getKante(1)->getPasst())
+                    const bool weiter = passt(d);
+                    m.Suchbaum.Passend[d] += weiter;
+                    if (weiter)
                         rekursiv(d + 1);
                     if (halt)
                         return;
+                    zurueck = zurueck || (weiter && d < 8);
                 }
                 // take back: the card in its old orientation to its old place
                 if (anhalten())
@@ -125,6 +154,7 @@ void TSuchmaschine::alleLoesungenSchrittweise()
                 feld.orientieren(d, alt);
                 if (j != d)
                     feld.tauschen(d, j);
+                beschreiben(TSuchmaschine::TSchritt::TArt::Zurueckgelegt, d, j);
                 if (gezeigt(1u << d | 1u << j))
                     return;
             }
@@ -132,12 +162,14 @@ void TSuchmaschine::alleLoesungenSchrittweise()
     };
 
     Loesungen = {};
+    Suchbaum = {};
     TSuche suche{*this, *Feld, Loesungen, Festgehalten};
     for (const std::optional<TLage>& f : Festgehalten)
         if (f)
             suche.gehalten[f->Karte] = true;
     suche.rekursiv(0);
     Loesungen.Knoten = Versuche;
+    Loesungen.Baum = Suchbaum;
     Loesungen.Gestoppt = suche.halt;
     Loesungen.BisAufDrehung = suche.ohneFeste ? Loesungen.Anzahl / 4 : Loesungen.Anzahl;
     Loesungen.Mehr = suche.halt ? static_cast<int32_t>(Loesungen.Liste.size()) == TAlleLoesungen::Listengrenze

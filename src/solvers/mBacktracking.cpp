@@ -4,6 +4,7 @@
 #include "mFeldabbild.h"
 #include "mFeldmodell.h"
 
+#include <array>
 #include <type_traits>
 
 namespace {
@@ -21,9 +22,27 @@ bool passtLinksUndOben(const TFeldabbild& f, int32_t d) { return (f.Passt[d] & 0
 
 template <class TFeld>
 struct TSuche {
+    using TArt = TSuchmaschine::TSchritt::TArt;
+    static constexpr bool AufDemFeld = std::is_same_v<TFeld, TFeldmodell>;
+
     TSuchmaschine& m;
     TFeld& feld;
     bool abbruch = false;  // stopped: every pending call returns at once
+    bool zurueck = false;  // came back from a deeper place since the last step
+    std::array<int64_t, 10> aufrufe{};  // calls of rekursiv by depth
+    std::array<int64_t, 9> darunter{};  // tests made by the calls at a depth, theirs and those below them
+
+    // A watched step on the field is described for the one who shows it.
+    void beschreiben(TArt art, int32_t platz, int32_t platz2 = -1)
+    {
+        if constexpr (AufDemFeld) {
+            if (m.zuschauend()) {
+                TSuchmaschine::TSchritt& s = m.beschreiben(art, platz, platz2);
+                s.Passt = art == TArt::Geprueft && passtLinksUndOben(feld, platz);
+                s.Zurueck = zurueck;
+            }
+        }
+    }
 
     // After a test or a swap. On the field each is a step that a watched run
     // shows and a stop ends; the copy only reports now and then, and checks
@@ -31,9 +50,10 @@ struct TSuche {
     // click ends only a watched run.
     bool schritt(uint32_t positionen)
     {
-        if constexpr (std::is_same_v<TFeld, TFeldmodell>) {
+        if constexpr (AufDemFeld) {
             m.gesehen();
             abbruch = m.schrittGetan(positionen) || m.endeErzwungen();
+            zurueck = false;
         } else {
             m.gesehen(feld);
             if (m.Versuche % 1024 == 0 || m.Versuche == m.Grenzen.Schritte) {
@@ -49,9 +69,19 @@ struct TSuche {
     // forward by swaps, the cards behind it.
     bool rekursiv(int32_t d)
     {
+        // The tree's profile, counted per call rather than per test: a call
+        // at d+1 follows a fitting test at d, and the tests a call at d makes
+        // itself or below it add up as it returns (see profil).
+        ++aufrufe[d];
         feld.setAuswahl(d);
         if (d >= 9)
             return true;
+        struct TZaehlung {
+            TSuche& s;
+            const int32_t d;
+            const int64_t vorher;
+            ~TZaehlung() { s.darunter[d] += s.m.Versuche - vorher; }
+        } zaehlung{*this, d, m.Versuche};
         int32_t i = 1;  // the candidate attempt; positions 7 and 8 get exactly one
         do {
             const int32_t a = drehung(feld, d);
@@ -59,19 +89,24 @@ struct TSuche {
                 // test: only the sides towards placed cards matter; borders always fit
                 feld.refreshPasszahl(d);
                 ++m.Versuche;
+                beschreiben(TArt::Geprueft, d);
                 if (schritt(1u << d))
                     return false;
                 // go deeper; on success everything stays as it is
-                if (passtLinksUndOben(feld, d) && rekursiv(d + 1))
+                const bool passt = passtLinksUndOben(feld, d);
+                if (passt && rekursiv(d + 1))
                     return true;
                 if (abbruch)
                     return false;
+                if constexpr (AufDemFeld)
+                    zurueck = zurueck || passt;
                 // turn: after four turns the card is back where the attempt began
                 feld.drehen(d);
             } while (drehung(feld, d) != a);
             // swap: from the second attempt on, bring in the next card from behind
             if (i > 1) {
                 feld.tauschen(d, d + i);
+                beschreiben(TArt::Hergeholt, d, d + i);
                 if (schritt(1u << d | 1u << (d + i)))
                     return false;
             }
@@ -80,9 +115,22 @@ struct TSuche {
         return false;
     }
 
+    // Tests at d: those made at d or below less those below d; fitting
+    // tests at d: the calls at d + 1 they led to.
+    TSuchbaum profil() const
+    {
+        TSuchbaum b;
+        for (int32_t d = 0; d < 9; ++d) {
+            b.Knoten[d] = darunter[d] - (d < 8 ? darunter[d + 1] : 0);
+            b.Passend[d] = aufrufe[d + 1];
+        }
+        return b;
+    }
+
     bool suche()
     {
         const bool gefunden = rekursiv(0);
+        m.Suchbaum = profil();
         if (abbruch)
             m.angehalten();
         return gefunden;
@@ -95,6 +143,7 @@ bool TSuchmaschine::backtrackingSchrittweise()
 {
     Feld->reset();
     Versuche = 0;
+    Suchbaum = {};
     return TSuche<TFeldmodell>{*this, *Feld}.suche();
 }
 
@@ -104,6 +153,7 @@ bool TSuchmaschine::backtracking()
         return backtrackingSchrittweise();
     Feld->reset();
     Versuche = 0;
+    Suchbaum = {};
     // Nothing comes in between the turns: the same search runs on a compact
     // copy, which then goes back onto the field.
     TFeldabbild kopie = TFeldabbild::lesen(*Feld);

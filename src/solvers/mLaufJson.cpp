@@ -62,6 +62,14 @@ QJsonValue drehenJson(int32_t suche, int32_t drehstrategie)
     return oderNull(suche == 2, QLatin1String(Drehnamen[drehstrategie]));
 }
 
+QJsonArray tiefenJson(const std::array<int64_t, 9>& zahlen)
+{
+    QJsonArray a;
+    for (const int64_t n : zahlen)
+        a.append(static_cast<qint64>(n));
+    return a;
+}
+
 QJsonValue seedJson(const std::optional<uint64_t>& seed)
 {
     return oderNull(seed.has_value(), static_cast<qint64>(seed.value_or(0)));

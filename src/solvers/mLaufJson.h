@@ -10,6 +10,7 @@
 #include <QJsonObject>
 #include <QString>
 
+#include <array>
 #include <cstdint>
 #include <optional>
 
@@ -27,6 +28,9 @@ QJsonArray feldJson(const TLoesung& feld);
 // The turning strategy as the command line names it, for randomswitchsolve
 // (suche 2); null for the other searches.
 QJsonValue drehenJson(int32_t suche, int32_t drehstrategie);
+// Nine counts by depth, as knoten_je_tiefe and passend_je_tiefe give a search tree.
+QJsonArray tiefenJson(const std::array<int64_t, 9>& zahlen);
+
 // A seed, null for none.
 QJsonValue seedJson(const std::optional<uint64_t>& seed);
 

@@ -1,4 +1,4 @@
-// The engine's run: timing, the stop check, progress reports and the pace of a watched search.
+// The engine's run: timing, the stop check, progress reports, the pace of a watched search and its hold.
 #include "mSuchmaschine.h"
 
 #include "mFeldabbild.h"
@@ -9,6 +9,7 @@
 #include <QEventLoop>
 #include <QTimer>
 
+#include <algorithm>
 #include <chrono>
 
 namespace {
@@ -22,6 +23,10 @@ int64_t monoton()
 }
 
 constexpr int64_t Meldeabstand = 100000;  // microseconds: at most ten reports a second
+// A watched run that falls behind its schedule by more than this, or by more
+// than a step's interval, goes on from now instead of catching up (after a
+// modal dialog, say, it would rush through the steps it missed).
+constexpr int64_t Hoechstverzug = 100000;  // microseconds
 
 // By position: the position and its neighbours as bits.
 const std::array<uint32_t, 9> Umgebung = [] {
@@ -53,8 +58,15 @@ TSuchmaschine::TLauf TSuchmaschine::laufen(int32_t algorithmus, int32_t ziel)
     Lauf.Beginn = Lauf.Gemeldet = jetzt;
     Lauf.Geschaut = Optionen.Zuschauen;
     Lauf.Rate = Uhr::TRate(jetzt);
+    Lauf.Ziel = ziel;
+    Lauf.Faellig = jetzt;  // the first step at once
+    Einzelschritte = 0;
+    Suchbaum = {};
     Lauf.Verborgen = TFeldabbild::lesen(*Feld).verborgen();
     Lauf.Schwelle = INT32_MIN;  // the first field looked at is the best so far
+    // Held from the start, a watched run waits before its first step.
+    if (Lauf.Geschaut && Optionen.Zuschauen && Halten.load(std::memory_order_relaxed))
+        warten();
     bool erschoepft = false;
     switch (algorithmus) {
     case 0: erschoepft = !bruteforce(); break;
@@ -94,6 +106,36 @@ void TSuchmaschine::tempoGeaendert()
 {
     if (Warteschleife)
         Warteschleife->quit();
+}
+
+void TSuchmaschine::halten(bool an)
+{
+    Halten.store(an, std::memory_order_relaxed);
+    if (!an)
+        Einzelschritte = 0;
+    if (Warteschleife)
+        Warteschleife->quit();
+}
+
+void TSuchmaschine::einzelschritt()
+{
+    Halten.store(true, std::memory_order_relaxed);
+    ++Einzelschritte;
+    if (Warteschleife)
+        Warteschleife->quit();
+}
+
+TSuchmaschine::TSchritt& TSuchmaschine::beschreiben(TSchritt::TArt art, int32_t platz, int32_t platz2)
+{
+    Schritt = {};
+    Schritt.Art = art;
+    Schritt.Suche = Lauf.Suche;
+    Schritt.Platz = platz;
+    Schritt.Platz2 = platz2;
+    for (int32_t p = 0; p < 9; ++p)
+        Schritt.Summe += Feld->getKarte(p)->getPasszahl();
+    Schritt.Ziel = Lauf.Ziel;
+    return Schritt;
 }
 
 bool TSuchmaschine::schrittAnhalten()
@@ -164,26 +206,68 @@ bool TSuchmaschine::zeigenUndWarten(uint32_t positionen)
     if (Zeigen)
         Zeigen(positionen);
     melden();
-    // Wait on a timer with the event loop running; a stop or a new pace
-    // ends the wait early, and the pace is read afresh after each wake-up.
-    const int64_t beginn = monoton();
+    return warten();
+}
+
+bool TSuchmaschine::warten()
+{
+    // Before the next step: the hold, then the pace. Each step is due an
+    // interval after the one before was due, not after it was shown, so the
+    // time a step takes and the timer's lateness do not slow the pace down;
+    // a late step is caught up by a shorter wait. Whatever wakes the wait
+    // (a stop, a new pace, a hold, the timer) has everything read afresh.
+    const bool aussen = Wartend;
+    Wartend = true;
+    bool eingelassen = false;  // messages were let in since the step was shown
     while (!stoppAngefordert()) {
+        if (Optionen.Zuschauen && Halten.load(std::memory_order_relaxed)) {
+            if (Einzelschritte > 0) {
+                --Einzelschritte;
+                Lauf.Faellig = monoton();
+                break;
+            }
+            // No timer: the process sleeps until a click or key comes in.
+            Haelt = true;
+            schlafen(0);
+            Haelt = false;
+            if (!Optionen.Zuschauen || !Halten.load(std::memory_order_relaxed)) {
+                Lauf.Faellig = monoton();  // going on: the next step at once
+                break;
+            }
+            continue;
+        }
         // Watch mode switched off during the run: every step still shown,
         // without a pause, and the window keeps answering.
         const int32_t tempo = Optionen.Zuschauen ? Optionen.Tempo : 0;
-        if (tempo <= 0) {
-            nachrichtenVerarbeiten();
-            break;
+        const int64_t jetzt = monoton();
+        const int64_t abstand = tempo > 0 ? 1000000 / tempo : 0;
+        const int64_t faellig = Lauf.Faellig + abstand;
+        if (faellig > jetzt) {
+            schlafen(faellig - jetzt);
+            eingelassen = true;
+            continue;
         }
-        const int64_t rest = beginn + 1000000 / tempo - monoton();
-        if (rest <= 0)
-            break;
-        QEventLoop schleife;
-        QTimer::singleShot(static_cast<int>((rest + 999) / 1000), Qt::PreciseTimer, &schleife, &QEventLoop::quit);
-        QEventLoop* const aussen = Warteschleife;
-        Warteschleife = &schleife;
-        nachrichtenAbwarten(schleife);
-        Warteschleife = aussen;
+        if (!eingelassen) {
+            // Due already: the window still answers once a step, and a hold
+            // or a stop it takes in counts before the step.
+            nachrichtenVerarbeiten();
+            eingelassen = true;
+            continue;
+        }
+        Lauf.Faellig = jetzt - faellig > std::max(Hoechstverzug, abstand) ? jetzt : faellig;
+        break;
     }
+    Wartend = aussen;
     return stoppAngefordert();
+}
+
+void TSuchmaschine::schlafen(int64_t mikrosekunden)
+{
+    QEventLoop schleife;
+    if (mikrosekunden > 0)
+        QTimer::singleShot(static_cast<int>((mikrosekunden + 999) / 1000), Qt::PreciseTimer, &schleife, &QEventLoop::quit);
+    QEventLoop* const aussen = Warteschleife;
+    Warteschleife = &schleife;
+    nachrichtenAbwarten(schleife);
+    Warteschleife = aussen;
 }

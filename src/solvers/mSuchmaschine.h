@@ -53,6 +53,38 @@ public:
     // Turns of one stepped bruteturn: 4 + 4^2 + ... + 4^9.
     static constexpr int64_t DrehungenJeBruteturn = (int64_t{1} << 20) / 3 - 1;
 
+    // What a watched step did, as values: its kind, the places it changed,
+    // the stored total after it and the counters it belongs to. The cards
+    // and orientations are those the field shows after the step; the words
+    // for people are made elsewhere. Only a watched run fills it in.
+    struct TSchritt {
+        enum class TArt : uint8_t {
+            Keiner,
+            Gelegt,          // bruteturn begins: every card at orientation 0 (the brute force's arrangement)
+            Gedreht,         // bruteturn: the card at Platz turned a quarter clockwise, its neighbours counted again
+            Geprueft,        // backtracking, all solutions: the card at Platz tested in its orientation
+            Hergeholt,       // backtracking, all solutions: the card from Platz2 brought to Platz by a swap
+            Zurueckgelegt,   // all solutions: the card at Platz taken back to Platz2, in its old orientation
+            Zufallsschritt,  // randomsolve: Platz and Platz2 swapped, both cards turned at random
+            Neubeginn,       // randomswitchsolve: its eleventh step begins at the starting arrangement
+            Getauscht,       // randomswitchsolve: the cards at Platz and Platz2 swapped
+            Eingestellt,     // autoturn: the card at Platz settled in the orientation of its highest count
+        };
+        TArt Art = TArt::Keiner;
+        int32_t Suche = -1;    // of the run; -1: a turning strategy called outside a run
+        int32_t Platz = -1;
+        int32_t Platz2 = -1;
+        int32_t Summe = 0;     // the stored total after the step, as the label shows it
+        int32_t Ziel = 0;      // of the random searches
+        int64_t Nummer = 0;    // the brute force's arrangement, a random search's step
+        int64_t Drehung = 0;   // Gedreht: the turn of this bruteturn
+        int32_t Beste = -1;    // Gedreht: the best stored total of this bruteturn so far; Geprueft in all solutions: the solution it completes
+        int32_t Durchgang = 0;    // Eingestellt: autoturn's pass, 1..4
+        int32_t Einstellung = 0;  // Eingestellt: the settling of this card, 1..4
+        bool Passt = false;    // Geprueft: the sides towards laid cards fit
+        bool Zurueck = false;  // Geprueft, Hergeholt, Zurueckgelegt: the search came back from Platz + 1 since its last step
+    };
+
     // Limits of a run, for scripts and comparisons: once so many microseconds
     // have passed or its count (Versuche) has reached so many, the run stops
     // as on Ctrl+C. 0: no limit. The time is read where the progress is, at
@@ -89,6 +121,15 @@ public:
     int32_t LetzteZeilen = 0;  // rows the last bruteturn recorded itself
     TOptionen Optionen;
     TGrenzen Grenzen;
+    // Hold a watched run before its next step (read there, before every
+    // step, also before the first): it waits without a timer until it may
+    // go on, a single step is asked for, or a stop comes. Only while watch
+    // mode is on; switched off, the run goes on without a pause.
+    std::atomic<bool> Halten = false;
+    // The step last shown, while watching.
+    TSchritt Schritt;
+    // The profile of the last backtracking or complete search; empty after the others.
+    TSuchbaum Suchbaum;
     // A stop from another thread (a comparison's cancel button); read where
     // Ctrl+C is read, so it reaches the fast paths too.
     const std::atomic<bool>* Abbrechen = nullptr;
@@ -115,6 +156,13 @@ public:
     void stoppen();
     // The pace changed: a waiting watched step waits by the new one.
     void tempoGeaendert();
+    // Holds the watched run before its next step, or lets it go on at the
+    // pace, from the next step at once.
+    void halten(bool an);
+    // Held: exactly one more step, then held again; not held: hold after the next step.
+    void einzelschritt();
+    // A watched run waits held now, before its next step.
+    bool haelt() const { return Haelt; }
 
     // --- orientation history and turning strategies
     void merken(int32_t wert);
@@ -210,14 +258,22 @@ public:
     // Every step is shown: the run under way began in watch mode (it stays
     // watched to its end), or, outside a run, watch mode is on.
     bool zuschauend() const { return Lauf.Suche >= 0 ? Lauf.Geschaut : Optionen.Zuschauen; }
-    // A watched step's wait is under way.
-    bool wartet() const { return Warteschleife != nullptr; }
+    // A watched step's wait is under way (the pace's or a hold's, with its message processing).
+    bool wartet() const { return Wartend; }
+    // While watching: Schritt described as art at these places, with the
+    // stored total, the search and its target; the rest for the caller.
+    TSchritt& beschreiben(TSchritt::TArt art, int32_t platz = -1, int32_t platz2 = -1);
     // Position p and its neighbours, as bits.
     static uint32_t umgebung(int32_t pos);
     static constexpr uint32_t AllePositionen = 0x1FF;
 
 private:
     bool zeigenUndWarten(uint32_t positionen);
+    // Before the next step of a watched run: held, and by the pace on a
+    // schedule of deadlines. True when the search should stop.
+    bool warten();
+    // Runs the event loop until its quit (a hold, a stop, a new pace) or until so many microseconds have passed (0: no timer).
+    void schlafen(int64_t mikrosekunden);
     void fortschrittSenden(int64_t jetzt);
     void bestesPruefen(const TFeldabbild& abbild);
 
@@ -239,8 +295,16 @@ private:
         int64_t Drehung = 0;      // of the bruteturn stepping now
         int64_t Drehungen = 0;    // turns of all stepped bruteturns of the run
         Uhr::TRate Rate;          // of steps and turns
+        int32_t Ziel = 0;         // of the random searches
+        // Watched: when the step last shown was due, microseconds. The next
+        // one is due a pace's interval later, so a step that comes late is
+        // caught up by a shorter wait after it.
+        int64_t Faellig = 0;
     } Lauf;
     uint32_t Takt = 0;                      // steps, for reporting only every so many
     QEventLoop* Warteschleife = nullptr;    // a watched step's wait, while it waits
+    bool Wartend = false;                   // in a watched step's wait
+    bool Haelt = false;                     // the wait holds
+    int32_t Einzelschritte = 0;             // single steps asked for while held
 
 };

@@ -90,6 +90,7 @@ void laufen(const TVergleichsauftrag& auftrag, TVergleichslauf& lauf, const std:
     lauf.Mikrosekunden = l.Mikrosekunden;
     lauf.Beste = l.Beste;
     lauf.BestesFeld = l.BestesFeld;
+    lauf.Suchbaum = m.Suchbaum;
     for (int32_t p = 0; p < 9; ++p)
         lauf.Feld[p] = {feld.getKarte(p)->getNummer(), feld.getKarte(p)->getDrehung()};
 }

@@ -77,6 +77,8 @@ struct TVergleichslauf {
     bool Begonnen = false;
     // The best exact total as it rose: microseconds since the start and the total.
     std::vector<std::pair<int64_t, int32_t>> Bestverlauf;
+    // The backtracking's and the complete search's tree by depth; empty for the others.
+    TSuchbaum Suchbaum;
 };
 
 // The runs a comparison makes, in the order it lists them: each search once,

@@ -4,6 +4,8 @@
 #include "mNachrichten.h"
 #include "mFeldmodell.h"
 
+#include <algorithm>
+
 void TSuchmaschine::merken(int32_t wert)
 {
     // A brute-force search adds several rows per arrangement; start with room
@@ -55,6 +57,9 @@ int32_t TSuchmaschine::bruteturnSchrittweise()
     // Watched, one call can last hours: the status bar shows the best as it comes.
     gesehen(best);
     int64_t gedrehte = 0;
+    using TArt = TSchritt::TArt;
+    if (zuschauend())
+        beschreiben(TArt::Gelegt).Nummer = Versuche;
     bool halt = schrittGetan(AllePositionen);
     while (!halt) {
         const int32_t summe = feld.tablepoints();
@@ -69,6 +74,12 @@ int32_t TSuchmaschine::bruteturnSchrittweise()
         gedreht(++gedrehte);
         // Looked at before it is shown, so that the best shown with it includes it.
         gesehen();
+        if (zuschauend()) {
+            TSchritt& s = beschreiben(TArt::Gedreht, i);
+            s.Nummer = Versuche;
+            s.Drehung = gedrehte;
+            s.Beste = std::max(best, s.Summe);
+        }
         halt = schrittGetan(umgebung(i));
         i = feld.getKarte(i)->getDrehung() == 0 ? i + 1 : 0;
         if (i == 9)
@@ -134,6 +145,12 @@ void TSuchmaschine::autoturn()
                 if (summe > best) {
                     best = summe;
                     merken(summe);
+                }
+                if (zuschauend()) {
+                    TSchritt& s = beschreiben(TSchritt::TArt::Eingestellt, k);
+                    s.Nummer = Versuche;
+                    s.Durchgang = durchgang;
+                    s.Einstellung = setzung + 1;
                 }
                 halt = schrittGetan(umgebung(k));
             }

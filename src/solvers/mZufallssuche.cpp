@@ -74,6 +74,9 @@ void TSuchmaschine::randomsolve(int32_t ziel)
         const uint32_t geaendert = zufallsschritt(feld, *Generator);
         // Looked at before it is shown, so that the best shown with it includes it.
         gesehen();
+        if (zuschauend())
+            beschreiben(TSchritt::TArt::Zufallsschritt, __builtin_ctz(geaendert), 31 - __builtin_clz(geaendert)).Nummer =
+                Versuche + 1;
         schrittGetan(geaendert);
         ++Versuche;
     }
@@ -93,6 +96,8 @@ void TSuchmaschine::randomswitchsolve(int32_t ziel)
             feld.reset();
             schritt = 0;
             gesehen();
+            if (zuschauend())
+                beschreiben(TSchritt::TArt::Neubeginn).Nummer = Versuche + 1;
             if (schrittGetan(AllePositionen))
                 continue;  // stopped while watching: the check above ends the search
         }
@@ -114,6 +119,8 @@ void TSuchmaschine::randomswitchsolve(int32_t ziel)
         feld.tauschen(c, b);
         ++Versuche;
         gesehen();
+        if (zuschauend())
+            beschreiben(TSchritt::TArt::Getauscht, c, b).Nummer = Versuche;
         if (schrittGetan(1u << c | 1u << b))
             continue;
         if (Optionen.Drehstrategie == 1)

@@ -7,11 +7,14 @@
 #include "mCode.h"
 #include "mEindeutigtext.h"
 #include "mFarbe.h"
+#include "mFeldmodell.h"
 #include "mKopfUndFuss.h"
 #include "mSteuerelemente.h"
 #include "mLoesungsbild.h"
 #include "mSchwierigkeit.h"
 #include "mSchwierigkeitstext.h"
+#include "mSuchbaumtext.h"
+#include "mSuchmaschine.h"
 #include "mZellbild.h"
 
 #include <QCoreApplication>
@@ -39,6 +42,17 @@
 #include <cstdlib>
 
 namespace {
+
+// The backtracking's tree on a set: from its cards in their starting order.
+TSuchbaum backtrackingBaum(const TKartensatz& satz)
+{
+    TFeldmodell feld;
+    feld.setKartensatz(satz);
+    TSuchmaschine maschine;
+    maschine.Feld = &feld;
+    maschine.laufen(1, 36);
+    return maschine.Suchbaum;
+}
 
 constexpr int Z = Zellgroesse;
 constexpr int Seiten = 36;
@@ -270,14 +284,17 @@ TKartenEditor::TKartenEditor(const TKartensatz& satz, std::function<bool(const T
     laHinweis = new QLabel(kartenteil);
     laHinweis->setWordWrap(true);
     laHinweis->setStyleSheet(QStringLiteral("color: #B00000"));
+    laSuchbaum = new QLabel(kartenteil);
+    laSuchbaum->setTextFormat(Qt::RichText);
     laCode = new QLabel(kartenteil);
     laCode->setWordWrap(true);
     laCode->setTextInteractionFlags(Qt::TextSelectableByMouse);
     auto* kartenspalte = new QVBoxLayout(kartenteil);
     kartenspalte->setContentsMargins(0, 0, 0, 0);
     kartenspalte->addWidget(imKarten, 0, Qt::AlignHCenter);
-    // The count and below it the difficulty, each wrapped at the cards' width.
-    for (QLabel* l : {laBedienung, laLoesungen, laSchwierigkeit, laHinweis, laCode})
+    // The count, below it the difficulty and the search tree's table, each
+    // wrapped at the cards' width.
+    for (QLabel* l : {laBedienung, laLoesungen, laSchwierigkeit, laSuchbaum, laHinweis, laCode})
         kartenspalte->addWidget(l);
     kartenspalte->addStretch();
     // As wide as the cards: the texts wrap to their width.
@@ -469,6 +486,7 @@ void TKartenEditor::neuZaehlen()
                              .arg(alle.Anzahl)
                              .arg(alle.BisAufDrehung));
     laSchwierigkeit->setText(schwierigkeitText(schwierigkeit(satz())));
+    laSuchbaum->setText(suchbaumTabelle(backtrackingBaum(satz()), alle.Baum));
     const QString text = kopfFussHinweis(satz());
     laHinweis->setText(text);
     laHinweis->setVisible(!text.isEmpty());

@@ -123,6 +123,7 @@ public:
     QLabel* laLoesungen = nullptr;      // "n Lösungen (m bis auf Drehung des ganzen Feldes)"
     QLabel* laSchwierigkeit = nullptr;  // "Schwierigkeit g von 10", below it the search tree and near-solutions
     QLabel* laHinweis = nullptr;        // why the heads and feet cannot pair up, or empty
+    QLabel* laSuchbaum = nullptr;       // the trees of the backtracking and the complete search by depth
     // Shown while the set has more than one solution up to turning.
     QGroupBox* gbMehrdeutig = nullptr;
     QLabel* laVergleich = nullptr;

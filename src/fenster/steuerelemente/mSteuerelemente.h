@@ -1,9 +1,9 @@
 // Small controls Qt lacks as such: a picture that reports clicks and stays
-// sharp on a scaled screen, a label that grows to its text, a captioned
-// group of radio buttons with a chosen item index, and a view that scrolls
-// a widget of fixed size only where the screen is too small for it; and the
-// room an edit field has for its text; and a window moved onto the free
-// area of its screen.
+// sharp on a scaled screen, a label that grows to its text, a line of text
+// that changes often, a captioned group of radio buttons with a chosen item
+// index, and a view that scrolls a widget of fixed size only where the screen
+// is too small for it; and the room an edit field has for its text; and a
+// window moved onto the free area of its screen.
 #pragma once
 
 #include <QAbstractButton>
@@ -105,6 +105,38 @@ public:
 private:
     void wachse() { resize(sizeHint().expandedTo(Mindestgroesse)); }
     QSize Mindestgroesse;
+};
+
+// One line of text that changes often: a new text only repaints the line,
+// never lays out the window anew (a QLabel would, at every text). Too long,
+// it ends in an ellipsis; the whole text is its tool tip.
+class TZeile : public QWidget {
+    Q_OBJECT
+public:
+    explicit TZeile(QWidget* parent) : QWidget(parent)
+    {
+        setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
+    }
+    void setText(const QString& text)
+    {
+        if (text == Text)
+            return;
+        Text = text;
+        setToolTip(text);
+        update();
+    }
+    void clear() { setText(QString()); }
+    QString text() const { return Text; }
+    QSize sizeHint() const override { return {0, fontMetrics().height()}; }
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter p(this);
+        p.setPen(palette().color(QPalette::WindowText));
+        p.drawText(rect(), Qt::AlignLeft | Qt::AlignVCenter, fontMetrics().elidedText(Text, Qt::ElideRight, width()));
+    }
+private:
+    QString Text;
 };
 
 // Pixels of text an edit field shows at once: its contents less the frame

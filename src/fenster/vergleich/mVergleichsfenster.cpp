@@ -3,6 +3,7 @@
 
 #include "mNamen.h"
 #include "mSprache.h"
+#include "mSuchbaumdiagramm.h"
 #include "mGanzSchreiben.h"
 #include "mVergleichstext.h"
 
@@ -165,9 +166,11 @@ TVergleichsfenster::TVergleichsfenster(std::function<TVergleichsauftrag()> start
     Diagramme = new QTabWidget(this);
     ZeitDiagramm = new QChartView(Diagramme);
     BestDiagramm = new QChartView(Diagramme);
+    BaumDiagramm = new QChartView(Diagramme);
     Diagramme->addTab(ZeitDiagramm, QString());
     Diagramme->addTab(BestDiagramm, QString());
-    for (QChartView* d : {ZeitDiagramm, BestDiagramm}) {
+    Diagramme->addTab(BaumDiagramm, QString());
+    for (QChartView* d : {ZeitDiagramm, BestDiagramm, BaumDiagramm}) {
         d->setRenderHint(QPainter::Antialiasing);
         d->setMinimumSize(900, 340);
     }
@@ -252,6 +255,7 @@ void TVergleichsfenster::texteSetzen()
         Tabelle->item(i, 0)->setText(suchartName(i));
     Diagramme->setTabText(0, tr("Zeit bis zum Ende"));
     Diagramme->setTabText(1, tr("Beste Tabelpoints über die Zeit"));
+    Diagramme->setTabText(2, tr("Suchbaum"));
     btCsv->setText(tr("Tabelle als CSV speichern …"));
     btPng->setText(tr("Diagramme als PNG speichern …"));
     btSvg->setText(tr("Diagramme als SVG speichern …"));
@@ -401,6 +405,10 @@ void TVergleichsfenster::diagrammeZeigen()
     best->legend()->setAlignment(Qt::AlignRight);
     alt = BestDiagramm->chart();
     BestDiagramm->setChart(best);
+    delete alt;
+
+    alt = BaumDiagramm->chart();
+    BaumDiagramm->setChart(suchbaumDiagramm(laeufe, Farben));
     delete alt;
 }
 

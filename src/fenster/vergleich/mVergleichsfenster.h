@@ -32,9 +32,10 @@ public:
     QLineEdit* edSeed = nullptr;
     std::array<QLabel*, 4> laEinstellungen{};  // before the repetitions, time limit, target and seed
     QTableWidget* Tabelle = nullptr;
-    QTabWidget* Diagramme = nullptr;      // the two charts, one tab each
+    QTabWidget* Diagramme = nullptr;      // the charts, one tab each
     QChartView* ZeitDiagramm = nullptr;   // time to the end per search, on a logarithmic axis
     QChartView* BestDiagramm = nullptr;   // the best total over time, per run
+    QChartView* BaumDiagramm = nullptr;   // the search trees by depth, on a logarithmic axis
     QPushButton* btCsv = nullptr;
     QPushButton* btPng = nullptr;
     QPushButton* btSvg = nullptr;

@@ -25,6 +25,10 @@ void TWettlaeufer::laufen(const TKartensatz& satz, const TLoesung& start, int32_
     Maschine.Stopp = Maschine.Beenden = false;
     Maschine.Optionen.Tempo = tempo;
     Schritte = 0;
+    {
+        std::lock_guard sperre(Schutz);
+        Einzeln = 0;
+    }
     ablegen(0, TAusgang::Laeuft, -1);
     const TSuchmaschine::TLauf lauf = Maschine.laufen(Suche, ziel);
     // As the window does after a run: every count exact.
@@ -42,13 +46,28 @@ void TWettlaeufer::setPause(bool an)
     {
         std::lock_guard sperre(Schutz);
         Pause = an;
+        Einzeln = 0;
     }
     // The waiting loop belongs to the runner's thread: it is ended there.
     if (!an)
-        QMetaObject::invokeMethod(this, [this] {
-            if (Pausenschleife)
-                Pausenschleife->quit();
-        }, Qt::QueuedConnection);
+        pauseWecken();
+}
+
+void TWettlaeufer::einzelschritt()
+{
+    {
+        std::lock_guard sperre(Schutz);
+        ++Einzeln;
+    }
+    pauseWecken();
+}
+
+void TWettlaeufer::pauseWecken()
+{
+    QMetaObject::invokeMethod(this, [this] {
+        if (Pausenschleife)
+            Pausenschleife->quit();
+    }, Qt::QueuedConnection);
 }
 
 void TWettlaeufer::stoppen()
@@ -81,11 +100,10 @@ bool TWettlaeufer::schrittAblegen(uint32_t geaendert)
         // The pause is read under the lock that publishes: a step is either
         // out before the request returns or held.
         std::lock_guard sperre(Schutz);
-        if (Pause)
+        if (Pause && Einzeln == 0)
             return false;
-        // The engine's best of this very moment: every search looks at a
-        // field before it shows it, so the best includes the field shown
-        // (its progress reports come at most ten times a second, too late).
+        if (Pause)
+            --Einzeln;
         Letzter = {Feld.stand(), geaendert, ++Schritte, Maschine.beste(), TAusgang::Laeuft};
     }
     melden();

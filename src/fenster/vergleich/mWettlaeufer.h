@@ -43,6 +43,9 @@ public:
     // A pause holds the run before its next step is shown: once the call
     // returns, no further step appears until the race goes on or stops.
     void setPause(bool an);
+    // Paused: the step held back appears, and the run goes on to its next
+    // one, which is held again.
+    void einzelschritt();
 
 signals:
     // A new state waits to be fetched; until it is, no further signal comes.
@@ -53,6 +56,8 @@ private:
     // Publishes the step just made unless a pause holds it back; false: held.
     bool schrittAblegen(uint32_t geaendert);
     void melden();
+    // Ends the pause's waiting loop in the runner's thread, to look at the pause again.
+    void pauseWecken();
 
     const int32_t Suche;
     TFeldmodell Feld;
@@ -64,5 +69,6 @@ private:
     mutable std::mutex Schutz;
     TStand Letzter;      // guarded by Schutz
     bool Pause = false;  // guarded by Schutz: read where a step is published
+    int32_t Einzeln = 0;  // guarded by Schutz: steps a pause lets through
     mutable std::atomic<bool> Wartend = false;  // a signal went out and its state is not fetched yet
 };

@@ -34,6 +34,7 @@ TWettlauf::TWettlauf(std::function<TStart()> start, int32_t tempo, QWidget* pare
     btStart = new QPushButton(this);
     btPause = new QPushButton(this);
     btPause->setCheckable(true);
+    btEinzelschritt = new QPushButton(this);
     btStopp = new QPushButton(this);
     cbTempo = new QComboBox(this);
     for (const int32_t t : Tempi)
@@ -45,7 +46,7 @@ TWettlauf::TWettlauf(std::function<TStart()> start, int32_t tempo, QWidget* pare
     edSeed = new QLineEdit(this);
     edSeed->setText(QString::number(TZufall().randomize()));
     edSeed->setMinimumWidth(edSeed->fontMetrics().horizontalAdvance(QStringLiteral("18446744073709551615")) + 12);
-    for (QWidget* w : std::initializer_list<QWidget*>{btStart, btPause, btStopp})
+    for (QWidget* w : std::initializer_list<QWidget*>{btStart, btPause, btEinzelschritt, btStopp})
         leiste->addWidget(w);
     leiste->addSpacing(12);
     laTempo = new QLabel(this);
@@ -91,6 +92,7 @@ TWettlauf::TWettlauf(std::function<TStart()> start, int32_t tempo, QWidget* pare
 
     connect(btStart, &QPushButton::clicked, this, &TWettlauf::starten);
     connect(btStopp, &QPushButton::clicked, this, &TWettlauf::stoppen);
+    connect(btEinzelschritt, &QPushButton::clicked, this, &TWettlauf::einzelschritt);
     connect(btPause, &QPushButton::toggled, this, [this](bool an) {
         btPause->setText(an ? tr("Weiter") : tr("Pause"));
         // Straight from this thread, so that no lane shows a step after the
@@ -124,6 +126,7 @@ void TWettlauf::texteSetzen()
     btStart->setText(tr("Start"));
     btPause->setText(btPause->isChecked() ? tr("Weiter") : tr("Pause"));
     btStopp->setText(tr("Stopp"));
+    btEinzelschritt->setText(tr("Einzelschritt"));
     for (int i = 0; i < cbTempo->count(); ++i)
         cbTempo->setItemText(i, tempoName(i));
     edSeed->setToolTip(tr("Startwert der Zufallsgeneratoren, für jede Suche derselbe"));
@@ -195,6 +198,15 @@ void TWettlauf::stoppen()
     anAlle([](TWettlaeufer& l) { l.stoppen(); });
 }
 
+void TWettlauf::einzelschritt()
+{
+    if (beendet())
+        return;
+    btPause->setChecked(true);
+    for (TBahn& b : Bahnen)
+        b.Laeufer->einzelschritt();
+}
+
 bool TWettlauf::beendet() const
 {
     return std::none_of(Bahnen.begin(), Bahnen.end(), [](const TBahn& b) { return b.Laeuft; });
@@ -235,5 +247,6 @@ void TWettlauf::knoepfe()
     const bool frei = beendet();
     btStart->setEnabled(frei);
     btPause->setEnabled(!frei);
+    btEinzelschritt->setEnabled(!frei);
     btStopp->setEnabled(!frei);
 }

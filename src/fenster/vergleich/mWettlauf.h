@@ -60,6 +60,7 @@ public:
 
     QPushButton* btStart = nullptr;
     QPushButton* btPause = nullptr;  // checkable: the race pauses while it is down
+    QPushButton* btEinzelschritt = nullptr;  // paused: one step in every lane
     QPushButton* btStopp = nullptr;
     QComboBox* cbTempo = nullptr;    // its items carry the steps a second as data, 0: unbounded
     QSpinBox* seZiel = nullptr;
@@ -75,6 +76,8 @@ public:
 
     void starten();
     void stoppen();
+    // Pauses the race if it runs, and lets every lane make one step.
+    void einzelschritt();
     // No lane runs.
     bool beendet() const;
 

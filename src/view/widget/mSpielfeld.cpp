@@ -119,6 +119,17 @@ void TSpielfeld::zeigeSchritt(uint32_t geaendert)
     tablepoints();
 }
 
+void TSpielfeld::zellenZeigen(const std::array<TZellbild, 9>& zellen, const QString& summe)
+{
+    for (int32_t pos = 0; pos < 9; ++pos)
+        if (zellen[pos] != Gezeigt[pos])
+            zelleZeichnen(pos, zellen[pos]);
+    if (TablepointsLabel) {
+        TablepointsLabel->setText(summe);
+        AngezeigteSumme = -1;  // the next total the model adds up is written again
+    }
+}
+
 void TSpielfeld::setFestePlaetze(uint32_t plaetze)
 {
     FestePlaetze = plaetze;

@@ -92,6 +92,12 @@ public:
     // for position p) with a frame, and the label shows the stored total.
     // Lets no message in.
     void zeigeSchritt(uint32_t geaendert);
+    // What the cells of the picture show now.
+    const std::array<TZellbild, 9>& gezeigt() const { return Gezeigt; }
+    // Shows cells as they were shown once, and a total in the label, the
+    // model untouched (a watched run's earlier step); the next redraw or
+    // step draws the model again. Lets no message in.
+    void zellenZeigen(const std::array<TZellbild, 9>& zellen, const QString& summe);
     // The black frame round the whole picture, drawn once at start-up.
     void rahmenZeichnen();
     void SpielfeldMouseDown(int32_t x, int32_t y);
