@@ -77,7 +77,7 @@ const int Angemeldet = [] {
     for (const auto& [name, argumente] : faelle)
         benchmark::RegisterBenchmark((std::string("BM_programm/") + name).c_str(), BM_programm, argumente)
             ->UseManualTime()
-            ->Iterations(20)
+            ->Iterations(50)
             ->Unit(benchmark::kMillisecond);
     return 0;
 }();

@@ -59,7 +59,7 @@ public:
               "BM_randomsolve/process:0 je Schritt");
         zeile("Vergleich in Threads / nacheinander (Wandzeit)", "BM_vergleichInThreads/real_time",
               "BM_vergleichNacheinander/real_time");
-        const auto programm = [](const char* name) { return std::string("BM_programm/") + name + "/iterations:20/manual_time"; };
+        const auto programm = [](const char* name) { return std::string("BM_programm/") + name + "/iterations:50/manual_time"; };
         zeile("oplin --version / kleinstes Qt-Core-Programm (Wandzeit)", programm("version"), programm("kleinstes_qt_programm"));
         zeile("oplin --loesen alle --karten zweiter.json / kleinstes Qt-Core-Programm (Wandzeit)",
               programm("loesen_alle_zweiter"), programm("kleinstes_qt_programm"));

@@ -2,6 +2,7 @@
 // of the card editor's set.
 #include "mErzeugenDialog.h"
 
+#include "mKartenEditor.h"
 #include "mNamen.h"
 #include "mUhr.h"
 #include "mVorgabetext.h"
@@ -68,16 +69,7 @@ void TSeitenwahl::umschalten(int32_t seite)
 int32_t TSeitenwahl::seiteVon(QPoint punkt)
 {
     // Back to the 500 pixels of the cards, then as the card editor finds a side.
-    const int x = punkt.x() * Bildgroesse / Groesse, y = punkt.y() * Bildgroesse / Groesse;
-    if (x < 0 || y < 0 || x >= 3 * Z || y >= 3 * Z)
-        return -1;
-    const int dx = x % Z, dy = y % Z;
-    if (dx == dy || dx + dy == Z)
-        return -1;
-    const int32_t karte = (y / Z) * 3 + x / Z;
-    if (dx + dy < Z)
-        return karte * 4 + (dx < dy ? 0 : 1);
-    return karte * 4 + (dx > dy ? 2 : 3);
+    return TKartenbilder::seiteVon(QPoint(punkt.x() * Bildgroesse / Groesse, punkt.y() * Bildgroesse / Groesse));
 }
 
 void TSeitenwahl::zeichnen()
