@@ -88,11 +88,13 @@ void TOplin::menueAufbauen()
     miNummer = eintrag(miAnsicht, true);
     miPasszahl = eintrag(miAnsicht, true);
     miSeiten = eintrag(miAnsicht, true);
-    miSymbole = eintrag(miAnsicht, false);
-    miFarbfehlsichtig = eintrag(miAnsicht, false);
     N1 = miAnsicht->addAction(QString(14, QLatin1Char('_')));
     N1->setEnabled(false);
     miEntwickler = eintrag(miAnsicht, false);
+    // The figures told apart without colour, below the stated items.
+    miAnsicht->addSeparator();
+    miSymbole = eintrag(miAnsicht, false);
+    miFarbfehlsichtig = eintrag(miAnsicht, false);
     miAnsicht->addSeparator();
     miZuschauen = eintrag(miAnsicht, false);
     miTempo = miAnsicht->addMenu(QString());
