@@ -10,7 +10,6 @@
 
 #include <cerrno>
 #include <climits>
-#include <memory>
 
 #include <unistd.h>
 
