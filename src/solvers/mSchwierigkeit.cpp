@@ -1,14 +1,21 @@
 // The difficulty of a card set. Both counts come from one depth-first search
-// over the positions in reading order that allows at most one contact not to
-// fit: its branches without a misfit are the plain search's tree, and the
-// branches with one, carried to the end, are the near-solutions.
+// over the positions in reading order whose branches are the plain search's
+// tree.
+//
+// The near-solutions come from the same tree. Turning the whole field a
+// quarter maps every placement to another one with as many misfits, and the
+// 12 inner contacts fall into three rings of four that turning maps onto each
+// other (corner to the middle of the side clockwise, the same anticlockwise,
+// side to centre). So the near-solutions are four times those whose misfit is
+// one contact of each ring, and the search picks the last ones it lays: 7-8,
+// 5-8 and 4-7. A misfit then never opens a branch of its own.
 //
 // Below a position, the counts depend only on the position, the kinds of the
-// free cards, the edges the laid cards show towards the free positions and
-// whether the misfit is used (see TKartentafel::situation). The search keeps
-// them in a small table and reuses them, so sets of many alike cards, with
-// hundreds of millions of partial placements, take a few thousand steps; each count
-// still equals that of the plain search.
+// free cards and the edges the laid cards show towards the free positions
+// (see TKartentafel::situation). The search keeps them in a small table and
+// reuses them, so sets of many alike cards, with hundreds of millions of
+// partial placements, take a few thousand steps; each count still equals that
+// of the plain search.
 #include "mSchwierigkeit.h"
 
 #include "mAlleLoesungen.h"
@@ -34,19 +41,17 @@ class TZaehler {
 public:
     explicit TZaehler(const TKartensatz& satz) : Tafel(satz), Tabelle(std::size_t(1) << Tabellenbits) {}
 
-    // The counts below position p while every contact laid fits.
+    // The counts below position p while every contact laid fits; beinahe
+    // counts only misfits of 7-8, 5-8 and 4-7.
     TZahlen zaehle(int32_t p);
 
 private:
-    // Below position p once the misfit is laid: the fitting completions.
-    int64_t loesungen(int32_t p);
-
     const TKartentafel Tafel;
     uint32_t Frei = 0x1FF;
     TLoesung Feld{};
 
     // Counts below a situation, overwritten when another one falls on the
-    // same entry. The key's bit 29 tells zaehle's entries from loesungen's.
+    // same entry.
     struct TEintrag {
         uint32_t schluessel = 0;  // 0: empty
         TZahlen zahlen;
@@ -58,18 +63,17 @@ private:
 
 TZahlen TZaehler::zaehle(int32_t p)
 {
-    const uint32_t schluessel = p > 0 ? Tafel.situation(p, Frei, Feld) | 1u << 29 : 0;
+    const uint32_t schluessel = p > 0 ? Tafel.situation(p, Frei, Feld) : 0;
     if (p > 0 && eintrag(schluessel).schluessel == schluessel)
         return eintrag(schluessel).zahlen;
     const int32_t links = Tafel.linksGefragt(p, Feld) + 1, oben = Tafel.obenGefragt(p, Feld) + 1;
     TZahlen summe;
     for (uint32_t frei = Frei; frei; frei &= frei - 1) {
         const int32_t k = __builtin_ctz(frei);
-        // With one neighbour only, every orientation that does not fit it
-        // has the one misfit; with two, those that fit one of them.
         const uint32_t passt = Tafel.Lagen[k][links][oben];
-        const uint32_t einer = (Tafel.Lagen[k][links][0] | Tafel.Lagen[k][0][oben]) & ~passt;
         if (p == 8) {
+            // the orientations that fit one of the two neighbours only
+            const uint32_t einer = (Tafel.Lagen[k][links][0] | Tafel.Lagen[k][0][oben]) & ~passt;
             summe.knoten += __builtin_popcount(passt);
             summe.loesungen += __builtin_popcount(passt);
             summe.beinahe += __builtin_popcount(einer);
@@ -83,38 +87,17 @@ TZahlen TZaehler::zaehle(int32_t p)
             summe.loesungen += unten.loesungen;
             summe.beinahe += unten.beinahe;
         }
-        for (uint32_t l = einer; l; l &= l - 1) {
-            Feld[p] = {k, __builtin_ctz(l)};
-            summe.beinahe += loesungen(p + 1);
+        if (p == 7) {
+            // misfit 4-7: fits its left neighbour, not the one above
+            for (uint32_t l = Tafel.Lagen[k][links][0] & ~passt; l; l &= l - 1) {
+                Feld[p] = {k, __builtin_ctz(l)};
+                summe.beinahe += zaehle(8).loesungen;
+            }
         }
         Frei |= 1u << k;
     }
     if (p > 0)
         eintrag(schluessel) = {schluessel, summe};
-    return summe;
-}
-
-int64_t TZaehler::loesungen(int32_t p)
-{
-    const int32_t links = Tafel.linksGefragt(p, Feld) + 1, oben = Tafel.obenGefragt(p, Feld) + 1;
-    // Most branches end here, before the table is asked.
-    const uint32_t passend = Frei & Tafel.Karten[links][oben];
-    if (!passend || p == 8)
-        return passend ? __builtin_popcount(Tafel.Lagen[__builtin_ctz(passend)][links][oben]) : 0;
-    const uint32_t schluessel = Tafel.situation(p, Frei, Feld);
-    if (eintrag(schluessel).schluessel == schluessel)
-        return eintrag(schluessel).zahlen.loesungen;
-    int64_t summe = 0;
-    for (uint32_t frei = passend; frei; frei &= frei - 1) {
-        const int32_t k = __builtin_ctz(frei);
-        Frei &= ~(1u << k);
-        for (uint32_t l = Tafel.Lagen[k][links][oben]; l; l &= l - 1) {
-            Feld[p] = {k, __builtin_ctz(l)};
-            summe += loesungen(p + 1);
-        }
-        Frei |= 1u << k;
-    }
-    eintrag(schluessel) = {schluessel, {0, summe, 0}};
     return summe;
 }
 
@@ -125,7 +108,7 @@ TSchwierigkeit schwierigkeit(const TKartensatz& satz)
     const TZahlen z = TZaehler(satz).zaehle(0);
     TSchwierigkeit s;
     s.Suchbaum = z.knoten;
-    s.Beinahe = z.beinahe;
+    s.Beinahe = 4 * z.beinahe;
     s.Loesungen = z.loesungen;
     s.Mass = schwierigkeitsmass(s.Suchbaum, s.Beinahe);
     s.Grad = schwierigkeitsgrad(s.Mass);
