@@ -34,7 +34,7 @@ namespace {
 struct TZahlen {
     int64_t knoten = 0;     // nodes of the plain tree from position p on
     int64_t loesungen = 0;  // fitting completions
-    int64_t beinahe = 0;    // completions with exactly one misfit
+    int64_t beinahe = 0;    // completions whose one misfit is 7-8, 5-8 or 4-7
 };
 
 class TZaehler {
