@@ -53,8 +53,14 @@ TEST(Wettlauf, JedeBahnEndetWieDieSucheImFensterMitDemselbenSeed)
 {
     Wettlauf r;
     ASSERT_NE(r.w, nullptr);
+    // A shuffled start below the target, so that every lane has steps to
+    // take: about one shuffle in a hundred already reaches 22.
+    Zufall::setSeed(1);
     r.o.imRandomizeClick();
     const TLoesung start = r.o.Spielfeld->Modell.lagen();
+    TFeldmodell anfang;
+    anfang.legen(start);
+    ASSERT_LT(anfang.exakteSumme(), 22);
     const int32_t programmweit = [] {
         Zufall::setSeed(5);
         return Zufall::Random(1 << 30);
