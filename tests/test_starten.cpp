@@ -6,6 +6,7 @@
 #include "mUhr.h"
 
 #include <QApplication>
+#include <QLabel>
 #include <QTest>
 #include <QTimer>
 
@@ -202,9 +203,13 @@ TEST(Malen, WaehrendDesLaufsHoechstensEinmalJeBild)
 {
     struct Zaehler : QObject {
         int bilder = 0;
-        bool eventFilter(QObject*, QEvent* e) override
+        QString gemalt;  // the text the last paint showed
+        bool eventFilter(QObject* o, QEvent* e) override
         {
-            bilder += e->type() == QEvent::Paint;
+            if (e->type() == QEvent::Paint) {
+                ++bilder;
+                gemalt = static_cast<QLabel*>(o)->text();
+            }
             return false;
         }
     } zaehler;
@@ -221,9 +226,14 @@ TEST(Malen, WaehrendDesLaufsHoechstensEinmalJeBild)
     const auto millisekunden = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - beginn).count();
     EXPECT_GT(schritte, 1000);
     EXPECT_LE(zaehler.bilder, millisekunden / 16 + 3) << schritte << " steps in " << millisekunden << " ms";
-    const int waehrend = zaehler.bilder;
-    // The redraw after the run comes, however long a busy machine takes to deliver it.
-    EXPECT_TRUE(QTest::qWaitFor([&] { return zaehler.bilder > waehrend; }, 10000));
+    // Afterwards the label shows the last total, however long a busy machine
+    // takes to paint it. An unchanged total writes nothing, so no paint comes
+    // where the last one during the run already showed it.
+    int32_t summe = 0;
+    for (const auto& karte : o.Spielfeld->Modell.Karten)
+        summe += karte->Passzahl;
+    EXPECT_EQ(o.laTablepoints->text(), QString::number(summe));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return zaehler.gemalt == o.laTablepoints->text(); }, 10000));
 }
 
 }  // namespace
