@@ -18,7 +18,6 @@
 // of the plain search.
 #include "mSchwierigkeit.h"
 
-#include "mAlleLoesungen.h"
 #include "mKartentafel.h"
 
 #include <algorithm>
