@@ -58,6 +58,37 @@ constexpr Suchart Sucharten[] = {
 
 QString letzteZeile(const TOplin& o, int vonHinten = 1) { return o.lbLog->item(o.lbLog->count() - vonHinten)->text(); }
 
+// A window watching search art at 1 000 steps a second with the search's own
+// message processing on (and the live display, the backtracking's only
+// processing); its shown steps are counted, and those after an action.
+struct EigeneNachrichten {
+    TOplin o;
+    int schritte = 0;
+    int nachAktion = -1;  // steps shown after the action; -1: it has not come
+    // Steps that may come before the action can: the searches let messages
+    // in at different moments.
+    const int scharf;
+
+    explicit EigeneNachrichten(const Suchart& art)
+        : scharf(art.suche == 0 ? 0 : art.suche == 2 && art.drehstrategie == 0 ? 1 : 5)
+    {
+        Zufall::setSeed(6);  // after the window, which seeds from the clock
+        o.miProcess->setChecked(true);
+        if (art.suche == 1)
+            o.cbAnzeigen->setChecked(true);
+        o.rgDrehalgorithmus->setItemIndex(art.drehstrategie);
+        o.zuschauen(true, 1000);
+        o.Maschine.Zeigen = [this, zeigen = o.Maschine.Zeigen](uint32_t positionen) {
+            zeigen(positionen);
+            ++schritte;
+            if (nachAktion >= 0)
+                ++nachAktion;
+        };
+    }
+    // A message processing of the search itself, not of the wait between steps.
+    bool inDerSuche() const { return schritte >= scharf && !o.Maschine.wartet(); }
+};
+
 // After every step a watcher sees, the picture is a fresh drawing of the
 // field as it lies then, with the frame round the cards the step changed,
 // and the label shows the stored total. A run before leaves a picture of its
@@ -197,38 +228,50 @@ TEST(Zuschauen, StoppAusDerEigenenNachrichtenverarbeitungDerSuche)
 {
     for (const Suchart& art : Sucharten) {
         SCOPED_TRACE(art.name);
-        TOplin o;
-        Zufall::setSeed(6);  // after the window, which seeds from the clock
-        o.miProcess->setChecked(true);
-        if (art.suche == 1)
-            o.cbAnzeigen->setChecked(true);
-        o.rgDrehalgorithmus->setItemIndex(art.drehstrategie);
-        o.zuschauen(true, 1000);
-        // steps before the click may come
-        const int scharf = art.suche == 0 ? 0 : art.suche == 2 && art.drehstrategie == 0 ? 1 : 5;
-        int schritte = 0, nachDemKlick = -1, wartendeKlicks = 0;
-        o.Maschine.Zeigen = [&, zeigen = o.Maschine.Zeigen](uint32_t positionen) {
-            zeigen(positionen);
-            ++schritte;
-            if (nachDemKlick >= 0)
-                ++nachDemKlick;
-        };
+        EigeneNachrichten e(art);
         // Every message processing looks whether it is the search's own; the
         // wait's passes the question on.
-        inJederNachricht(o, [&] {
-            if (schritte < scharf || o.Maschine.wartet()) {
-                ++wartendeKlicks;
+        inJederNachricht(e.o, [&e] {
+            if (!e.inDerSuche())
                 return true;
-            }
-            o.btStarten->click();
-            nachDemKlick = 0;
+            e.o.btStarten->click();
+            e.nachAktion = 0;
             return false;
         });
-        o.laufen(art.suche, 37);
-        verwerfeWartende(o);
-        EXPECT_EQ(nachDemKlick, 0);
-        EXPECT_EQ(letzteZeile(o), QStringLiteral("Abgebrochen."));
-        EXPECT_EQ(o.btStarten->text(), QStringLiteral("Starten"));
+        e.o.laufen(art.suche, 37);
+        verwerfeWartende(e.o);
+        EXPECT_EQ(e.nachAktion, 0);
+        EXPECT_EQ(letzteZeile(e.o), QStringLiteral("Abgebrochen."));
+        EXPECT_EQ(e.o.btStarten->text(), QStringLiteral("Starten"));
+    }
+}
+
+// "Anhalten" let in by the search's own message processing, in the middle
+// of a step: that step is held before it is shown, as a hold from the wait
+// between two steps is.
+TEST(Zuschauen, AnhaltenAusDerEigenenNachrichtenverarbeitungDerSuche)
+{
+    for (const Suchart& art : Sucharten) {
+        SCOPED_TRACE(art.name);
+        EigeneNachrichten e(art);
+        inJederNachricht(e.o, [&e] {
+            if (e.nachAktion < 0) {
+                if (e.inDerSuche()) {
+                    e.o.miAnhalten->trigger();  // F8, inside a step
+                    e.nachAktion = 0;
+                }
+                return true;
+            }
+            if (!e.o.Maschine.haelt())
+                return true;
+            e.o.btStarten->click();
+            return false;
+        });
+        e.o.laufen(art.suche, 37);
+        verwerfeWartende(e.o);
+        EXPECT_EQ(e.nachAktion, 0);
+        EXPECT_EQ(letzteZeile(e.o), QStringLiteral("Abgebrochen."));
+        e.o.miAnhalten->trigger();
     }
 }
 

@@ -203,6 +203,10 @@ bool TSuchmaschine::zeigenUndWarten(uint32_t positionen)
 {
     if (stoppAngefordert())
         return true;
+    // A hold that came in while the step was made (the search's own message
+    // processing lets keys in) holds it before it is shown.
+    if (!Lauf.Einzeln && Optionen.Zuschauen && Halten.load(std::memory_order_relaxed) && warten())
+        return true;
     if (Zeigen)
         Zeigen(positionen);
     melden();
@@ -219,10 +223,12 @@ bool TSuchmaschine::warten()
     const bool aussen = Wartend;
     Wartend = true;
     bool eingelassen = false;  // messages were let in since the step was shown
+    Lauf.Einzeln = false;
     while (!stoppAngefordert()) {
         if (Optionen.Zuschauen && Halten.load(std::memory_order_relaxed)) {
             if (Einzelschritte > 0) {
                 --Einzelschritte;
+                Lauf.Einzeln = true;
                 Lauf.Faellig = monoton();
                 break;
             }

@@ -300,6 +300,7 @@ private:
         // one is due a pace's interval later, so a step that comes late is
         // caught up by a shorter wait after it.
         int64_t Faellig = 0;
+        bool Einzeln = false;     // the step under way was let out of a hold as a single step
     } Lauf;
     uint32_t Takt = 0;                      // steps, for reporting only every so many
     QEventLoop* Warteschleife = nullptr;    // a watched step's wait, while it waits
