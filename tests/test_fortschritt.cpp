@@ -17,7 +17,9 @@
 #include <QJsonObject>
 #include <QString>
 
+#include <fcntl.h>
 #include <poll.h>
+#include <sys/ioctl.h>
 #include <pty.h>
 #include <signal.h>
 #include <sys/wait.h>
@@ -125,6 +127,23 @@ struct Terminal {
     {
         kill(pid, SIGINT);
         return ende();
+    }
+
+    // Waits until standard output's pipe is full and the program blocks
+    // writing: the pipe holds all but a page, or it has stopped filling.
+    bool ausgabeVoll(std::chrono::seconds frist)
+    {
+        const int fassung = fcntl(ausgabe, F_GETPIPE_SZ);
+        const auto ende = std::chrono::steady_clock::now() + frist;
+        int vorher = -1;
+        for (int n = 0; std::chrono::steady_clock::now() < ende; vorher = n) {
+            if (ioctl(ausgabe, FIONREAD, &n) != 0)
+                return false;
+            if (n >= fassung - 4096 || (n > 0 && n == vorher))
+                return true;
+            usleep(n > 0 ? 500000 : 20000);
+        }
+        return false;
     }
 
     // Whether it has ended by itself.
@@ -275,7 +294,7 @@ TEST_F(Stau, ErgebnisWirdGanzGeschrieben)
     Terminal t(argumente());
     ASSERT_GT(t.pid, 0);
     ASSERT_TRUE(t.zeigt("Starte Algorithmus", std::chrono::seconds(30))) << t.fehler;  // the handler in place
-    usleep(300000);  // the pipe fills up
+    ASSERT_TRUE(t.ausgabeVoll(std::chrono::seconds(120)));
     ASSERT_FALSE(t.beendet());
     kill(t.pid, SIGINT);
     usleep(100000);
@@ -298,7 +317,7 @@ TEST_F(Stau, EinSpaeteresSignalBeendetSofort)
     Terminal t(argumente());
     ASSERT_GT(t.pid, 0);
     ASSERT_TRUE(t.zeigt("Starte Algorithmus", std::chrono::seconds(30))) << t.fehler;
-    usleep(300000);
+    ASSERT_TRUE(t.ausgabeVoll(std::chrono::seconds(120)));
     kill(t.pid, SIGINT);
     usleep(1200000);
     ASSERT_FALSE(t.beendet());  // still waiting to write

@@ -219,9 +219,13 @@ TEST(Malen, WaehrendDesLaufsHoechstensEinmalJeBild)
     o.laTablepoints->installEventFilter(&zaehler);
     o.miProcess->setChecked(true);
     int64_t schritte = 0;
-    QTimer::singleShot(300, o.btStarten, &QPushButton::click);
     const auto beginn = std::chrono::steady_clock::now();
-    o.Maschine.Fortschritt = [&schritte](const TSuchmaschine::TFortschritt& f) { schritte = f.Schritte; };
+    // Stopped after a thousand steps, however long they take.
+    o.Maschine.Fortschritt = [&schritte, &o](const TSuchmaschine::TFortschritt& f) {
+        if (schritte <= 1000 && f.Schritte > 1000)
+            QTimer::singleShot(0, o.btStarten, &QPushButton::click);
+        schritte = f.Schritte;
+    };
     o.laufen(3, 37);
     const auto millisekunden = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - beginn).count();
     EXPECT_GT(schritte, 1000);

@@ -19,6 +19,7 @@
 #include <QLabel>
 #include <QLogValueAxis>
 #include <QSignalSpy>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -216,10 +217,23 @@ TEST(Suchbaum, VergleichsdiagrammZeigtDieRunden)
 {
     TVergleichsfenster fenster([] { return TVergleichsauftrag{}; }, 7, nullptr);
     fenster.seWiederholungen->setValue(1);
-    fenster.seZeitlimit->setValue(1);
+    // No run is cut by the clock, so the trees compared below are whole on
+    // any machine: once the backtracking and the complete search have ended
+    // by themselves, the comparison is stopped (the brute force may take long).
+    fenster.seZeitlimit->setValue(3600);
+    fenster.seZiel->setValue(24);
     QSignalSpy fertig(&fenster.Vergleich, &TVergleich::fertig);
     fenster.starten();
-    ASSERT_TRUE(fertig.wait(120000));
+    const auto beendet = [&fenster](int art) {
+        for (const TVergleichslauf& l : fenster.Vergleich.laeufe())
+            if (l.Art == art)
+                return l.Ausgang == TAusgang::Geloest || l.Ausgang == TAusgang::KeineLoesung;
+        return false;
+    };
+    ASSERT_TRUE(QTest::qWaitFor([&] { return (beendet(1) && beendet(5)) || !fertig.isEmpty(); }, 600000));
+    fenster.Vergleich.stoppen();
+    ASSERT_TRUE(!fertig.isEmpty() || fertig.wait(60000));
+    ASSERT_TRUE(beendet(1) && beendet(5));
     EXPECT_EQ(fenster.Diagramme->count(), 3);
     EXPECT_EQ(fenster.Diagramme->tabText(2), QStringLiteral("Suchbaum"));
     const QChart* diagramm = fenster.BaumDiagramm->chart();

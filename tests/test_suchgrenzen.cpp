@@ -84,7 +84,8 @@ TEST(Grenzen, SchritteGenauAnIhremSchritt)
 }
 
 // The time limit ends every search that would run on; its own time is at
-// least the limit.
+// least the limit, and the limit ends it soon after, where soon allows for a
+// machine as busy as a build farm's.
 TEST(Grenzen, ZeitEndetJedeSuche)
 {
     const TKartensatz unloesbar = satzAus("unloesbar.json");
@@ -97,6 +98,7 @@ TEST(Grenzen, ZeitEndetJedeSuche)
             EXPECT_TRUE(lauf.Angehalten);
             EXPECT_EQ(lauf.Grenze, TGrenze::Zeit);
             EXPECT_GE(lauf.Mikrosekunden, 20000);
+            EXPECT_LT(lauf.Mikrosekunden, 20000 + 30000000);
             // The next run without a limit is not stopped by the last one's.
             l.m.Grenzen = {};
             l.m.Grenzen.Schritte = 3;

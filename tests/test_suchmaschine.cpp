@@ -111,7 +111,10 @@ TEST(SuchmaschineTest, BruteforceMeldetWaehrendDesLaufs)
     s.m.laufen(0, 36);
     ASSERT_GE(s.berichte.size(), 2u);
     EXPECT_EQ(s.berichte.front().Suche, 0);
-    EXPECT_EQ(s.berichte.front().Schritte, 128);
+    // Looked at every 64 steps: at the latest the first look after the pause
+    // reports (earlier too, where the first steps took that long).
+    EXPECT_EQ(s.berichte.front().Schritte % 64, 0);
+    EXPECT_LE(s.berichte.front().Schritte, 128);
 }
 
 // Watched at no pace, a stop requested while a step is shown ends every

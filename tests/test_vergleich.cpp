@@ -121,6 +121,7 @@ TEST(Vergleich, ZeitlimitBeendetEinenLauf)
     laufen(a, l);
     EXPECT_EQ(l.Ausgang, TAusgang::Zeitlimit);
     EXPECT_GE(l.Mikrosekunden, a.Zeitlimit);
+    EXPECT_LT(l.Mikrosekunden, a.Zeitlimit + 30000000);  // soon after, on a busy machine too
 }
 
 // The window: the table after a comparison, and its exports read back.

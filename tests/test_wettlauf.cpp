@@ -112,7 +112,7 @@ TEST(Wettlauf, PauseNeuesTempoUndStopp)
     r.w->cbTempo->setCurrentIndex(r.w->cbTempo->findData(0));
     ASSERT_TRUE(QTest::qWaitFor([&] { return r.alleHaben(50); }, 20000));
     r.w->btPause->click();
-    QTest::qWait(100);
+    // Read at once: no lane may show a step after the click has returned.
     std::array<int64_t, TWettlauf::Bahnenzahl> angehalten;
     for (int b = 0; b < TWettlauf::Bahnenzahl; ++b)
         angehalten[b] = r.schritte(b);
