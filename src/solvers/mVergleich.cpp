@@ -15,13 +15,13 @@
 const char* ausgangName(TAusgang ausgang)
 {
     switch (ausgang) {
-    case TAusgang::Geloest: return QT_TRANSLATE_NOOP("Vergleich", "gelöst");
-    case TAusgang::ZielErreicht: return QT_TRANSLATE_NOOP("Vergleich", "Ziel erreicht");
-    case TAusgang::ZielVerfehlt: return QT_TRANSLATE_NOOP("Vergleich", "Ziel verfehlt");
-    case TAusgang::KeineLoesung: return QT_TRANSLATE_NOOP("Vergleich", "keine Lösung");
-    case TAusgang::Zeitlimit: return QT_TRANSLATE_NOOP("Vergleich", "Zeitlimit");
-    case TAusgang::Gestoppt: return QT_TRANSLATE_NOOP("Vergleich", "gestoppt");
-    case TAusgang::NichtGestartet: return QT_TRANSLATE_NOOP("Vergleich", "nicht gestartet");
+    case TAusgang::Geloest: return "gelöst";
+    case TAusgang::ZielErreicht: return "Ziel erreicht";
+    case TAusgang::ZielVerfehlt: return "Ziel verfehlt";
+    case TAusgang::KeineLoesung: return "keine Lösung";
+    case TAusgang::Zeitlimit: return "Zeitlimit";
+    case TAusgang::Gestoppt: return "gestoppt";
+    case TAusgang::NichtGestartet: return "nicht gestartet";
     case TAusgang::Laeuft: break;
     }
     return "";

@@ -42,8 +42,8 @@ inline constexpr std::array<TSuchart, 6> Sucharten = {{
 // comparison was stopped before the run began; it has no figures.
 enum class TAusgang { Laeuft, Geloest, ZielErreicht, ZielVerfehlt, KeineLoesung, Zeitlimit, Gestoppt, NichtGestartet };
 // "gelöst", "Ziel erreicht", "Ziel verfehlt", "keine Lösung", "Zeitlimit",
-// "gestoppt", "nicht gestartet", as the CSV writes them whatever the
-// language (and the source text of their translations); empty while it runs.
+// "gestoppt", "nicht gestartet": the CSV's fixed words, the same whatever
+// the language (the words people read are ausgangText's); empty while it runs.
 const char* ausgangName(TAusgang ausgang);
 // The end of a run of search suche: from how it ended, the exact total of the
 // field it left, the solutions the complete search found, and the target.

@@ -42,7 +42,20 @@ QString spannenText(const std::vector<double>& werte, QString (*text)(double))
 
 }  // namespace
 
-QString ausgangText(TAusgang ausgang) { return TText::tr(ausgangName(ausgang)); }
+QString ausgangText(TAusgang ausgang)
+{
+    switch (ausgang) {
+    case TAusgang::Geloest: return TText::tr("gelöst");
+    case TAusgang::ZielErreicht: return TText::tr("Ziel erreicht");
+    case TAusgang::ZielVerfehlt: return TText::tr("Ziel verfehlt");
+    case TAusgang::KeineLoesung: return TText::tr("keine Lösung");
+    case TAusgang::Zeitlimit: return TText::tr("Zeitlimit");
+    case TAusgang::Gestoppt: return TText::tr("gestoppt");
+    case TAusgang::NichtGestartet: return TText::tr("nicht gestartet");
+    case TAusgang::Laeuft: break;
+    }
+    return {};
+}
 
 QStringList vergleichSpalten()
 {
