@@ -1508,6 +1508,10 @@ Search tree %2, %3</translation>
         <source>Abbrechen</source>
         <translation>Cancel</translation>
     </message>
+    <message>
+        <source>Code des Rätsels</source>
+        <translation>Puzzle code</translation>
+    </message>
 </context>
 <context>
     <name>TErzeugenDialog</name>
@@ -1554,6 +1558,14 @@ Search tree %2, %3</translation>
     <message>
         <source>Suche eine Ergänzung mit genau einer Lösung …</source>
         <translation>Searching for a completion with exactly one solution …</translation>
+    </message>
+    <message>
+        <source>Seiten, die bleiben</source>
+        <translation>Sides to keep</translation>
+    </message>
+    <message>
+        <source>Die Pfeiltasten wählen eine Seite, die Leertaste behält sie oder lässt sie offen.</source>
+        <translation>The arrow keys choose a side; Space keeps it or leaves it open.</translation>
     </message>
 </context>
 <context>
@@ -1681,6 +1693,14 @@ Search tree %2, %3</translation>
     <message>
         <source>Schritt für Schritt: die Änderungen, nach denen am wenigsten Lösungen bleiben (bis auf Drehung; ein Klick führt sie aus)</source>
         <translation>Step by step: the changes that leave the fewest solutions (up to turning; a click applies one)</translation>
+    </message>
+    <message>
+        <source>Karten des Satzes</source>
+        <translation>Cards of the set</translation>
+    </message>
+    <message>
+        <source>Schritt für Schritt</source>
+        <translation>Step by step</translation>
     </message>
 </context>
 <context>
@@ -2179,6 +2199,17 @@ Search tree %2, %3</translation>
     </message>
 </context>
 <context>
+    <name>TSeitenwahl</name>
+    <message>
+        <source>Karte %1, %2: behalten</source>
+        <translation>Card %1, %2: kept</translation>
+    </message>
+    <message>
+        <source>Karte %1, %2: offen</source>
+        <translation>Card %1, %2: open</translation>
+    </message>
+</context>
+<context>
     <name>TSpielfeld</name>
     <message>
         <source>Herzlich Willkommen</source>
@@ -2218,6 +2249,10 @@ Search tree %2, %3</translation>
     <message>
         <source>Schließen</source>
         <translation>Close</translation>
+    </message>
+    <message>
+        <source>Code des Rätsels</source>
+        <translation>Puzzle code</translation>
     </message>
 </context>
 <context>
@@ -2357,6 +2392,14 @@ Search tree %2, %3</translation>
     <message>
         <source>Suchbaum</source>
         <translation>Search tree</translation>
+    </message>
+    <message>
+        <source>Ergebnisse</source>
+        <translation>Results</translation>
+    </message>
+    <message>
+        <source>Diagramme</source>
+        <translation>Charts</translation>
     </message>
 </context>
 <context>

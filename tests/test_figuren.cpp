@@ -3,6 +3,7 @@
 // colour-blind players measured (contrast on white, and as deuteranopes and
 // protanopes see them); both menu items off at start.
 #include "bildhilfen.h"
+#include "mErzeugenDialog.h"
 #include "mFarbe.h"
 #include "mKartenEditor.h"
 #include "mLoesungsbild.h"
@@ -215,9 +216,9 @@ void feldLesen(const QImage& bild, const TFeldstand& stand)
 }
 
 // Both items are off at start, so the field shows the stated picture; with
-// "Figurensymbole" the field, the race's lanes and the card editor show the
-// symbols, and the solution pictures change; "Farben für Farbfehlsichtige"
-// colours the halves' texts anew.
+// "Figurensymbole" the field, the race's lanes, the card editor and the
+// generator dialog's sides to keep show the symbols, and the solution
+// pictures change; "Farben für Farbfehlsichtige" colours the halves' texts anew.
 TEST(Figuren, AnsichtFolgt)
 {
     TOplin o;
@@ -234,6 +235,9 @@ TEST(Figuren, AnsichtFolgt)
     auto* editor = o.findChild<TKartenEditor*>();
     ASSERT_TRUE(editor);
     const QImage editorOhne = editor->imKarten->bild();
+    o.miRaetselErzeugenClick();  // from the editor's set, whose sides it shows
+    auto* erzeugen = o.findChild<TErzeugenDialog*>();
+    ASSERT_TRUE(erzeugen);
 
     o.miSymbole->trigger();
     EXPECT_EQ(o.Spielfeld->bild(), frischesBild(*o.Spielfeld));
@@ -244,6 +248,7 @@ TEST(Figuren, AnsichtFolgt)
     karten.setKartensatz(o.Spielfeld->Kartensatz);
     feldLesen(editor->imKarten->bild(), karten.stand());
     EXPECT_NE(editor->imKarten->bild(), editorOhne);
+    feldLesen(erzeugen->imSeiten->bild(), karten.stand());
     const TAlleLoesungen alle = alleLoesungen(o.Spielfeld->Kartensatz);
     ASSERT_FALSE(alle.Liste.empty());
     EXPECT_NE(loesungsbild(o.Spielfeld->Kartensatz, alle.Liste[0], {}, 500, o.figurenansicht()),
@@ -258,6 +263,7 @@ TEST(Figuren, AnsichtFolgt)
     EXPECT_FALSE(zellenMitFarbe(o.Spielfeld->bild(), farbe(2)));
     EXPECT_TRUE(zellenMitFarbe(wettlauf->Bahnen[0].Feld->Bild, farbeFuerFarbfehlsichtige(2)));
     EXPECT_TRUE(zellenMitFarbe(editor->imKarten->bild(), farbeFuerFarbfehlsichtige(2)));
+    EXPECT_TRUE(zellenMitFarbe(erzeugen->imSeiten->bild(), farbeFuerFarbfehlsichtige(2)));
 
     // Both off: the stated picture again.
     o.miSymbole->trigger();

@@ -231,6 +231,39 @@ TEST(Teilen, ErzeugenBehaeltGewaehlteSeiten)
     EXPECT_TRUE(satz == ergaenzen(vorgabe, TStufe::Beliebig, 4).Erzeugt->Satz);
 }
 
+// The sides to keep by keyboard: the arrows move from side to side as in
+// the card editor, Space switches the side; the picture says which side it
+// is at and whether it stays. With the focus, its card looks selected.
+TEST(Teilen, SeitenwahlMitDerTastatur)
+{
+    TErzeugenDialog d(nullptr);
+    d.setVorlage(TKartensatz::standard());
+    d.cbVorlage->setChecked(true);
+    d.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&d));
+    const QImage ohneFokus = d.imSeiten->bild();
+    d.imSeiten->setFocus();
+    EXPECT_NE(d.imSeiten->bild(), ohneFokus);
+    QTest::keyClick(d.imSeiten, Qt::Key_Right);
+    QTest::keyClick(d.imSeiten, Qt::Key_Right);  // card 0, right
+    QTest::keyClick(d.imSeiten, Qt::Key_Space);
+    EXPECT_EQ(d.imSeiten->accessibleDescription(), QStringLiteral("Karte 0, rechts: offen"));
+    QTest::keyClick(d.imSeiten, Qt::Key_Down);  // card 3, right
+    EXPECT_EQ(d.imSeiten->accessibleDescription(), QStringLiteral("Karte 3, rechts: behalten"));
+    QTest::keyClick(d.imSeiten, Qt::Key_Space);
+    QTest::keyClick(d.imSeiten, Qt::Key_Up);
+    QTest::keyClick(d.imSeiten, Qt::Key_Up);  // card 6, right: up from the top row comes round from below
+    QTest::keyClick(d.imSeiten, Qt::Key_Left);
+    QTest::keyClick(d.imSeiten, Qt::Key_Space);  // card 6, top
+    EXPECT_EQ(d.imSeiten->accessibleDescription(), QStringLiteral("Karte 6, oben: offen"));
+    ASSERT_TRUE(d.vorgabe());
+    EXPECT_EQ(vorgegebeneSeiten(*d.vorgabe()), 33);
+    EXPECT_FALSE(d.imSeiten->Behalten[0][2]);
+    EXPECT_FALSE(d.imSeiten->Behalten[3][2]);
+    EXPECT_FALSE(d.imSeiten->Behalten[6][1]);
+    EXPECT_FALSE(d.imSeiten->accessibleName().isEmpty());
+}
+
 // From the menu: the dialog starts from the editor's set; its result comes
 // into the editor as a change, logged as a completion.
 TEST(Teilen, MenuepunktErgaenztDenSatzDesEditors)

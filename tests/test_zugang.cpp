@@ -3,12 +3,16 @@
 // questions, the announcements, the controls' names, the pictures as buttons
 // and the menus' letters. tests/e2e_zugang.sh reads the same over AT-SPI.
 #include "hilfen.h"
+#include "mErzeugenDialog.h"
 #include "mOplin.h"
 #include "mVorlesen.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <QAccessible>
+#include <QApplication>
 #include <QMenuBar>
 #include <QRegularExpression>
 #include <QSet>
@@ -239,6 +243,52 @@ TEST_F(Zugang, NamenTastenUndKuerzel)
     pruefen(o.menuBar()->actions());
     EXPECT_EQ(angezeigt(o.miAnsicht->title()), QStringLiteral("View"));
     o.spracheWaehlen(TSprache::Deutsch);
+}
+
+// The tool windows for assistive technology and the keyboard: Tab leads
+// through their controls in the order a reader meets them (row by row, left
+// to right; the card editor's two sides one after the other), and each
+// control it reaches has a name. Qt's own parts of a control (a spin box's
+// edit field, a tab widget's bar) count as the control.
+TEST_F(Zugang, WerkzeugfensterNamenUndTabfolge)
+{
+    TOplin o;
+    zeigen(o);
+    o.miKartenBearbeiten->trigger();
+    o.miWettlauf->trigger();
+    o.miVergleichen->trigger();
+    o.miRaetselErzeugen->trigger();
+    o.miRaetselTeilen->trigger();
+    o.miRaetselAusCode->trigger();
+    auto* erzeugen = o.findChild<TErzeugenDialog*>();
+    ASSERT_TRUE(erzeugen);
+    erzeugen->cbVorlage->setChecked(true);  // the sides to keep shown too
+    QSet<QString> gesehen;
+    for (QWidget* f : QApplication::topLevelWidgets()) {
+        if (f == &o || !f->isVisible() || f->inherits("QMenu"))
+            continue;
+        SCOPED_TRACE(f->metaObject()->className());
+        gesehen << QLatin1String(f->metaObject()->className());
+        QList<QWidget*> kette;
+        for (QWidget* w = f->nextInFocusChain(); w != f; w = w->nextInFocusChain()) {
+            const bool teil = std::any_of(kette.begin(), kette.end(), [w](QWidget* k) { return k->isAncestorOf(w); });
+            if ((w->focusPolicy() & Qt::TabFocus) && w->isVisibleTo(f) && w->isEnabled() && !teil)
+                kette << w;
+        }
+        ASSERT_GE(kette.size(), 2);
+        QPoint vorher(-1, -1);
+        for (QWidget* w : kette) {
+            const QString name = QAccessible::queryAccessibleInterface(w)->text(QAccessible::Name);
+            EXPECT_FALSE(name.isEmpty()) << w->metaObject()->className();
+            const QPoint hier = w->mapTo(f, QPoint());
+            // Another row further down, or the same row further right.
+            EXPECT_TRUE(hier.y() > vorher.y() + 4 || (std::abs(hier.y() - vorher.y()) <= 4 && hier.x() > vorher.x()))
+                << name.toStdString() << " at " << hier.x() << "," << hier.y() << " after " << vorher.x() << "," << vorher.y();
+            vorher = hier;
+        }
+    }
+    EXPECT_EQ(gesehen, QSet<QString>({"TKartenEditor", "TWettlauf", "TVergleichsfenster", "TErzeugenDialog",
+                                      "TTeilenDialog", "TCodeDialog"}));
 }
 
 }  // namespace

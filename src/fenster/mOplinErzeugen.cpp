@@ -12,6 +12,7 @@ void TOplin::miRaetselErzeugenClick()
     // The sides to keep come from the editor's set, or the field's, which the editor would open with.
     const auto* editor = findChild<TKartenEditor*>();
     dialog->setVorlage(editor && editor->isVisible() ? editor->satz() : Spielfeld->Kartensatz);
+    dialog->imSeiten->setAnsicht(figurenansicht());
     connect(dialog, &QDialog::accepted, this, [this, dialog] {
         const TErzeugt& e = dialog->Ergebnis;
         logge((dialog->vorgabe() ? tr("Seiten ergänzt (%1, Seed %2): Schwierigkeit %3 von 10.")

@@ -2,6 +2,7 @@
 // display box and of the developer panel.
 #include "mOplin.h"
 
+#include "mErzeugenDialog.h"
 #include "mKartenEditor.h"
 #include "mUeber.h"
 #include "mWettlauf.h"
@@ -77,6 +78,8 @@ void TOplin::figurenZeigen()
         w->setAnsicht(figurenansicht());
     for (TKartenEditor* e : findChildren<TKartenEditor*>())
         e->setAnsicht(figurenansicht());
+    for (TErzeugenDialog* d : findChildren<TErzeugenDialog*>())
+        d->imSeiten->setAnsicht(figurenansicht());
 }
 
 void TOplin::miEntwicklerClick() { gbEntwickler->setVisible(miEntwickler->isChecked()); }

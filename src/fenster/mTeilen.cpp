@@ -69,6 +69,7 @@ TTeilenDialog::TTeilenDialog(const TKartensatz& satz, QWidget* parent) : QDialog
 void TTeilenDialog::texteSetzen()
 {
     setWindowTitle(tr("Rätsel teilen"));
+    edCode->setAccessibleName(tr("Code des Rätsels"));
     laErklaerung->setText(tr("Mit diesem Code lässt sich das Rätsel weitergeben: vorlesen, abtippen oder als QR-Code "
                              "scannen. „Optionen“ → „Rätsel aus Code …“ liest ihn wieder, ebenso oplin --karten "
                              "oplin:CODE."));
@@ -123,6 +124,7 @@ TCodeDialog::TCodeDialog(QWidget* parent) : QDialog(parent)
 void TCodeDialog::texteSetzen()
 {
     setWindowTitle(tr("Rätsel aus Code"));
+    edCode->setAccessibleName(tr("Code des Rätsels"));
     laErklaerung->setText(tr("Code des Rätsels, z. B. OPL1-…, eingetippt oder eingefügt (Groß- oder Kleinbuchstaben, "
                              "mit oder ohne Bindestriche):"));
     btLaden->setText(tr("Laden"));

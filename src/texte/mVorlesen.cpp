@@ -77,7 +77,7 @@ QString platzText(const TFeldstand& feld, int32_t pos, bool fest, bool tipp)
                               : seitePasst(feld, pos, s) ? TText::tr("passt")
                                                          : TText::tr("passt nicht");
         teile << TText::tr("%1 %2 %3, %4")
-                     .arg(TText::tr(Seitenworte[s]), k.Haelfte == 1 ? TText::tr("Kopf") : TText::tr("Fuß"),
+                     .arg(seitenwort(s), k.Haelfte == 1 ? TText::tr("Kopf") : TText::tr("Fuß"),
                           TText::tr(Farbnamen[k.Figur & 3]), passt);
     }
     teile << seitenPassen(passendeSeiten(feld, pos));
@@ -87,6 +87,8 @@ QString platzText(const TFeldstand& feld, int32_t pos, bool fest, bool tipp)
         teile << TText::tr("vom Tipp markiert");
     return teile.join(QStringLiteral("; "));
 }
+
+QString seitenwort(int32_t seite) { return TText::tr(Seitenworte[seite]); }
 
 QString reiheUndSpalte(int32_t pos) { return TText::tr("Reihe %1, Spalte %2").arg(pos / 3 + 1).arg(pos % 3 + 1); }
 

@@ -20,6 +20,9 @@ bool seitePasst(const TFeldstand& feld, int32_t pos, int32_t seite);
 // markiert".
 QString platzText(const TFeldstand& feld, int32_t pos, bool fest, bool tipp);
 
+// The word of side s of a card: "links", "oben", "rechts", "unten".
+QString seitenwort(int32_t seite);
+
 // Where a place lies: "Reihe 2, Spalte 3".
 QString reiheUndSpalte(int32_t pos);
 

@@ -6,13 +6,16 @@
 #include "mNamen.h"
 #include "mUhr.h"
 #include "mVorgabetext.h"
+#include "mVorlesen.h"
 #include "mZellbild.h"
 
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFocusEvent>
 #include <QFormLayout>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
@@ -42,12 +45,19 @@ QPolygon dreieck(QPoint o, int32_t s)
 TSeitenwahl::TSeitenwahl(QWidget* parent) : QWidget(parent), Bild(Bildgroesse, Bildgroesse, QImage::Format_RGB32)
 {
     setFixedSize(Groesse, Groesse);
+    setFocusPolicy(Qt::StrongFocus);
     alleBehalten(true);
 }
 
 void TSeitenwahl::setSatz(const TKartensatz& satz)
 {
     Satz = satz;
+    zeichnen();
+}
+
+void TSeitenwahl::setAnsicht(const TAnsicht& ansicht)
+{
+    Ansicht = ansicht;
     zeichnen();
 }
 
@@ -66,6 +76,12 @@ void TSeitenwahl::umschalten(int32_t seite)
     emit geaendert();
 }
 
+void TSeitenwahl::setFokus(int32_t seite)
+{
+    Fokus = seite;
+    zeichnen();
+}
+
 int32_t TSeitenwahl::seiteVon(QPoint punkt)
 {
     // Back to the 500 pixels of the cards, then as the card editor finds a side.
@@ -79,6 +95,11 @@ void TSeitenwahl::zeichnen()
         TZellbild zelle;
         zelle.Kanten = Satz.Karten[k];
         zelle.Nummer = k;
+        figurenWie(zelle, Ansicht);
+        // With the keyboard's focus: its card looks selected, its side shaded.
+        zelle.Gewaehlt = hasFocus() && Fokus / 4 == k;
+        if (zelle.Gewaehlt)
+            zelle.Schattiert[Fokus % 4] = true;
         zelleZeichnen(Bild, QPoint((k % 3) * Z, (k / 3) * Z), zelle);
     }
     // An open side: its half covered by grey hatching.
@@ -104,6 +125,10 @@ void TSeitenwahl::zeichnen()
     }
     p.setBrush(Qt::NoBrush);
     p.drawRect(QRect(0, 0, Bild.width() - 1, Bild.height() - 1));
+    const int32_t k = Fokus / 4;
+    setAccessibleDescription((Behalten[k][Fokus % 4] ? tr("Karte %1, %2: behalten") : tr("Karte %1, %2: offen"))
+                                 .arg(k)
+                                 .arg(seitenwort(Fokus % 4)));
     update();
 }
 
@@ -117,8 +142,35 @@ void TSeitenwahl::paintEvent(QPaintEvent*)
 void TSeitenwahl::mousePressEvent(QMouseEvent* e)
 {
     const int32_t seite = seiteVon(e->position().toPoint());
-    if (e->button() == Qt::LeftButton && seite >= 0)
-        umschalten(seite);
+    if (e->button() != Qt::LeftButton || seite < 0)
+        return;
+    Fokus = seite;
+    umschalten(seite);
+}
+
+void TSeitenwahl::keyPressEvent(QKeyEvent* e)
+{
+    constexpr int32_t Seiten = 36;
+    switch (e->key()) {
+    case Qt::Key_Right: setFokus((Fokus + 1) % Seiten); return;
+    case Qt::Key_Left: setFokus((Fokus + Seiten - 1) % Seiten); return;
+    case Qt::Key_Down: setFokus((Fokus + 12) % Seiten); return;  // the card below, the same side
+    case Qt::Key_Up: setFokus((Fokus + Seiten - 12) % Seiten); return;
+    case Qt::Key_Space: umschalten(Fokus); return;
+    default: QWidget::keyPressEvent(e); return;
+    }
+}
+
+void TSeitenwahl::focusInEvent(QFocusEvent* e)
+{
+    zeichnen();
+    QWidget::focusInEvent(e);
+}
+
+void TSeitenwahl::focusOutEvent(QFocusEvent* e)
+{
+    zeichnen();
+    QWidget::focusOutEvent(e);
 }
 
 TErzeugenDialog::TErzeugenDialog(QWidget* parent) : QDialog(parent)
@@ -149,6 +201,8 @@ TErzeugenDialog::TErzeugenDialog(QWidget* parent) : QDialog(parent)
     laSeed = new QLabel(this);
     formular->addRow(laSchwierigkeit, cbSchwierigkeit);
     formular->addRow(laSeed, edSeed);
+    laSchwierigkeit->setBuddy(cbSchwierigkeit);  // which names the field for assistive technology
+    laSeed->setBuddy(edSeed);
     auto* wahl = new QHBoxLayout;
     wahl->addWidget(imSeiten);
     auto* wahlknoepfe = new QVBoxLayout;
@@ -200,6 +254,8 @@ void TErzeugenDialog::texteSetzen()
     cbVorlage->setText(tr("Vom Satz im Karteneditor ausgehen und die gewählten Seiten behalten"));
     imSeiten->setToolTip(tr("Ein Klick auf eine Seite behält sie oder lässt sie offen (schraffiert); die offenen "
                             "Seiten werden zu einem Satz mit genau einer Lösung ergänzt."));
+    imSeiten->setAccessibleName(tr("Seiten, die bleiben"));
+    imSeiten->setWhatsThis(tr("Die Pfeiltasten wählen eine Seite, die Leertaste behält sie oder lässt sie offen."));
     btAlle->setText(tr("Alle behalten"));
     btKeine->setText(tr("Alle offen"));
 }

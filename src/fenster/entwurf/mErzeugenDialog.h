@@ -7,6 +7,7 @@
 #include "mErzeugen.h"
 #include "mKartensatz.h"
 #include "mVorgabe.h"
+#include "mZellbild.h"
 
 #include <QDialog>
 #include <QImage>
@@ -23,7 +24,9 @@ class QPushButton;
 class QThread;
 
 // The nine cards of a set, small, each side kept (drawn as it is) or left
-// open (hatched); a click on a side switches it.
+// open (hatched); a click on a side switches it. By keyboard the arrows move
+// from side to side as in the card editor (the card with the focus looks
+// selected, its side shaded) and Space switches the side.
 class TSeitenwahl : public QWidget {
     Q_OBJECT
 public:
@@ -33,8 +36,11 @@ public:
 
     TKartensatz Satz = TKartensatz::standard();
     std::array<std::array<bool, 4>, 9> Behalten{};  // by card and side as the card lies in orientation 0
+    int32_t Fokus = 0;                               // the side (card * 4 + side) the keys act on
+    TAnsicht Ansicht;                                // the figures' symbols and colours, as the field draws them
 
     void setSatz(const TKartensatz& satz);
+    void setAnsicht(const TAnsicht& ansicht);
     void alleBehalten(bool behalten);
     void umschalten(int32_t seite);  // card * 4 + side
     // The side (card * 4 + side) under a point of the picture; -1 on the frame or a diagonal.
@@ -47,9 +53,13 @@ signals:
 protected:
     void paintEvent(QPaintEvent*) override;
     void mousePressEvent(QMouseEvent* e) override;
+    void keyPressEvent(QKeyEvent* e) override;
+    void focusInEvent(QFocusEvent* e) override;
+    void focusOutEvent(QFocusEvent* e) override;
 
 private:
     void zeichnen();
+    void setFokus(int32_t seite);
     QImage Bild;
 };
 

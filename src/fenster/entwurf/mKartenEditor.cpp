@@ -340,6 +340,7 @@ TKartenEditor::TKartenEditor(const TKartensatz& satz, std::function<bool(const T
     const auto rollend = [](QWidget* teil) {
         auto* bereich = new QScrollArea;
         bereich->setFrameShape(QFrame::NoFrame);
+        bereich->setFocusPolicy(Qt::NoFocus);  // Tab goes to the parts themselves, which it scrolls into sight
         bereich->setWidgetResizable(true);
         bereich->setWidget(teil);
         return bereich;
@@ -428,6 +429,10 @@ void TKartenEditor::texteSetzen()
                             "Pfeiltasten wählen die Seite, 1 bis 4 die Figur (gelb, rot, blau, grün), K und F die "
                             "Hälfte; Strg+Z nimmt eine Änderung zurück."));
     gbMehrdeutig->setTitle(tr("Mehr als eine Lösung"));
+    imKarten->setAccessibleName(tr("Karten des Satzes"));
+    imKarten->setAccessibleDescription(laBedienung->text());
+    lbVorschlaege->setAccessibleName(tr("Eindeutig machen"));
+    lbSchritte->setAccessibleName(tr("Schritt für Schritt"));
     for (int32_t i = 0; i < Bilderzahl; ++i)
         laLoesungsnamen[i]->setText(tr("Lösung %1").arg(i + 1));
     laEindeutig->setText(tr("Eindeutig machen: eine Änderung an der ersten Lösung, nach der sie die einzige ist "

@@ -256,6 +256,10 @@ void TVergleichsfenster::texteSetzen()
     Diagramme->setTabText(0, tr("Zeit bis zum Ende"));
     Diagramme->setTabText(1, tr("Beste Tabelpoints über die Zeit"));
     Diagramme->setTabText(2, tr("Suchbaum"));
+    Tabelle->setAccessibleName(tr("Ergebnisse"));
+    Diagramme->setAccessibleName(tr("Diagramme"));
+    for (int i = 0; i < Diagramme->count(); ++i)
+        Diagramme->widget(i)->setAccessibleName(Diagramme->tabText(i));
     btCsv->setText(tr("Tabelle als CSV speichern …"));
     btPng->setText(tr("Diagramme als PNG speichern …"));
     btSvg->setText(tr("Diagramme als SVG speichern …"));
