@@ -365,6 +365,33 @@ TEST(Schrittzeilen, RandomswitchsolvePasstZumFeld)
     }
 }
 
+// An unwatched run describes no step and shows none, on the fast paths and
+// on the stepped ones (the live display lets nothing skip a step): every
+// search, ended by a step limit.
+TEST(Schrittzeilen, UngeschautKeinSchritt)
+{
+    for (const bool live : {false, true}) {
+        for (const auto& [suche, drehstrategie] : {std::pair{0, 0}, {1, 0}, {2, 0}, {2, 1}, {3, 0}, {4, 0}}) {
+            SCOPED_TRACE(testing::Message() << "search " << suche << ", strategy " << drehstrategie << (live ? ", live" : ""));
+            TFeldmodell feld;
+            feld.Aktualisieren = live;
+            TZufall zufall(31);
+            TSuchmaschine m;
+            m.Feld = &feld;
+            m.Generator = &zufall;
+            m.Optionen = {false, drehstrategie, false, 0};
+            m.Grenzen.Schritte = suche == 0 && live ? 1 : 2000;  // a stepped bruteturn has 349 524 turns
+            int gezeigt = 0;
+            m.Zeigen = [&gezeigt](uint32_t) { ++gezeigt; };
+            m.laufen(suche, 37);
+            EXPECT_GT(m.Versuche, 0);
+            EXPECT_EQ(gezeigt, 0);
+            EXPECT_EQ(m.Schritt.Art, TSuchmaschine::TSchritt::TArt::Keiner);
+            EXPECT_EQ(m.Schritt.Suche, -1);
+        }
+    }
+}
+
 // The same steps in English: the words change, the figures stay.
 TEST(Schrittzeilen, AufEnglisch)
 {

@@ -11,6 +11,7 @@
 #include "mKommandozeile.h"
 #include "mOhneFenster.h"
 #include "mSchwierigkeit.h"
+#include "mUhr.h"
 #include "mVorgabe.h"
 #include "schlicht.h"
 
@@ -231,6 +232,45 @@ TEST(Stapel, UmEineVorgabe)
                                    .arg(unmoeglich));
     }
     EXPECT_TRUE(indexVon(QDir(tmp.filePath(QStringLiteral("leer")))).empty());
+}
+
+// A prescription not completed within the time limit: exit 1 and the limit
+// named, 10 s unless --zeitlimit says otherwise, for one set and for a
+// batch. The clock is the test's: each reading lies an hour after the one
+// before, so the limit has passed at the first look.
+TEST(Stapel, VorgabeNichtInDerZeit)
+{
+    QTemporaryDir tmp;
+    const QString offen = tmp.filePath(QStringLiteral("offen.json"));
+    QFile f(offen);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    QByteArray text = "{\"karten\": [";
+    for (int k = 0; k < 9; ++k)
+        text += k < 8 ? "[null, null, null, null], " : "[null, null, null, null]]}\n";
+    f.write(text);
+    f.close();
+    const struct {
+        QStringList mehr;
+        const char* sekunden;
+    } faelle[] = {
+        {{}, "10"},
+        {{"--zeitlimit", "2,5"}, "2,5"},
+        {{"--anzahl", "2", "--ausgabe", tmp.filePath(QStringLiteral("heft"))}, "10"},
+    };
+    for (const auto& fall : faelle) {
+        SCOPED_TRACE(fall.mehr.join(QLatin1Char(' ')).toStdString());
+        int64_t lesungen = 0;
+        Uhr::setzeTestuhr([&lesungen] { return lesungen++ * int64_t{3600} * 1000000; });
+        const Lauf l = fuehreAus(raetselErzeugen,
+                                 QStringList{"--erzeugen", "--vorgabe", offen, "--schwierigkeit", "schwer", "--seed", "1"} + fall.mehr);
+        Uhr::setzeTestuhr({});
+        EXPECT_EQ(l.code, 1);
+        EXPECT_TRUE(l.aus.isEmpty());
+        EXPECT_EQ(l.fehler, QStringLiteral("Vorgabe „%1“: Keine Ergänzung mit genau einer Lösung der Schwierigkeit schwer "
+                                           "in %2 s gefunden.\n")
+                                .arg(offen, QLatin1String(fall.sekunden)));
+    }
+    EXPECT_TRUE(indexVon(QDir(tmp.filePath(QStringLiteral("heft")))).empty());
 }
 
 // Every set of a folder in one PDF: the card pages in the order of the
